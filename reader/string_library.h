@@ -1,0 +1,78 @@
+// Read-only view of a Windows PE file's resources: the string table with
+// LoadString semantics, the version block and the manifest. The file is
+// untrusted input; every read is bounded and a malformed file gives a
+// ReadError that says what is wrong and where.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace reader {
+
+class ReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Facts of the PE headers that the verifier checks.
+struct PeHeaders {
+    uint16_t machine = 0;            // 0x014C i386, 0x8664 x86-64
+    bool pe32plus = false;           // optional header magic 0x20B
+    uint16_t characteristics = 0;    // file header characteristics
+    uint16_t subsystem = 0;          // 2 = Windows GUI
+    uint16_t osMajor = 0, osMinor = 0;
+    uint16_t subsystemMajor = 0, subsystemMinor = 0;
+    bool hasExportDirectory = false; // data directory 0 non-empty
+};
+
+// One leaf of the resource tree (type / name / language).
+struct ResourceEntry {
+    uint32_t type = 0;
+    uint32_t name = 0;       // numeric names only; named entries are reported by nameText
+    std::u16string nameText; // non-empty when the name is a string
+    uint32_t language = 0;
+    uint32_t codePage = 0;   // CodePage field of the data entry
+    uint32_t rva = 0;
+    uint32_t size = 0;
+};
+
+struct VersionBlock {
+    uint32_t signature = 0, structVersion = 0;
+    uint32_t fileVersionMS = 0, fileVersionLS = 0;
+    uint32_t productVersionMS = 0, productVersionLS = 0;
+    uint32_t fileFlagsMask = 0, fileFlags = 0, fileOS = 0, fileType = 0, fileSubtype = 0;
+    uint32_t fileDateMS = 0, fileDateLS = 0;
+    // StringFileInfo tables in file order: key (e.g. "040904E4") and its entries in order.
+    std::vector<std::pair<std::u16string, std::vector<std::pair<std::u16string, std::u16string>>>> stringTables;
+    std::vector<uint16_t> translation; // VarFileInfo\Translation words, in order
+};
+
+class StringLibrary {
+public:
+    static StringLibrary openFile(const std::string& path);
+    static StringLibrary fromBytes(std::vector<uint8_t> bytes, std::string displayName = "<memory>");
+
+    // As Windows' LoadStringW: copies at most bufferChars - 1 code units and a NUL,
+    // returns the number of code units copied (0 when the number has no text).
+    int loadStringW(uint16_t id, char16_t* buffer, int bufferChars) const;
+    // As Windows' LoadStringA under code page 1252.
+    int loadStringA(uint16_t id, char* buffer, int bufferBytes) const;
+
+    std::u16string text(uint16_t id) const;   // whole text, empty when there is none
+    std::string utf8(uint16_t id) const;      // the same, as UTF-8
+    std::string cp1252(uint16_t id) const;    // the same, in code page 1252
+
+    const PeHeaders& headers() const;
+    const std::vector<ResourceEntry>& resources() const; // every leaf, in tree order
+    std::optional<VersionBlock> version() const;         // type 16, name 1
+    std::optional<std::string> manifest() const;         // type 24, raw bytes
+
+    const std::string& displayName() const;
+    // ... implementation-defined members follow
+};
+
+} // namespace reader

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Installs what building and testing need on a fresh Debian machine (run as root or with sudo).
+set -eu
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends \
+  cmake make g++ clang libclang-rt-14-dev \
+  libgtest-dev libbenchmark-dev \
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
+  wine64 xvfb xdotool x11-apps imagemagick
