@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,17 +29,31 @@ struct PeHeaders {
     uint16_t osMajor = 0, osMinor = 0;
     uint16_t subsystemMajor = 0, subsystemMinor = 0;
     bool hasExportDirectory = false; // data directory 0 non-empty
+    uint32_t checksum = 0;           // optional header CheckSum
+    uint64_t checksumFileOffset = 0; // where that field lies in the file
 };
 
 // One leaf of the resource tree (type / name / language).
 struct ResourceEntry {
     uint32_t type = 0;
+    std::u16string typeText; // non-empty when the type is a string
     uint32_t name = 0;       // numeric names only; named entries are reported by nameText
     std::u16string nameText; // non-empty when the name is a string
     uint32_t language = 0;
     uint32_t codePage = 0;   // CodePage field of the data entry
     uint32_t rva = 0;
     uint32_t size = 0;
+    uint64_t dataEntryFileOffset = 0; // file offset of the 16-byte data entry (RVA, size, CodePage, reserved)
+};
+
+// One string block as the fetches see it (the language chosen for its number).
+struct StringBlock {
+    uint16_t number = 0;   // block b holds string numbers 16(b-1) .. 16b-1
+    uint32_t language = 0;
+    uint32_t rva = 0;
+    uint32_t size = 0;     // resource data size
+    uint32_t usedSize = 0; // bytes taken by the sixteen entries
+    std::array<uint16_t, 16> counts{}; // code units of each entry
 };
 
 struct VersionBlock {
@@ -65,14 +81,42 @@ public:
     std::u16string text(uint16_t id) const;   // whole text, empty when there is none
     std::string utf8(uint16_t id) const;      // the same, as UTF-8
     std::string cp1252(uint16_t id) const;    // the same, in code page 1252
+    // The text in place, as LoadStringW with a zero buffer size gives it
+    // (pointer and length); empty when the number has no text.
+    std::u16string_view view(uint16_t id) const;
 
     const PeHeaders& headers() const;
     const std::vector<ResourceEntry>& resources() const; // every leaf, in tree order
     std::optional<VersionBlock> version() const;         // type 16, name 1
     std::optional<std::string> manifest() const;         // type 24, raw bytes
 
+    const std::vector<StringBlock>& stringBlocks() const; // in block order
+
     const std::string& displayName() const;
-    // ... implementation-defined members follow
+
+private:
+    struct TextSlot {
+        uint32_t offset = 0; // into pool_
+        uint16_t length = 0;
+    };
+    struct Span {
+        uint64_t offset = 0, size = 0;
+        uint32_t rva = 0;
+        bool present = false;
+    };
+
+    StringLibrary() = default;
+    void indexStringBlocks();
+    Span findLeaf(uint32_t type, uint32_t name) const;
+
+    std::string displayName_;
+    std::vector<uint8_t> bytes_;
+    PeHeaders headers_;
+    std::vector<ResourceEntry> resources_;
+    std::vector<uint64_t> resourceFileOffsets_; // data of each leaf, parallel to resources_
+    std::vector<StringBlock> blocks_;
+    std::u16string pool_;          // every text of every chosen block, decoded
+    std::vector<TextSlot> slots_;  // one per string number
 };
 
 } // namespace reader

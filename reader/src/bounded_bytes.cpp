@@ -1,0 +1,54 @@
+#include "bounded_bytes.h"
+
+#include <cstdio>
+
+namespace reader {
+
+std::string hex(uint64_t value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+    return text;
+}
+
+void BoundedBytes::fail(const std::string& what, const std::string& where) const
+{
+    throw ReadError(fileName_ + ": " + what + " (" + where + ")");
+}
+
+void BoundedBytes::require(uint64_t offset, uint64_t length, const std::string& what) const
+{
+    if (offset > bytes_.size() || length > bytes_.size() - offset)
+        fail(what + " runs past the end of the file (" + std::to_string(length) + " bytes needed, file has " +
+                 std::to_string(bytes_.size()) + ")",
+             "file offset " + hex(offset));
+}
+
+uint8_t BoundedBytes::u8(uint64_t offset, const std::string& what) const
+{
+    require(offset, 1, what);
+    return bytes_[offset];
+}
+
+uint16_t BoundedBytes::u16(uint64_t offset, const std::string& what) const
+{
+    require(offset, 2, what);
+    return static_cast<uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8);
+}
+
+uint32_t BoundedBytes::u32(uint64_t offset, const std::string& what) const
+{
+    require(offset, 4, what);
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | bytes_[offset + i];
+    return value;
+}
+
+uint64_t BoundedBytes::u64(uint64_t offset, const std::string& what) const
+{
+    require(offset, 8, what);
+    return u32(offset, what) | uint64_t{u32(offset + 4, what)} << 32;
+}
+
+} // namespace reader

@@ -1,0 +1,42 @@
+// Bounded little-endian reads over a byte buffer. A read that would leave the
+// buffer throws ReadError naming what was read and the file offset, so no
+// caller ever indexes past the end of an untrusted file.
+#pragma once
+
+#include "string_library.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace reader {
+
+std::string hex(uint64_t value);
+
+class BoundedBytes {
+public:
+    BoundedBytes(const std::vector<uint8_t>& bytes, const std::string& fileName)
+        : bytes_(bytes), fileName_(fileName) {}
+
+    size_t size() const { return bytes_.size(); }
+    const std::string& fileName() const { return fileName_; }
+
+    // Throws unless [offset, offset + length) lies inside the buffer.
+    void require(uint64_t offset, uint64_t length, const std::string& what) const;
+
+    uint8_t u8(uint64_t offset, const std::string& what) const;
+    uint16_t u16(uint64_t offset, const std::string& what) const;
+    uint32_t u32(uint64_t offset, const std::string& what) const;
+    uint64_t u64(uint64_t offset, const std::string& what) const;
+
+    const uint8_t* data() const { return bytes_.data(); }
+
+    [[noreturn]] void fail(const std::string& what, const std::string& where) const;
+
+private:
+    const std::vector<uint8_t>& bytes_;
+    const std::string& fileName_;
+};
+
+} // namespace reader

@@ -1,0 +1,20 @@
+// Walks a PE resource tree (type / name / language) to its leaves.
+#pragma once
+
+#include "pe_image.h"
+
+#include <vector>
+
+namespace reader {
+
+struct ResourceLeaf {
+    ResourceEntry entry;
+    uint64_t dataFileOffset = 0; // where the leaf's data lies in the file
+};
+
+// Every leaf in tree order. A malformed tree (entries outside the resource
+// section, a directory reached twice, more or fewer than three levels, data
+// outside every section) throws ReadError.
+std::vector<ResourceLeaf> readResourceTree(const BoundedBytes& file, const PeImage& image);
+
+} // namespace reader

@@ -1,0 +1,14 @@
+// Parses a VS_VERSIONINFO resource: the fixed part, the StringFileInfo
+// tables and VarFileInfo\Translation.
+#pragma once
+
+#include "string_library.h"
+
+#include <cstdint>
+#include <string>
+
+namespace reader {
+
+VersionBlock parseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva, const std::string& fileName);
+
+} // namespace reader

@@ -1,0 +1,37 @@
+// The subcommands of strtable. Each lives in its own file and is listed in
+// commands.cpp; main only dispatches.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace strtable {
+
+// Exit statuses shared by every subcommand.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;   // the command ran and found something wrong (a check, a missing text)
+constexpr int kBadInput = 2; // bad arguments or a file that cannot be read
+
+struct Command {
+    const char* name;
+    const char* arguments; // as shown in the usage text
+    const char* summary;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+const std::vector<Command>& commands();
+
+int runFetch(const std::vector<std::string>& args);
+int runDump(const std::vector<std::string>& args);
+int runVerify(const std::vector<std::string>& args);
+int runStampCodePage(const std::vector<std::string>& args);
+
+// Parses a decimal or 0x-prefixed hexadecimal number no greater than `max`.
+std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max);
+
+// Prints "strtable <command>: <message>" on stderr and returns kBadInput.
+int usageError(const char* command, const std::string& message);
+
+} // namespace strtable

@@ -1,0 +1,38 @@
+#include "command.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace strtable {
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table = {
+        {"fetch", "<dll> <number>...", "print the text of each number", runFetch},
+        {"dump", "[--format=tsv|json|rc] <dll>", "print the whole string table", runDump},
+        {"verify", "<dll>", "check the library's structure; one line per broken rule", runVerify},
+        {"stamp-codepage", "<dll> <codepage>", "write the code page into every resource data entry",
+         runStampCodePage},
+    };
+    return table;
+}
+
+std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max)
+{
+    const bool isHex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* first = text.data() + (isHex ? 2 : 0);
+    const char* last = text.data() + text.size();
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value, isHex ? 16 : 10);
+    if (first == last || error != std::errc() || end != last || value > max)
+        return std::nullopt;
+    return static_cast<uint32_t>(value);
+}
+
+int usageError(const char* command, const std::string& message)
+{
+    std::cerr << "strtable " << command << ": " << message << "\n";
+    return kBadInput;
+}
+
+} // namespace strtable

@@ -1,0 +1,57 @@
+// strtable verify <dll>: runs every structural check and prints one line per
+// broken rule, then a summary line.
+#include "command.h"
+
+#include "checks/check.h"
+#include "string_library.h"
+
+#include <iostream>
+
+namespace strtable {
+namespace {
+
+constexpr size_t kListedNumbers = 20;
+
+std::string listNumbers(const std::vector<uint32_t>& numbers)
+{
+    std::string text;
+    for (size_t i = 0; i < numbers.size() && i < kListedNumbers; ++i)
+        text += (i ? ", " : "") + std::to_string(numbers[i]);
+    if (numbers.size() > kListedNumbers)
+        text += " and " + std::to_string(numbers.size() - kListedNumbers) + " more";
+    return text;
+}
+
+} // namespace
+
+int runVerify(const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        return usageError("verify", "expected one argument: <dll>");
+    try {
+        const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+        size_t failedChecks = 0;
+        const auto& checks = reader::libraryChecks();
+        for (const reader::Check& check : checks) {
+            reader::Failures failures;
+            check.run(library, failures);
+            if (!failures.empty())
+                ++failedChecks;
+            for (const reader::Failure& f : failures) {
+                std::cout << "FAIL " << check.name << ": " << f.message;
+                if (!f.numbers.empty())
+                    std::cout << " (" << f.numbers.size() << "): " << listNumbers(f.numbers);
+                std::cout << "\n";
+            }
+        }
+        std::cout << args[0] << ": " << checks.size() - failedChecks << " of " << checks.size()
+                  << " checks passed" << (failedChecks ? ", " + std::to_string(failedChecks) + " failed" : "")
+                  << "\n";
+        return failedChecks ? kFailed : kOk;
+    } catch (const reader::ReadError& e) {
+        std::cout << "FAIL readable: " << e.what() << "\n" << args[0] << ": unreadable, no checks run\n";
+        return kFailed;
+    }
+}
+
+} // namespace strtable
