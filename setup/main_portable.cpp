@@ -1,0 +1,45 @@
+// usernest for Linux and other POSIX systems: the registry lives in two .reg
+// files (see hive_locations.h), the message boxes on the terminal.
+#include <iostream>
+
+#include "platform/portable/hive_file.h"
+#include "platform/portable/hive_locations.h"
+#include "platform/portable/memory_registry.h"
+#include "platform/portable/reg_file.h"
+#include "platform/portable/temp_folder.h"
+#include "platform/portable/terminal_dialog.h"
+#include "registry/registry.h"
+#include "usernest_setup.h"
+
+namespace {
+
+// A hive file that cannot be read: nothing has been written.
+constexpr int kUnreadableHive = 4;
+
+}  // namespace
+
+int main() {
+  const HiveLocations hives = HiveLocationsFromEnvironment();
+  MemoryRegistry registry;
+  try {
+    LoadHiveFile(hives.machine, "HKEY_LOCAL_MACHINE", *registry.Root(platform::kLocalMachine));
+    LoadHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
+  } catch (const RegFileError& error) {
+    std::cerr << "usernest: " << error.what() << "\n";
+    return kUnreadableHive;
+  }
+
+  TerminalDialogs dialogs(std::cin, std::cout);
+  PortableTempFolder tempFolder;
+  Registry access(registry);
+  UsernestSetup form(access, dialogs, tempFolder);
+  const SetupOutcome outcome = form.Form_Load();
+
+  // What was written stays on every path, so the user hive is saved whatever
+  // the outcome. A failed save does not change how the run ended.
+  std::string error;
+  if (!SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser), error)) {
+    std::cerr << "usernest: " << error << "\n";
+  }
+  return ExitStatus(outcome);
+}

@@ -1,0 +1,15 @@
+// usernest for Windows: a GUI program that never shows a window of its own;
+// the form's load event runs the setup and the program ends with it.
+#include <windows.h>
+
+#include "platform/win32/win32_platform.h"
+#include "registry/registry.h"
+#include "usernest_setup.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  platform::Win32RegistryCalls calls;
+  platform::Win32TempFolder tempFolder;
+  Registry registry(calls);
+  UsernestSetup form(registry, platform::SystemDialogs(), tempFolder);
+  return ExitStatus(form.Form_Load());
+}

@@ -1,0 +1,83 @@
+// The one seam between usernest and the operating system: the 8-bit registry
+// calls that the Registry module relies on, the temporary folder, and modal
+// message boxes. Windows forwards them to the real API; the portable build
+// keeps the registry in .reg files and talks on the terminal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Predefined root keys, as the registry numbers them.
+using RootHandle = std::uint32_t;
+// A key opened or created by one of the calls below.
+using KeyHandle = std::uintptr_t;
+
+inline constexpr RootHandle kClassesRoot = 0x80000000;
+inline constexpr RootHandle kCurrentUser = 0x80000001;
+inline constexpr RootHandle kLocalMachine = 0x80000002;
+inline constexpr RootHandle kUsers = 0x80000003;
+inline constexpr RootHandle kPerformanceData = 0x80000004;
+inline constexpr RootHandle kCurrentConfig = 0x80000005;
+inline constexpr RootHandle kDynData = 0x80000006;
+
+// Result codes of the registry calls (the Windows error numbers).
+inline constexpr long kSuccess = 0;
+inline constexpr long kFileNotFound = 2;
+inline constexpr long kAccessDenied = 5;
+inline constexpr long kInvalidHandle = 6;
+inline constexpr long kBadPathname = 161;
+inline constexpr long kMoreData = 234;
+
+// Access masks and value types.
+inline constexpr std::uint32_t kKeyRead = 0x20019;
+inline constexpr std::uint32_t kKeyWrite = 0x20006;
+inline constexpr std::uint32_t kKeySetValue = 0x0002;
+inline constexpr std::uint32_t kRegSz = 1;
+inline constexpr std::uint32_t kRegExpandSz = 2;
+inline constexpr std::uint32_t kRegBinary = 3;
+inline constexpr std::uint32_t kRegDword = 4;
+inline constexpr std::uint32_t kRegMultiSz = 7;
+
+// The registry calls in their 8-bit forms. Names and data are text in the
+// system's ANSI code page; a null or empty value name is the default value.
+class RegistryCalls {
+ public:
+  virtual ~RegistryCalls() = default;
+  // RegOpenKeyExA
+  virtual long OpenKeyEx(RootHandle root, const char* subkey, std::uint32_t options,
+                         std::uint32_t access, KeyHandle* key) = 0;
+  // RegCreateKeyA: creates every missing key along the subkey path.
+  virtual long CreateKey(RootHandle root, const char* subkey, KeyHandle* key) = 0;
+  // RegQueryValueExA: *size is the buffer size in and the data size out;
+  // data that does not fit gives kMoreData.
+  virtual long QueryValueEx(KeyHandle key, const char* name, std::uint32_t* type,
+                            unsigned char* data, std::uint32_t* size) = 0;
+  // RegSetValueExA
+  virtual long SetValueEx(KeyHandle key, const char* name, std::uint32_t type,
+                          const unsigned char* data, std::uint32_t size) = 0;
+  // RegCloseKey
+  virtual long CloseKey(KeyHandle key) = 0;
+};
+
+// GetTempPathA: writes the folder with its closing separator and a NUL into
+// the buffer when it fits; returns the count of characters written, or the
+// size needed when it does not fit (then nothing is written), or 0 on failure.
+class TempFolder {
+ public:
+  virtual ~TempFolder() = default;
+  virtual std::uint32_t GetTempPath(std::uint32_t size, char* buffer) = 0;
+};
+
+enum class Buttons { Ok, YesNo };  // YesNo has Yes as its default button
+enum class Answer { Ok, Yes, No };
+
+// Modal message box without icon; the text is ANSI, line breaks are lone CRs.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual Answer Show(const std::string& caption, const std::string& text, Buttons buttons) = 0;
+};
+
+}  // namespace platform

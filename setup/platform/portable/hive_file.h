@@ -1,0 +1,17 @@
+// A hive file: the keys of one root kept in a .reg file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/portable/reg_key.h"
+
+// Reads the hive file at `path` into `root`. A missing file is an empty hive.
+// Throws RegFileError when the file cannot be read or is malformed.
+void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& root);
+
+// Writes `root` to `path` atomically: the whole file goes to a temporary file
+// in the same folder, which then replaces `path`, so an interrupted save never
+// leaves a half-written hive. A missing folder is created. Returns false and
+// says why in `error` when the file could not be saved.
+bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegKey& root, std::string& error);

@@ -1,0 +1,45 @@
+// The portable registry: the predefined roots with their key trees in memory,
+// reached through the 8-bit registry calls with Windows semantics. Names
+// compare without regard to case; a missing key or value gives 2; data that
+// does not fit the caller's buffer gives 234. Strings are kept as UTF-16 and
+// converted to and from the ANSI code page at the call, as the 8-bit calls do.
+// Only HKEY_CURRENT_USER is writable, as for an ordinary user; the other
+// roots answer writes with 5 (access denied).
+#pragma once
+
+#include <map>
+
+#include "platform/platform.h"
+#include "platform/portable/reg_key.h"
+
+class MemoryRegistry final : public platform::RegistryCalls {
+ public:
+  MemoryRegistry();
+
+  // The tree of a predefined root, for loading and saving; null for others.
+  RegKey* Root(platform::RootHandle root);
+
+  long OpenKeyEx(platform::RootHandle root, const char* subkey, std::uint32_t options,
+                 std::uint32_t access, platform::KeyHandle* key) override;
+  long CreateKey(platform::RootHandle root, const char* subkey, platform::KeyHandle* key) override;
+  long QueryValueEx(platform::KeyHandle key, const char* name, std::uint32_t* type, unsigned char* data,
+                    std::uint32_t* size) override;
+  long SetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type, const unsigned char* data,
+                  std::uint32_t size) override;
+  long CloseKey(platform::KeyHandle key) override;
+
+  // Keys opened or created and not closed yet.
+  std::size_t OpenKeyCount() const { return open_.size(); }
+
+ private:
+  struct OpenKey {
+    RegKey* key;
+    bool writable;
+  };
+
+  platform::KeyHandle Register(RegKey* key, bool writable);
+
+  std::map<platform::RootHandle, RegKey> roots_;
+  std::map<platform::KeyHandle, OpenKey> open_;
+  platform::KeyHandle nextHandle_ = 0x100;
+};

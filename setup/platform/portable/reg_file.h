@@ -1,0 +1,31 @@
+// The regedit text format (.reg). Reads what regedit and `reg export` write:
+// "Windows Registry Editor Version 5.00" in UTF-16LE with BOM (or UTF-8) and
+// "REGEDIT4" in the ANSI code page, with string, dword, hex and hex(N) values,
+// continued lines, [-key] and "name"=- deletions. Writes version 5.00 in
+// UTF-16LE with BOM and CRLF line ends, which regedit imports back.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/portable/reg_key.h"
+
+// A .reg text that cannot be read; what() names the file and the line.
+class RegFileError : public std::runtime_error {
+ public:
+  RegFileError(const std::string& file, int line, const std::string& message);
+  int Line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+// Parses `bytes` and applies its keys and values to `root`, the tree of the
+// root named `rootName` ("HKEY_CURRENT_USER"); keys of any other root are
+// refused. Throws RegFileError; `root` may then hold part of the file.
+void ReadRegFile(std::string_view bytes, const std::string& fileName, std::string_view rootName, RegKey& root);
+
+// The bytes of a .reg file holding every key below `root` (and the root's own
+// values, if any).
+std::string WriteRegFile(const RegKey& root, std::string_view rootName);

@@ -1,0 +1,12 @@
+// The temporary folder of the portable build: TMPDIR, else /tmp, with a
+// closing "/" as the Windows call ends with a backslash, in the ANSI code
+// page. A folder of more than 255 characters does not fit and nothing is
+// written.
+#pragma once
+
+#include "platform/platform.h"
+
+class PortableTempFolder final : public platform::TempFolder {
+ public:
+  std::uint32_t GetTempPath(std::uint32_t size, char* buffer) override;
+};

@@ -1,0 +1,28 @@
+// The program's message boxes: modal, without icon, owned by no window.
+#include <windows.h>
+
+#include "platform/win32/win32_platform.h"
+
+namespace platform {
+namespace {
+
+class MessageBoxDialogs final : public Dialogs {
+ public:
+  Answer Show(const std::string& caption, const std::string& text, Buttons buttons) override {
+    if (buttons == Buttons::Ok) {
+      MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK);
+      return Answer::Ok;
+    }
+    const int answer = MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_YESNO | MB_DEFBUTTON1);
+    return answer == IDYES ? Answer::Yes : Answer::No;
+  }
+};
+
+}  // namespace
+
+Dialogs& SystemDialogs() {
+  static MessageBoxDialogs dialogs;
+  return dialogs;
+}
+
+}  // namespace platform

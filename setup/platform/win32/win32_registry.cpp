@@ -1,0 +1,50 @@
+#include <windows.h>
+
+#include "platform/win32/win32_platform.h"
+
+namespace platform {
+namespace {
+
+// The predefined keys are 32-bit numbers that the API sign-extends to a
+// handle on 64-bit Windows.
+HKEY ToHkey(RootHandle root) { return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root))); }
+
+HKEY ToHkey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
+
+KeyHandle FromHkey(HKEY key) { return reinterpret_cast<KeyHandle>(key); }
+
+}  // namespace
+
+long Win32RegistryCalls::OpenKeyEx(RootHandle root, const char* subkey, std::uint32_t options,
+                                   std::uint32_t access, KeyHandle* key) {
+  HKEY opened = nullptr;
+  const LONG status = RegOpenKeyExA(ToHkey(root), subkey, options, access, &opened);
+  if (status == ERROR_SUCCESS) *key = FromHkey(opened);
+  return status;
+}
+
+long Win32RegistryCalls::CreateKey(RootHandle root, const char* subkey, KeyHandle* key) {
+  HKEY created = nullptr;
+  const LONG status = RegCreateKeyA(ToHkey(root), subkey, &created);
+  if (status == ERROR_SUCCESS) *key = FromHkey(created);
+  return status;
+}
+
+long Win32RegistryCalls::QueryValueEx(KeyHandle key, const char* name, std::uint32_t* type, unsigned char* data,
+                                      std::uint32_t* size) {
+  DWORD valueType = type != nullptr ? *type : 0;
+  DWORD byteCount = size != nullptr ? *size : 0;
+  const LONG status = RegQueryValueExA(ToHkey(key), name, nullptr, &valueType, data, size != nullptr ? &byteCount : nullptr);
+  if (type != nullptr) *type = valueType;
+  if (size != nullptr) *size = byteCount;
+  return status;
+}
+
+long Win32RegistryCalls::SetValueEx(KeyHandle key, const char* name, std::uint32_t type, const unsigned char* data,
+                                    std::uint32_t size) {
+  return RegSetValueExA(ToHkey(key), name, 0, type, data, size);
+}
+
+long Win32RegistryCalls::CloseKey(KeyHandle key) { return RegCloseKey(ToHkey(key)); }
+
+}  // namespace platform

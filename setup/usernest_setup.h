@@ -1,0 +1,52 @@
+// UsernestSetup: the program's one form. Its load event runs the whole setup:
+// it checks the machine-wide installation, writes the user's temporary folder
+// into two per-user values, asks for consent and on Yes copies the settings
+// catalogue from the machine-wide product key to the per-user one.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+#include "registry/registry.h"
+
+// How a run ended; main() turns it into the exit status.
+enum class SetupOutcome {
+  Completed,       // answered Yes and every setting was copied
+  Declined,        // answered No
+  NotInstalled,    // the machine-wide installation record is missing
+  SettingMissing,  // a setting was missing from the machine-wide key; the copy stopped
+};
+
+int ExitStatus(SetupOutcome outcome);
+
+// Ends the program at once from inside a copy. Thrown by CopySetting and
+// caught only by Form_Load, which is the run's single exit point.
+struct ProgramEnd {
+  SetupOutcome outcome;
+};
+
+class UsernestSetup {
+ public:
+  UsernestSetup(Registry& registry, platform::Dialogs& dialogs, platform::TempFolder& tempFolder)
+      : registry_(registry), dialogs_(dialogs), tempFolder_(tempFolder) {}
+
+  // Runs the whole sequence and returns how it ended.
+  SetupOutcome Form_Load();
+  // Leaves the cancel flag unset, so an unload always goes through.
+  void Form_Unload(int& cancel);
+
+  void CopyAllSettings();
+  // Copies one setting, or shows the missing-setting message and throws
+  // ProgramEnd when the machine-wide key lacks it.
+  void CopySetting(const std::string& section, const std::string& valueName);
+  static std::string CutAtNul(const std::string& text);
+  std::string GetTempDir();
+  void SetTempPaths();
+
+ private:
+  void Unload();
+
+  Registry& registry_;
+  platform::Dialogs& dialogs_;
+  platform::TempFolder& tempFolder_;
+};

@@ -1,0 +1,77 @@
+// The settings catalogue: its blocks, their sizes and the names whose
+// spelling matters.
+#include "setup_fixture.h"
+
+namespace {
+
+TEST(CatalogueTest, BlocksInOrderWithTheirSizes) {
+  const std::pair<const char*, std::size_t> expected[] = {
+      {"Preferences", 74},     {"Compute", 75},         {"Network", 5},          {"Filter", 4},
+      {"mm+", 4},              {"mm+\\mmplus", 13},     {"amber", 7},            {"amber\\amber2", 14},
+      {"amber\\amber3", 14},   {"amber\\ambers", 14},   {"amber\\amber94", 14},  {"amber\\amber96", 14},
+      {"amber\\amber99", 14},  {"bio+", 7},             {"bio+\\bio83", 13},     {"bio+\\bio85", 13},
+      {"bio+\\charmm19", 13},  {"bio+\\charmm22", 14},  {"bio+\\charmm27", 14},  {"opls", 4},
+      {"opls\\opls", 13},      {"BasisSet", 76},        {"tndo", 4},             {"tndo\\default", 1},
+      {"tndo\\tndo", 1},       {"AbInitio", 10},        {"amber", 7},            {"amber\\amber2", 14},
+      {"amber\\amber3", 14},   {"amber\\ambers", 14},   {"amber\\amber94", 14},  {"amber\\amber96", 14},
+  };
+  const auto catalogue = SettingsCatalogue();
+  ASSERT_EQ(catalogue.size(), std::size(expected));
+  std::size_t copies = 0;
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    EXPECT_EQ(catalogue[i].section, expected[i].first) << "block " << i + 1;
+    EXPECT_EQ(catalogue[i].valueNames.size(), expected[i].second) << "block " << i + 1;
+    copies += catalogue[i].valueNames.size();
+  }
+  EXPECT_EQ(copies, 526u);
+}
+
+TEST(CatalogueTest, SpellingsThatDecideWhatIsReported) {
+  const auto catalogue = SettingsCatalogue();
+  // The first amber visit writes capitals; amber99 lists the names in byte order.
+  for (std::size_t block = 6; block < 13; ++block) {
+    for (const auto name : catalogue[block].valueNames) {
+      EXPECT_EQ(std::string(name), [&] {
+        std::string upper(name);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return upper;
+      }()) << catalogue[block].section;
+    }
+  }
+  EXPECT_TRUE(std::is_sorted(catalogue[12].valueNames.begin(), catalogue[12].valueNames.end()));
+  EXPECT_EQ(catalogue[7].valueNames[0], "FILEFORMAT");
+  EXPECT_EQ(catalogue[12].valueNames[9], "FILEFORMAT");
+  EXPECT_EQ(catalogue[29].valueNames[10], "FourierImpTOrsion");
+  EXPECT_EQ(catalogue[28].valueNames[10], "FourierImpTorsion");
+  EXPECT_EQ(catalogue[26].valueNames[3], "MMVersionIditem");
+  EXPECT_EQ(catalogue[3].valueNames[0], "MDL MOL");
+  EXPECT_EQ(catalogue[21].valueNames.back(), "7111/411/1*");
+  EXPECT_EQ(catalogue[1].valueNames.back(), "CIStateToOptimize");
+  // The AbInitio block leaves IntegralPath to the temporary folder values.
+  for (const auto name : catalogue[25].valueNames) EXPECT_NE(name, "IntegralPath");
+}
+
+TEST(CatalogueTest, MissingAmberValueIsReportedInCapitals) {
+  SetupHarness h;
+  InstallEverything(h.registry);
+  FindKey(h.Machine(), kMachineKey + "\\amber\\amber2")->RemoveValue(u"FileFormat");
+
+  EXPECT_THROW(h.form.CopyAllSettings(), ProgramEnd);
+  EXPECT_EQ(h.dialogs.shown.back().text, MissingMessage("amber\\amber2", "FILEFORMAT"));
+}
+
+TEST(CatalogueTest, CompleteWalkCreatesEverySectionKey) {
+  SetupHarness h;
+  InstallEverything(h.registry);
+
+  h.form.CopyAllSettings();
+
+  for (const SectionBlock& block : SettingsCatalogue()) {
+    const RegKey* key = FindKey(h.User(), kUserKey + "\\" + std::string(block.section));
+    ASSERT_NE(key, nullptr) << block.section;
+  }
+  EXPECT_EQ(FindKey(h.User(), kUserKey + "\\tndo\\tndo")->Values().size(), 1u);
+  EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+}  // namespace

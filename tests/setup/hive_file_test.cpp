@@ -1,0 +1,166 @@
+// Hive files on disk, the temporary folder and where the hives are found.
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/portable/hive_file.h"
+#include "platform/portable/hive_locations.h"
+#include "platform/portable/reg_file.h"
+#include "platform/portable/temp_folder.h"
+#include "setup_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HiveFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("usernest-hive-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(folder, ec);
+  }
+
+  static std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  std::size_t EntriesInFolder() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+  }
+
+  fs::path folder;
+};
+
+TEST_F(HiveFileTest, MissingFileIsAnEmptyHive) {
+  RegKey root;
+  LoadHiveFile((folder / "none.reg").string(), "HKEY_CURRENT_USER", root);
+  EXPECT_TRUE(root.Subkeys().empty());
+  EXPECT_TRUE(root.Values().empty());
+}
+
+TEST_F(HiveFileTest, FolderInsteadOfFileIsRefused) {
+  RegKey root;
+  EXPECT_THROW(LoadHiveFile(folder.string(), "HKEY_CURRENT_USER", root), RegFileError);
+}
+
+TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
+  RegKey root;
+  PutString(MakeKey(root, "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path"), "CorvTempPath", "/tmp/");
+  const fs::path path = folder / "user.reg";
+  std::ofstream(path) << "old contents";
+
+  std::string error;
+  ASSERT_TRUE(SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root, error)) << error;
+
+  EXPECT_EQ(Contents(path), WriteRegFile(root, "HKEY_CURRENT_USER"));
+  EXPECT_EQ(EntriesInFolder(), 1u);
+  RegKey loaded;
+  LoadHiveFile(path.string(), "HKEY_CURRENT_USER", loaded);
+  EXPECT_EQ(StoredText(loaded, "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path", "CorvTempPath"),
+            std::string("/tmp/\0", 6));
+}
+
+TEST_F(HiveFileTest, SaveCreatesMissingFolders) {
+  RegKey root;
+  const fs::path path = folder / "a" / "b" / "user.reg";
+  std::string error;
+  ASSERT_TRUE(SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root, error)) << error;
+  EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
+  RegKey root;
+  PutString(MakeKey(root, "SOFTWARE"), "New", "value");
+
+  const fs::path readOnly = folder / "readonly.reg";
+  std::ofstream(readOnly) << "old contents";
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+  const fs::path underFile = folder / "readonly.reg" / "user.reg";
+
+  for (const fs::path& path : {readOnly, underFile}) {
+    std::string error;
+    EXPECT_FALSE(SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root, error)) << path;
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+  }
+  EXPECT_EQ(Contents(readOnly), "old contents");
+  EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlash) {
+  struct Case {
+    const char* tmpdir;  // null: unset
+    std::string expected;
+  };
+  const Case cases[] = {
+      {nullptr, "/tmp/"},
+      {"", "/tmp/"},
+      {"/var/tmp", "/var/tmp/"},
+      {"/var/tmp/", "/var/tmp/"},
+      {"/home/r\xC3\xA9mi/tmp", "/home/r\xE9mi/tmp/"},  // UTF-8 in, ANSI out
+  };
+  for (const Case& c : cases) {
+    if (c.tmpdir == nullptr) {
+      unsetenv("TMPDIR");
+    } else {
+      setenv("TMPDIR", c.tmpdir, 1);
+    }
+    PortableTempFolder temp;
+    char buffer[256] = {};
+    EXPECT_EQ(temp.GetTempPath(sizeof buffer, buffer), c.expected.size());
+    EXPECT_EQ(std::string(buffer), c.expected);
+  }
+}
+
+TEST(PortableTempFolderTest, FolderLongerThan255CharactersIsNotWritten) {
+  const std::string fits = "/" + std::string(253, 't');   // 255 with the closing slash
+  const std::string tooLong = "/" + std::string(254, 't');  // 256
+  PortableTempFolder temp;
+
+  setenv("TMPDIR", fits.c_str(), 1);
+  char buffer[256] = {};
+  EXPECT_EQ(temp.GetTempPath(sizeof buffer, buffer), 255u);
+  EXPECT_EQ(std::string(buffer), fits + "/");
+
+  setenv("TMPDIR", tooLong.c_str(), 1);
+  char untouched[256] = {};
+  EXPECT_EQ(temp.GetTempPath(sizeof untouched, untouched), 257u);
+  EXPECT_EQ(std::string(untouched), "");
+  unsetenv("TMPDIR");
+}
+
+TEST(HiveLocationsTest, EnvironmentThenDataFolderThenHome) {
+  setenv("USERNEST_MACHINE_HIVE", "/srv/machine.reg", 1);
+  setenv("USERNEST_USER_HIVE", "/srv/user.reg", 1);
+  HiveLocations given = HiveLocationsFromEnvironment();
+  EXPECT_EQ(given.machine, "/srv/machine.reg");
+  EXPECT_EQ(given.user, "/srv/user.reg");
+
+  unsetenv("USERNEST_MACHINE_HIVE");
+  unsetenv("USERNEST_USER_HIVE");
+  setenv("XDG_DATA_HOME", "/data", 1);
+  HiveLocations xdg = HiveLocationsFromEnvironment();
+  EXPECT_EQ(xdg.machine, "/data/corvane/machine.reg");
+  EXPECT_EQ(xdg.user, "/data/corvane/user.reg");
+
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/ada", 1);
+  HiveLocations home = HiveLocationsFromEnvironment();
+  EXPECT_EQ(home.machine, "/home/ada/.local/share/corvane/machine.reg");
+  EXPECT_EQ(home.user, "/home/ada/.local/share/corvane/user.reg");
+}
+
+}  // namespace

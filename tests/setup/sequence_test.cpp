@@ -1,0 +1,187 @@
+// The setup sequence from start to end: which boxes appear, what the per-user
+// branch holds afterwards, and how the run ends.
+#include <cctype>
+#include <map>
+
+#include "setup_fixture.h"
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+
+constexpr char kQuestion[] = "Setup Corvane 3.0 registry settings for current user?";
+constexpr char kComplete[] = "Corvane 3.0 registry setup complete.";
+
+std::string NotInstalledText() { return std::string("Corvane 3.0 has not been installed!\r\r") + kPleaseInstall; }
+
+// Every value below a key, with its path, for comparing whole branches.
+void CollectValues(const RegKey& key, const std::string& path, std::map<std::string, std::string>& out) {
+  for (const auto& value : key.Values()) {
+    std::string data(value.data.begin(), value.data.end());
+    std::string name = Utf16ToAnsi(value.name);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    out[path + "|" + name] = data;
+  }
+  for (const auto& subkey : key.Subkeys()) {
+    std::string name = Utf16ToAnsi(subkey->Name());
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    CollectValues(*subkey, path + "\\" + name, out);
+  }
+}
+
+std::size_t CountValues(const RegKey& key) {
+  std::size_t count = key.Values().size();
+  for (const auto& subkey : key.Subkeys()) count += CountValues(*subkey);
+  return count;
+}
+
+class SequenceTest : public ::testing::Test {
+ protected:
+  SetupHarness h;
+};
+
+struct BrokenInstallation {
+  const char* label;
+  void (*prepare)(RegKey& machine);
+};
+
+class NotInstalledTest : public ::testing::TestWithParam<BrokenInstallation> {};
+
+TEST_P(NotInstalledTest, ShowsNotInstalledAfterWritingTheTwoFolderValues) {
+  SetupHarness h;
+  GetParam().prepare(h.Machine());
+
+  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::NotInstalled);
+
+  ASSERT_EQ(h.dialogs.shown.size(), 1u);
+  EXPECT_EQ(h.dialogs.shown[0].caption, "Usernest");
+  EXPECT_EQ(h.dialogs.shown[0].text, NotInstalledText());
+  EXPECT_EQ(h.dialogs.shown[0].buttons, Buttons::Ok);
+
+  const std::string folder = h.tempFolder.folder + std::string(1, '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTempPath"), folder);
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\AbInitio", "IntegralPath"), folder);
+  EXPECT_EQ(CountValues(h.User()), 2u);
+  EXPECT_EQ(h.registry.OpenKeyCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installations, NotInstalledTest,
+    ::testing::Values(
+        BrokenInstallation{"NoProductKey", [](RegKey&) {}},
+        BrokenInstallation{"PathWithoutCorvExePath",
+                           [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvLogPath", "x"); }},
+        BrokenInstallation{"CorvExePathIsError",
+                           [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "Error"); }},
+        BrokenInstallation{"CorvExePathOnlyNul",
+                           [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", ""); }},
+        BrokenInstallation{"CorvExePathOnlyBlanks",
+                           [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "   "); }},
+        BrokenInstallation{"CorvExePathTooLong",
+                           [](RegKey& m) {
+                             PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", std::string(255, 'x'));
+                           }}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(SequenceTest, AnswerNoCompletesAtOnceWithOnlyTheFolderValues) {
+  InstallEverything(h.registry);
+  h.dialogs.answers = {Answer::No};
+
+  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::Declined);
+
+  ASSERT_EQ(h.dialogs.shown.size(), 2u);
+  EXPECT_EQ(h.dialogs.shown[0].text, kQuestion);
+  EXPECT_EQ(h.dialogs.shown[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(h.dialogs.shown[1].text, kComplete);
+  EXPECT_EQ(h.dialogs.shown[1].buttons, Buttons::Ok);
+  for (const auto& box : h.dialogs.shown) EXPECT_EQ(box.caption, "Usernest");
+  EXPECT_EQ(CountValues(h.User()), 2u);
+}
+
+TEST_F(SequenceTest, AnswerYesCopiesEverySettingAndTheFolderValues) {
+  InstallEverything(h.registry);
+  h.dialogs.answers = {Answer::Yes};
+
+  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::Completed);
+
+  ASSERT_EQ(h.dialogs.shown.size(), 2u);
+  EXPECT_EQ(h.dialogs.shown[1].text, kComplete);
+
+  std::map<std::string, std::string> machine, user;
+  CollectValues(*FindKey(h.Machine(), kMachineKey), "", machine);
+  CollectValues(*FindKey(h.User(), kUserKey), "", user);
+  // The user branch is the machine branch plus the two folder values.
+  EXPECT_EQ(user.erase("\\PATH|CORVTEMPPATH"), 1u);
+  EXPECT_EQ(user.erase("\\ABINITIO|INTEGRALPATH"), 1u);
+  EXPECT_EQ(user, machine);
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\tndo\\default", "ABPFile"), std::string("tndo\\default|ABPFile") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTutorPath"), std::string("Path|CorvTutorPath") + '\0');
+  EXPECT_EQ(h.registry.OpenKeyCount(), 0u);
+}
+
+TEST_F(SequenceTest, MissingSettingStopsTheCatalogueAndSkipsTheRest) {
+  InstallEverything(h.registry);
+  FindKey(h.Machine(), kMachineKey + "\\amber\\amber99")->RemoveValue(u"FILEFORMAT");
+  h.dialogs.answers = {Answer::Yes};
+
+  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::SettingMissing);
+
+  ASSERT_EQ(h.dialogs.shown.size(), 2u);  // the question and the missing setting, no completion
+  EXPECT_EQ(h.dialogs.shown[1].text, MissingMessage("amber\\amber99", "FILEFORMAT"));
+  EXPECT_EQ(h.dialogs.shown[1].buttons, Buttons::Ok);
+
+  // Blocks 1 to 12 complete, nine values of amber99, nothing later.
+  EXPECT_EQ(FindKey(h.User(), kUserKey + "\\amber\\amber99")->Values().size(), 9u);
+  EXPECT_NE(StoredText(h.User(), kUserKey + "\\amber\\amber96", "FOURIERTORSION"), "<none>");
+  EXPECT_EQ(FindKey(h.User(), kUserKey + "\\bio+"), nullptr);
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvExePath"), "<none>");
+  EXPECT_EQ(h.registry.OpenKeyCount(), 0u);
+}
+
+TEST_F(SequenceTest, MissingFolderValueEndsAfterTheCatalogue) {
+  InstallEverything(h.registry);
+  FindKey(h.Machine(), kMachineKey + "\\Path")->RemoveValue(u"CorvParmPath");
+  h.dialogs.answers = {Answer::Yes};
+
+  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::SettingMissing);
+
+  EXPECT_EQ(h.dialogs.shown.back().text, MissingMessage("Path", "CorvParmPath"));
+  EXPECT_NE(StoredText(h.User(), kUserKey + "\\Path", "CorvLogPath"), "<none>");
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvScriptPath"), "<none>");
+}
+
+TEST_F(SequenceTest, SecondRunOverwritesCopiedValuesAndLeavesOthersAlone) {
+  InstallEverything(h.registry);
+  h.dialogs.answers = {Answer::Yes, Answer::Yes};
+  ASSERT_EQ(h.form.Form_Load(), SetupOutcome::Completed);
+
+  PutString(*FindKey(h.Machine(), kMachineKey + "\\Preferences"), "MouseMode", "Rotating");
+  PutString(*FindKey(h.User(), kUserKey + "\\Compute"), "Optimizer", "changed by the user");
+  PutString(*FindKey(h.User(), kUserKey + "\\Compute"), "OwnSetting", "kept");
+  h.tempFolder.folder = "D:\\Temp\\";
+
+  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::Completed);
+
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Preferences", "MouseMode"), std::string("Rotating") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Compute", "Optimizer"), std::string("Compute|Optimizer") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Compute", "OwnSetting"), std::string("kept") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTempPath"), std::string("D:\\Temp\\") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\AbInitio", "IntegralPath"), std::string("D:\\Temp\\") + '\0');
+}
+
+TEST(ExitStatusTest, EachEndHasItsOwnStatus) {
+  EXPECT_EQ(ExitStatus(SetupOutcome::Completed), 0);
+  EXPECT_EQ(ExitStatus(SetupOutcome::Declined), 1);
+  EXPECT_EQ(ExitStatus(SetupOutcome::NotInstalled), 2);
+  EXPECT_EQ(ExitStatus(SetupOutcome::SettingMissing), 3);
+}
+
+TEST(FormUnloadTest, LeavesTheCancelFlagUnset) {
+  SetupHarness h;
+  int cancel = 0;
+  h.form.Form_Unload(cancel);
+  EXPECT_EQ(cancel, 0);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Test doubles for usernest: the portable registry in memory with helpers to
+// fill and inspect it, a dialog that records every box and plays back
+// scripted answers, and a temporary folder of choice.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/portable/code_page.h"
+#include "platform/portable/memory_registry.h"
+#include "platform/portable/reg_key.h"
+#include "registry/registry.h"
+#include "settings_catalogue.h"
+#include "usernest_setup.h"
+
+struct ShownBox {
+  std::string caption;
+  std::string text;
+  platform::Buttons buttons;
+};
+
+class ScriptedDialogs final : public platform::Dialogs {
+ public:
+  std::deque<platform::Answer> answers;  // for Yes/No boxes, in order
+  std::vector<ShownBox> shown;
+
+  platform::Answer Show(const std::string& caption, const std::string& text, platform::Buttons buttons) override {
+    shown.push_back({caption, text, buttons});
+    if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
+    if (answers.empty()) ADD_FAILURE() << "unexpected question: " << text;
+    const platform::Answer answer = answers.empty() ? platform::Answer::No : answers.front();
+    if (!answers.empty()) answers.pop_front();
+    return answer;
+  }
+};
+
+class FixedTempFolder final : public platform::TempFolder {
+ public:
+  std::string folder = "C:\\Users\\ada\\AppData\\Local\\Temp\\";
+  bool fails = false;
+
+  std::uint32_t GetTempPath(std::uint32_t size, char* buffer) override {
+    if (fails) return 0;
+    if (folder.size() + 1 > size) return static_cast<std::uint32_t>(folder.size() + 1);
+    std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+    return static_cast<std::uint32_t>(folder.size());
+  }
+};
+
+inline const std::string kMachineKey = "SOFTWARE\\Quorrel\\Corvane Lite\\3.0";
+inline const std::string kUserKey = "SOFTWARE\\Quorrel\\Corvane Lite\\3.0";
+
+// The key at `path` (levels joined by backslashes) below a root, or null.
+inline RegKey* FindKey(RegKey& root, const std::string& path) {
+  RegKey* key = &root;
+  std::size_t start = 0;
+  while (key != nullptr && start <= path.size()) {
+    const auto end = path.find('\\', start);
+    key = key->FindSubkey(AnsiToUtf16(path.substr(start, end - start)));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return key;
+}
+
+inline RegKey& MakeKey(RegKey& root, const std::string& path) {
+  RegKey* key = &root;
+  std::size_t start = 0;
+  while (true) {
+    const auto end = path.find('\\', start);
+    key = &key->Subkey(AnsiToUtf16(path.substr(start, end - start)));
+    if (end == std::string::npos) return *key;
+    start = end + 1;
+  }
+}
+
+// Stores raw ANSI bytes as a REG_SZ, exactly as given (no NUL added).
+inline void PutRawString(RegKey& key, const std::string& name, const std::string& bytes) {
+  auto data = StringData(AnsiToUtf16(bytes));
+  data.resize(data.size() - 2);
+  key.SetValue(AnsiToUtf16(name), platform::kRegSz, std::move(data));
+}
+
+inline void PutString(RegKey& key, const std::string& name, const std::string& text) {
+  PutRawString(key, name, text + std::string(1, '\0'));
+}
+
+// The text of a REG_SZ value as stored (NUL included), or "<none>".
+inline std::string StoredText(RegKey& root, const std::string& keyPath, const std::string& name) {
+  RegKey* key = FindKey(root, keyPath);
+  if (key == nullptr) return "<no key>";
+  const RegValue* value = key->FindValue(AnsiToUtf16(name));
+  if (value == nullptr) return "<none>";
+  std::u16string text;
+  for (std::size_t i = 0; i + 1 < value->data.size(); i += 2) {
+    text.push_back(static_cast<char16_t>(value->data[i] | (value->data[i + 1] << 8)));
+  }
+  return Utf16ToAnsi(text);
+}
+
+// A machine-wide installation with every value the catalogue and the folder
+// values need; each value is "<section>|<name>".
+inline void InstallEverything(MemoryRegistry& registry) {
+  RegKey& product = MakeKey(*registry.Root(platform::kLocalMachine), kMachineKey);
+  for (const SectionBlock& block : SettingsCatalogue()) {
+    RegKey& section = MakeKey(product, std::string(block.section));
+    for (const auto name : block.valueNames) {
+      // The second visit of a section reads the first one's values.
+      if (section.FindValue(AnsiToUtf16(name)) == nullptr) {
+        PutString(section, std::string(name), std::string(block.section) + "|" + std::string(name));
+      }
+    }
+  }
+  RegKey& path = MakeKey(product, "Path");
+  for (const char* name : {"CorvExePath", "CorvLogPath", "CorvParmPath", "CorvScriptPath", "CorvTutorPath"}) {
+    PutString(path, name, std::string("Path|") + name);
+  }
+}
+
+// The program's objects over an in-memory registry.
+struct SetupHarness {
+  MemoryRegistry registry;
+  ScriptedDialogs dialogs;
+  FixedTempFolder tempFolder;
+  Registry access{registry};
+  UsernestSetup form{access, dialogs, tempFolder};
+
+  RegKey& Machine() { return *registry.Root(platform::kLocalMachine); }
+  RegKey& User() { return *registry.Root(platform::kCurrentUser); }
+};
+
+inline constexpr char kPleaseInstall[] =
+    "Please install Corvane 3.0 (while logged on as Administrator) before setting up the user registry";
+
+inline std::string MissingMessage(const std::string& section, const std::string& name) {
+  return "Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\" + section + "\\" + name +
+         " not found.\rCorvane 3.0 is improperly installed.\r\r" + kPleaseInstall;
+}

@@ -1,0 +1,52 @@
+// Message boxes on the terminal: what is shown and how answers are read.
+#include <sstream>
+
+#include "platform/portable/terminal_dialog.h"
+#include "setup_fixture.h"
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+
+struct AnswerCase {
+  const char* input;
+  Answer expected;
+};
+
+TEST(TerminalDialogTest, ReadsYesNoAnswers) {
+  const AnswerCase cases[] = {
+      {"y\n", Answer::Yes},     {"YES\n", Answer::Yes},     {"\n", Answer::Yes},  {"  Yes \r\n", Answer::Yes},
+      {"n\n", Answer::No},      {"No\n", Answer::No},       {"", Answer::No},     {"maybe\nn\n", Answer::No},
+      {"maybe\n\n", Answer::Yes}, {"maybe\n", Answer::No},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    TerminalDialogs dialogs(in, out);
+    EXPECT_EQ(dialogs.Show("Usernest", "Question?", Buttons::YesNo), c.expected) << '"' << c.input << '"';
+  }
+}
+
+TEST(TerminalDialogTest, ShowsCaptionTextWithLineBreaksAndAsksAgain) {
+  std::istringstream in("what\ny\n");
+  std::ostringstream out;
+  TerminalDialogs dialogs(in, out);
+  dialogs.Show("Usernest", "First line\r\rCaf\xE9", Buttons::YesNo);
+
+  const std::string shown = out.str();
+  EXPECT_NE(shown.find("[Usernest]\nFirst line\n\nCaf\xC3\xA9\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Please answer yes or no."), std::string::npos) << shown;
+}
+
+TEST(TerminalDialogTest, OkBoxTakesAnyLineOrTheEndOfInput) {
+  for (const char* input : {"\n", "whatever\n", ""}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    TerminalDialogs dialogs(in, out);
+    EXPECT_EQ(dialogs.Show("Usernest", "Done.", Buttons::Ok), Answer::Ok);
+    EXPECT_NE(out.str().find("[OK]"), std::string::npos);
+  }
+}
+
+}  // namespace
