@@ -623,8 +623,9 @@ TEST(ErrorTexts, EveryTextKeepsTheTableWideRules)
 TEST(ErrorTexts, WordedTextsFollowTheHouseStyle)
 {
     // The texts without a fixed wording: one line each, ending in a full stop
-    // (18772 alone has none, like its clipboard neighbours), text and integer
-    // placeholders only, no unit signs, and "Hückel" where the method is named.
+    // (18772 alone has none, like its clipboard neighbours), text, integer and
+    // plain real placeholders only, no unit signs, and "Hückel" where the
+    // method is named.
     std::set<uint16_t> worded = ownSet();
     for (const Entry& entry : fixedTexts)
         worded.erase(entry.number);
@@ -634,7 +635,7 @@ TEST(ErrorTexts, WordedTextsFollowTheHouseStyle)
                            14064, 14496, 14656, 16096, 16672, 16800, 17168, 12303, 17428})
         worded.erase(ruled);
     ASSERT_FALSE(worded.empty());
-    const std::regex wordedPlaceholder("%(s|d|ld|Fs)");
+    const std::regex wordedPlaceholder("%(s|d|ld|g|Fs)");
     for (uint16_t n : worded) {
         const std::string text = corvmsg().utf8(n);
         SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
