@@ -1,0 +1,238 @@
+// Runs the native usernest as a user would: hives given by environment,
+// answers on standard input. Checks the exit status, what it showed and the
+// user hive file it left.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/portable/code_page.h"
+#include "platform/portable/reg_file.h"
+#include "platform/portable/reg_key.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProductKey = "SOFTWARE\\Quorrel\\Corvane Lite\\3.0";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::u16string Utf16Text(const std::string& bytes) {
+  std::u16string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                         (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  }
+  return text;
+}
+
+std::string Utf16File(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+const RegKey* Find(const RegKey& root, const std::string& path) {
+  const RegKey* key = &root;
+  std::size_t start = 0;
+  while (key != nullptr) {
+    const auto end = path.find('\\', start);
+    key = key->FindSubkey(AnsiToUtf16(path.substr(start, end - start)));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return key;
+}
+
+// Every value below a key as "SECTION|NAME" -> data, names in capitals.
+void Collect(const RegKey& key, const std::u16string& path, std::map<std::u16string, std::vector<std::uint8_t>>& out) {
+  const auto upper = [](std::u16string s) {
+    for (char16_t& c : s) c = FoldCase(c);
+    return s;
+  };
+  for (const auto& value : key.Values()) out[upper(path) + u"|" + upper(value.name)] = value.data;
+  for (const auto& subkey : key.Subkeys()) Collect(*subkey, path + u"\\" + subkey->Name(), out);
+}
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class UsernestEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("usernest-e2e-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "tmp");
+    userHive = folder / "user.reg";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  RunResult Usernest(const std::string& answers, const fs::path& machineHive) {
+    fs::path input = folder / "answers.txt";
+    std::ofstream(input) << answers;
+    const std::string command = "USERNEST_MACHINE_HIVE='" + machineHive.string() + "' USERNEST_USER_HIVE='" +
+                                userHive.string() + "' TMPDIR='" + (folder / "tmp").string() + "' '" +
+                                USERNEST_PROGRAM + "' < '" + input.string() + "' > '" + (folder / "out").string() +
+                                "' 2> '" + (folder / "err").string() + "'";
+    RunResult run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadBytes(folder / "out");
+    run.err = ReadBytes(folder / "err");
+    return run;
+  }
+
+  RegKey LoadUserHive() {
+    RegKey root;
+    ReadRegFile(ReadBytes(userHive), userHive.string(), "HKEY_CURRENT_USER", root);
+    return root;
+  }
+
+  std::string TempFolder() const { return (folder / "tmp").string() + "/"; }
+
+  fs::path folder;
+  fs::path userHive;
+};
+
+TEST_F(UsernestEndToEnd, YesCopiesTheWholeInstallationAndKeepsTheUsersOwnValues) {
+  // A user who ran an older setup once and then added a value of their own.
+  std::ofstream(userHive, std::ios::binary) << Utf16File(
+      u"Windows Registry Editor Version 5.00\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Preferences]\r\n"
+      u"\"MouseMode\"=\"Rotating\"\r\n"
+      u"\"MyOwnSetting\"=\"kept\"\r\n\r\n");
+
+  const RunResult run = Usernest("y\n\n", SAMPLE_INSTALLATION);
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("Setup Corvane 3.0 registry settings for current user?"), std::string::npos);
+  EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos);
+
+  const std::string bytes = ReadBytes(userHive);
+  ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
+  const std::u16string text = Utf16Text(bytes);
+  EXPECT_TRUE(text.starts_with(u"Windows Registry Editor Version 5.00\r\n\r\n")) << Utf16ToUtf8(text.substr(0, 80));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n') ASSERT_TRUE(i > 0 && text[i - 1] == u'\r') << "bare line feed at " << i;
+  }
+
+  RegKey machine;
+  ReadRegFile(ReadBytes(SAMPLE_INSTALLATION), SAMPLE_INSTALLATION, "HKEY_LOCAL_MACHINE", machine);
+  const RegKey user = LoadUserHive();
+  std::map<std::u16string, std::vector<std::uint8_t>> expected, actual;
+  Collect(*Find(machine, kProductKey), u"", expected);
+  Collect(*Find(user, kProductKey), u"", actual);
+  ASSERT_EQ(expected.size(), 454u);
+  expected[u"\\PATH|CORVTEMPPATH"] = StringData(AnsiToUtf16(TempFolder()));
+  expected[u"\\ABINITIO|INTEGRALPATH"] = StringData(AnsiToUtf16(TempFolder()));
+  expected[u"\\PREFERENCES|MYOWNSETTING"] = StringData(u"kept");
+  EXPECT_EQ(actual, expected);
+}
+
+TEST_F(UsernestEndToEnd, NoWritesOnlyTheTemporaryFolderValues) {
+  const RunResult run = Usernest("n\n\n", SAMPLE_INSTALLATION);
+
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos);
+  const std::u16string expected = u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                  u"[HKEY_CURRENT_USER\\SOFTWARE]\r\n\r\n"
+                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel]\r\n\r\n"
+                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite]\r\n\r\n"
+                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0]\r\n\r\n"
+                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path]\r\n"
+                                  u"\"CorvTempPath\"=\"" + Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n"
+                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\AbInitio]\r\n"
+                                  u"\"IntegralPath\"=\"" + Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
+  EXPECT_EQ(Utf16ToUtf8(Utf16Text(ReadBytes(userHive))), Utf16ToUtf8(expected));
+}
+
+TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
+  // The sample without the value FileFormat of amber\amber99.
+  std::u16string text = Utf16Text(ReadBytes(SAMPLE_INSTALLATION));
+  const auto section = text.find(u"\\amber\\amber99]");
+  ASSERT_NE(section, std::u16string::npos);
+  const std::u16string line = u"\"FileFormat\"=\"Text\"\r\n";
+  const auto value = text.find(line, section);
+  ASSERT_NE(value, std::u16string::npos);
+  text.erase(value, line.size());
+  const fs::path broken = folder / "broken.reg";
+  std::ofstream(broken, std::ios::binary) << Utf16File(text);
+
+  const RunResult run = Usernest("y\n\n", broken);
+
+  EXPECT_EQ(run.status, 3) << run.err;
+  EXPECT_NE(run.out.find("Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\amber\\amber99\\FILEFORMAT"
+                         " not found.\nCorvane 3.0 is improperly installed.\n\nPlease install Corvane 3.0 (while "
+                         "logged on as Administrator) before setting up the user registry\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("setup complete"), std::string::npos);
+
+  const RegKey user = LoadUserHive();
+  ASSERT_NE(Find(user, kProductKey + "\\amber\\amber99"), nullptr);
+  EXPECT_EQ(Find(user, kProductKey + "\\amber\\amber99")->Values().size(), 9u);
+  EXPECT_EQ(Find(user, kProductKey + "\\amber\\amber96")->Values().size(), 14u);
+  EXPECT_EQ(Find(user, kProductKey + "\\bio+"), nullptr);
+  EXPECT_EQ(Find(user, kProductKey + "\\Path")->Values().size(), 1u);  // CorvTempPath only
+}
+
+TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
+  const RunResult run = Usernest("\n", folder / "no-such-machine.reg");
+
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!\n\nPlease install Corvane 3.0"), std::string::npos);
+  EXPECT_EQ(run.out.find("Setup Corvane 3.0 registry settings"), std::string::npos);
+  const RegKey user = LoadUserHive();
+  EXPECT_EQ(Find(user, kProductKey + "\\Path")->Values().size(), 1u);
+  EXPECT_EQ(Find(user, kProductKey + "\\AbInitio")->Values().size(), 1u);
+}
+
+TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {
+  const fs::path broken = folder / "broken.reg";
+  std::ofstream(broken) << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\"Value\"=dword:nothex\n";
+  std::ofstream(userHive) << "REGEDIT4\n";
+
+  const RunResult run = Usernest("y\n\n", broken);
+
+  EXPECT_EQ(run.status, 4);
+  EXPECT_NE(run.err.find(broken.string() + ":4: "), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadBytes(userHive), "REGEDIT4\n");
+}
+
+TEST_F(UsernestEndToEnd, UnsavableUserHiveIsReportedAndTheRunEndsAsAnswered) {
+  std::ofstream(folder / "file") << "not a folder";
+  userHive = folder / "file" / "user.reg";
+
+  const RunResult run = Usernest("n\n\n", SAMPLE_INSTALLATION);
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot save " + userHive.string()), std::string::npos) << run.err;
+}
+
+TEST_F(UsernestEndToEnd, EndOfInputAnswersNo) {
+  const RunResult run = Usernest("", SAMPLE_INSTALLATION);
+  EXPECT_EQ(run.status, 1) << run.err;
+}
+
+}  // namespace
