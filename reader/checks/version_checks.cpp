@@ -15,6 +15,13 @@ std::string hex8(uint32_t value)
     return text;
 }
 
+std::string hex4(uint16_t value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", value);
+    return text;
+}
+
 std::optional<VersionBlock> readVersion(const StringLibrary& library, Failures& failures)
 {
     try {
@@ -106,11 +113,13 @@ void checkVersionStrings(const StringLibrary& library, Failures& failures)
                                     toUtf8(expectedKey),
                                 {}});
         } else if (std::u16string_view(expectedValue).empty() ? value.empty() : value != expectedValue) {
-            failures.push_back({toUtf8(key) + " is \"" + toUtf8(value) + "\", expected " +
-                                    (std::u16string_view(expectedValue).empty()
-                                         ? std::string("a non-empty text")
-                                         : "\"" + toUtf8(expectedValue) + "\""),
-                                {}});
+            std::string message = toUtf8(key);
+            message += " is \"" + toUtf8(value) + "\", expected ";
+            if (std::u16string_view(expectedValue).empty())
+                message += "a non-empty text";
+            else
+                message += "\"" + toUtf8(expectedValue) + "\"";
+            failures.push_back({message, {}});
         }
     }
 }
@@ -121,12 +130,13 @@ void checkVersionTranslation(const StringLibrary& library, Failures& failures)
     if (!version)
         return;
     if (version->translation != std::vector<uint16_t>{0x0409, 0x04E4}) {
-        std::string words;
+        std::string message = "Translation is";
         for (uint16_t w : version->translation)
-            words += " " + hex8(w).replace(2, 4, "");
-        failures.push_back({"Translation is" + (words.empty() ? std::string(" missing") : words) +
-                                ", expected 0x0409 0x04E4",
-                            {}});
+            message.append(" ").append(hex4(w));
+        if (version->translation.empty())
+            message += " missing";
+        message += ", expected 0x0409 0x04E4";
+        failures.push_back({message, {}});
     }
 }
 
