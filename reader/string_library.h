@@ -74,8 +74,11 @@ public:
 
     // As Windows' LoadStringW: copies at most bufferChars - 1 code units and a NUL,
     // returns the number of code units copied (0 when the number has no text).
+    // The buffer stays untouched when the number's block is not stored or
+    // when bufferChars is 1; bufferChars 0 (Windows' pointer form) is view().
     int loadStringW(uint16_t id, char16_t* buffer, int bufferChars) const;
-    // As Windows' LoadStringA under code page 1252.
+    // As Windows' LoadStringA under code page 1252 (one byte per code unit,
+    // best fit, else '?'); -1 and an untouched buffer when bufferBytes is 0.
     int loadStringA(uint16_t id, char* buffer, int bufferBytes) const;
 
     std::u16string text(uint16_t id) const;   // whole text, empty when there is none
@@ -107,6 +110,7 @@ private:
 
     StringLibrary() = default;
     void indexStringBlocks();
+    bool blockStored(uint16_t id) const;
     Span findLeaf(uint32_t type, uint32_t name) const;
 
     std::string displayName_;
@@ -117,6 +121,7 @@ private:
     std::vector<StringBlock> blocks_;
     std::u16string pool_;          // every text of every chosen block, decoded
     std::vector<TextSlot> slots_;  // one per string number
+    std::vector<bool> blockStored_; // one per block, block b at b - 1
 };
 
 } // namespace reader

@@ -16,27 +16,27 @@ void BoundedBytes::fail(const std::string& what, const std::string& where) const
     throw ReadError(fileName_ + ": " + what + " (" + where + ")");
 }
 
-void BoundedBytes::require(uint64_t offset, uint64_t length, const std::string& what) const
+void BoundedBytes::require(uint64_t offset, uint64_t length, std::string_view what) const
 {
     if (offset > bytes_.size() || length > bytes_.size() - offset)
-        fail(what + " runs past the end of the file (" + std::to_string(length) + " bytes needed, file has " +
+        fail(std::string(what) + " runs past the end of the file (" + std::to_string(length) + " bytes needed, file has " +
                  std::to_string(bytes_.size()) + ")",
              "file offset " + hex(offset));
 }
 
-uint8_t BoundedBytes::u8(uint64_t offset, const std::string& what) const
+uint8_t BoundedBytes::u8(uint64_t offset, std::string_view what) const
 {
     require(offset, 1, what);
     return bytes_[offset];
 }
 
-uint16_t BoundedBytes::u16(uint64_t offset, const std::string& what) const
+uint16_t BoundedBytes::u16(uint64_t offset, std::string_view what) const
 {
     require(offset, 2, what);
     return static_cast<uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8);
 }
 
-uint32_t BoundedBytes::u32(uint64_t offset, const std::string& what) const
+uint32_t BoundedBytes::u32(uint64_t offset, std::string_view what) const
 {
     require(offset, 4, what);
     uint32_t value = 0;
@@ -45,7 +45,7 @@ uint32_t BoundedBytes::u32(uint64_t offset, const std::string& what) const
     return value;
 }
 
-uint64_t BoundedBytes::u64(uint64_t offset, const std::string& what) const
+uint64_t BoundedBytes::u64(uint64_t offset, std::string_view what) const
 {
     require(offset, 8, what);
     return u32(offset, what) | uint64_t{u32(offset + 4, what)} << 32;

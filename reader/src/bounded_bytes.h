@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reader {
@@ -23,12 +24,12 @@ public:
     const std::string& fileName() const { return fileName_; }
 
     // Throws unless [offset, offset + length) lies inside the buffer.
-    void require(uint64_t offset, uint64_t length, const std::string& what) const;
+    void require(uint64_t offset, uint64_t length, std::string_view what) const;
 
-    uint8_t u8(uint64_t offset, const std::string& what) const;
-    uint16_t u16(uint64_t offset, const std::string& what) const;
-    uint32_t u32(uint64_t offset, const std::string& what) const;
-    uint64_t u64(uint64_t offset, const std::string& what) const;
+    uint8_t u8(uint64_t offset, std::string_view what) const;
+    uint16_t u16(uint64_t offset, std::string_view what) const;
+    uint32_t u32(uint64_t offset, std::string_view what) const;
+    uint64_t u64(uint64_t offset, std::string_view what) const;
 
     const uint8_t* data() const { return bytes_.data(); }
 

@@ -71,6 +71,12 @@ void StringLibrary::indexStringBlocks()
 
     const BoundedBytes file(bytes_, displayName_);
     slots_.assign(kBlockCount * 16, TextSlot{});
+    blockStored_.assign(kBlockCount, false);
+    size_t poolSize = 0;
+    for (int index : chosen)
+        if (index >= 0)
+            poolSize += resources_[index].size / 2;
+    pool_.reserve(poolSize);
     for (uint32_t number = 1; number <= kBlockCount; ++number) {
         if (chosen[number] < 0)
             continue;
@@ -81,28 +87,32 @@ void StringLibrary::indexStringBlocks()
         block.language = r.language;
         block.rva = r.rva;
         block.size = r.size;
+        const auto where = [&](uint32_t pos) { return "RVA " + hex(uint64_t{r.rva} + pos); };
         uint32_t pos = 0;
         for (uint32_t k = 0; k < 16; ++k) {
-            const std::string where = "RVA " + hex(uint64_t{r.rva} + pos);
             if (pos + 2 > r.size)
                 file.fail("string block " + std::to_string(number) + " ends before entry " + std::to_string(k) +
                               " (block size " + std::to_string(r.size) + " bytes)",
-                          where);
+                          where(pos));
             const uint16_t count = file.u16(base + pos, "string count");
             if (pos + 2 + uint64_t{count} * 2 > r.size)
                 file.fail("string block " + std::to_string(number) + " entry " + std::to_string(k) + " count " +
                               std::to_string(count) + " runs past the block (size " + std::to_string(r.size) +
                               " bytes)",
-                          where);
+                          where(pos));
             TextSlot& slot = slots_[(number - 1) * 16 + k];
             slot.offset = static_cast<uint32_t>(pool_.size());
             slot.length = count;
+            // The block's data was mapped whole when the tree was read, so
+            // its code units lie inside the file.
+            const uint8_t* units = bytes_.data() + base + pos + 2;
             for (uint32_t i = 0; i < count; ++i)
-                pool_ += static_cast<char16_t>(file.u16(base + pos + 2 + i * 2, "string text"));
+                pool_ += static_cast<char16_t>(units[2 * i] | units[2 * i + 1] << 8);
             block.counts[k] = count;
             pos += 2 + uint32_t{count} * 2;
         }
         block.usedSize = pos;
+        blockStored_[number - 1] = true;
         blocks_.push_back(block);
     }
 }
@@ -116,8 +126,10 @@ std::u16string_view StringLibrary::view(uint16_t id) const
 int StringLibrary::loadStringW(uint16_t id, char16_t* buffer, int bufferChars) const
 {
     // A zero-size request asks Windows for a pointer into the resource; that
-    // form is view(). Nothing is written through a buffer of no size.
-    if (buffer == nullptr || bufferChars <= 0)
+    // form is view(). As LoadStringW does, a buffer is left untouched when
+    // the number's block is not stored or when it has room for the NUL only;
+    // otherwise it receives the text, cut to the buffer, and a NUL.
+    if (buffer == nullptr || bufferChars <= 1 || !blockStored(id))
         return 0;
     const std::u16string_view text = view(id);
     const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferChars) - 1);
@@ -126,9 +138,12 @@ int StringLibrary::loadStringW(uint16_t id, char16_t* buffer, int bufferChars) c
     return static_cast<int>(copied);
 }
 
+bool StringLibrary::blockStored(uint16_t id) const { return blockStored_[id / 16]; }
+
 int StringLibrary::loadStringA(uint16_t id, char* buffer, int bufferBytes) const
 {
-    // Windows returns -1 for a zero-size buffer and leaves it untouched.
+    // LoadStringA returns -1 for a zero-size buffer and leaves it untouched;
+    // any other buffer gets at least a NUL, whether or not the block is stored.
     if (buffer == nullptr || bufferBytes <= 0)
         return -1;
     const std::u16string_view text = view(id);

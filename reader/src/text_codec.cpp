@@ -67,7 +67,8 @@ char toCp1252(char16_t unit)
     for (size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] == unit)
             return static_cast<char>(0x80 + i);
-    return '?';
+    const int bestFit = bestFitCp1252(unit);
+    return bestFit >= 0 ? static_cast<char>(bestFit) : '?';
 }
 
 std::string toCp1252(std::u16string_view text)

@@ -24,10 +24,10 @@ std::set<std::string> failingChecks(const ImageSpec& spec, std::string* report =
             failing.insert(check.name);
         for (const auto& f : failures) {
             if (report) {
-                *report += std::string(check.name) + ": " + f.message;
+                report->append(check.name).append(": ").append(f.message);
                 for (uint32_t n : f.numbers)
-                    *report += " " + std::to_string(n);
-                *report += "\n";
+                    report->append(" ").append(std::to_string(n));
+                report->append("\n");
             }
         }
     }

@@ -24,30 +24,39 @@ struct WideCase {
     int bufferChars;
     int expected;
     std::u16string text;
+    bool touched = true; // whether the NUL is written
 };
 
 TEST(LoadStringW, CopiesTruncatesAndTerminatesLikeWindows)
 {
     const WideCase cases[] = {
         {16, 100, 9, u"Lone pair"},
-        {15, 100, 0, u""},          // block 1 not stored
+        {15, 100, 0, u"", false},   // block 1 not stored: buffer untouched
         {22, 100, 0, u""},          // empty entry inside stored block 2
-        {271, 100, 0, u""},         // empty entry just before a text
+        {271, 100, 0, u"", false},  // block 17 not stored
+        {273, 100, 0, u""},         // empty entry just after a text
         {272, 100, 18, u"Later in the block"},
         {27227, 100, 16, u"Last description"},
         {27228, 100, 0, u""},
-        {65535, 100, 0, u""},       // highest number, block 4096
+        {65535, 100, 0, u"", false}, // highest number, block 4096
         {20, 100, 32, u"Line feed then carriage return\n\r"},
-        {16, 1, 0, u""},            // room for the NUL only
+        {16, 1, 0, u"", false},     // room for the NUL only: untouched
         {16, 2, 1, u"L"},
         {16, 9, 8, u"Lone pai"},    // one short of the text
         {16, 10, 9, u"Lone pair"},  // exactly the text and its NUL
-        {15, 1, 0, u""},
+        {15, 1, 0, u"", false},
+        {22, 1, 0, u"", false},
+        {22, 2, 0, u""},            // empty entry of a stored block: NUL written
+        {65535, 2, 0, u"", false},
     };
     for (const WideCase& c : cases) {
         SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferChars));
         std::vector<char16_t> buffer(c.bufferChars + 4, kUntouched);
         EXPECT_EQ(goodLibrary().loadStringW(c.id, buffer.data(), c.bufferChars), c.expected);
+        if (!c.touched) {
+            EXPECT_EQ(buffer[0], kUntouched);
+            continue;
+        }
         EXPECT_EQ(std::u16string(buffer.data()), c.text);
         for (size_t i = c.text.size() + 1; i < buffer.size(); ++i)
             ASSERT_EQ(buffer[i], kUntouched) << "written past the text's NUL at " << i;
@@ -80,6 +89,7 @@ TEST(LoadStringA, ConvertsToCodePage1252AndTruncatesByBytes)
         {16, 2, 1, "L"},
         {16, 1, 0, ""},
         {15, 100, 0, ""},
+        {15, 1, 0, ""},  // unlike the wide form, the NUL is written even without a block
         {22, 100, 0, ""},
     };
     for (const Case& c : cases) {
@@ -98,7 +108,7 @@ TEST(LoadStringA, ZeroSizedBufferReturnsMinusOneUntouched)
     EXPECT_EQ(buffer[0], '#');
 }
 
-TEST(LoadStringA, MapsTheWholeCodePageAndReplacesTheRest)
+TEST(LoadStringA, MapsTheWholeCodePageBestFitsAndReplacesTheRest)
 {
     // Every byte of code page 1252, the five undefined ones included, comes back as itself.
     std::u16string everyByte;
@@ -114,12 +124,13 @@ TEST(LoadStringA, MapsTheWholeCodePageAndReplacesTheRest)
     const StringLibrary library = StringLibrary::fromBytes(testpe::build(testpe::library({
         {32, everyByte.substr(0, 127)},
         {33, everyByte.substr(127)},
-        {34, u"\u212B \u4E2D \u0100 \u0080 \u00C5"}, // angstrom sign, CJK, A with macron, C1 control
+        // angstrom sign, A with macron, fullwidth A, CJK, C1 control, right-to-left mark
+        {34, u"\u212B \u0100 \uFF21 \u4E2D \u0080 \u200F"},
     })));
     EXPECT_EQ(library.cp1252(32) + library.cp1252(33), expected);
     char buffer[64];
-    EXPECT_EQ(library.loadStringA(34, buffer, sizeof buffer), 9);
-    EXPECT_EQ(std::string(buffer), "? ? ? ? \xC5");
+    EXPECT_EQ(library.loadStringA(34, buffer, sizeof buffer), 11);
+    EXPECT_EQ(std::string(buffer), "\xC5 A A ? ? ?");
 }
 
 TEST(StringLibrary, TextUtf8AndCp1252FormsAgree)
