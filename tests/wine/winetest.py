@@ -1,0 +1,369 @@
+"""Running Windows programs under Wine for end-to-end tests.
+
+A suite owns one fresh Wine prefix under /tmp (created once, on its first
+use) and, when it shows windows, one Xvfb display of its own. Every process
+it starts runs under a time limit, and stop() always ends the prefix's
+wineserver (and with it every Wine process of the prefix) and waits for it,
+so a failing suite leaves nothing running.
+
+The registry helpers follow Wine's own registry tests: import a .reg file,
+export a key, and verify a key or its whole export.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+# Limits for one Wine process: creating a prefix takes 10 to 25 s on a busy
+# machine, anything else a few seconds.
+PREFIX_TIMEOUT = 120
+RUN_TIMEOUT = 60
+
+
+class WineError(AssertionError):
+    """A Wine process failed or did not end in time."""
+
+
+def _wine64():
+    explicit = os.environ.get("WINE64")
+    candidates = [explicit] if explicit else ["/usr/lib/wine/wine64", shutil.which("wine64")]
+    for candidate in candidates:
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    raise WineError("wine64 not found (install the Debian package wine64, or set WINE64)")
+
+
+def windows_path(path):
+    """The Windows name of a Unix path, through Wine's Z: drive."""
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+def required_env(name):
+    value = os.environ.get(name)
+    if not value:
+        raise WineError(f"environment variable {name} is not set (run the suite through ctest)")
+    return value
+
+
+class Xvfb:
+    """A virtual X display on a number that Xvfb picks itself, so parallel
+    suites never share one."""
+
+    def __init__(self):
+        self.process = None
+        self.display = None
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            self.stop()
+            raise WineError("Xvfb did not start")
+        self.display = ":" + number
+        return self.display
+
+    def stop(self):
+        # Killed explicitly and reaped: a shell-style wait on it never returns.
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process = None
+
+
+class WinePrefix:
+    """A fresh Wine prefix for one suite."""
+
+    def __init__(self, name, display=None):
+        self.wine64 = _wine64()
+        self.path = Path(tempfile.mkdtemp(prefix=f"wine-{name}-", dir="/tmp"))
+        self.env = dict(os.environ)
+        self.env.update({
+            "WINEPREFIX": str(self.path),
+            "WINEDEBUG": "-all",
+            # No Mono or Gecko: nothing here needs them, and asking for them
+            # slows the first run.
+            "WINEDLLOVERRIDES": "mscoree,mshtml=",
+            # English locale: the system code page is 1252.
+            "LANG": "en_US.UTF-8",
+            "LC_ALL": "en_US.UTF-8",
+        })
+        if display:
+            self.env["DISPLAY"] = display
+        else:
+            self.env.pop("DISPLAY", None)
+        self.scratch = self.path / "scratch"
+
+    def start(self):
+        """Creates the prefix and keeps its wineserver up for the suite."""
+        self._run([self.wine64, "wineboot", "--init"], PREFIX_TIMEOUT, "creating the prefix")
+        self._run(["wineserver", "-w"], PREFIX_TIMEOUT, "waiting for the prefix")
+        self._run(["wineserver", "-p"], RUN_TIMEOUT, "keeping the wineserver up")
+        self.scratch.mkdir(exist_ok=True)
+
+    def stop(self):
+        """Ends every Wine process of the prefix and removes the prefix."""
+        try:
+            subprocess.run(["wineserver", "-k"], env=self.env, timeout=RUN_TIMEOUT, check=False,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            subprocess.run(["wineserver", "-w"], env=self.env, timeout=RUN_TIMEOUT, check=False)
+        finally:
+            shutil.rmtree(self.path, ignore_errors=True)
+
+    def _run(self, command, timeout, what, extra_env=None):
+        # Output goes to files, not pipes: Wine's own service processes inherit
+        # the handles and would hold a pipe open long after the program ended.
+        env = dict(self.env)
+        env.update(extra_env or {})
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+            try:
+                process.wait(timeout=timeout)
+            except subprocess.TimeoutExpired as expired:
+                process.kill()
+                process.wait()
+                raise WineError(f"{what}: no end after {timeout} s") from expired
+            out.seek(0)
+            err.seek(0)
+            return subprocess.CompletedProcess(command, process.returncode, out.read(), err.read())
+
+    def run(self, program, *args, env=None, timeout=RUN_TIMEOUT):
+        """Runs a Windows program to its end; returns the completed process."""
+        return self._run([self.wine64, str(program), *map(str, args)], timeout,
+                         f"running {Path(program).name}", extra_env=env)
+
+    def start_program(self, program, *args, env=None):
+        """Starts a Windows program and returns at once (for programs that
+        wait on a window)."""
+        full_env = dict(self.env)
+        full_env.update(env or {})
+        return subprocess.Popen([self.wine64, str(program), *map(str, args)], env=full_env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def reg(self, *args):
+        """Runs Wine's reg tool; fails the test when it fails."""
+        done = self._run([self.wine64, "reg", *args], RUN_TIMEOUT, "reg " + " ".join(args[:2]))
+        if done.returncode != 0:
+            raise WineError(f"reg {' '.join(args)} failed ({done.returncode}): "
+                            f"{done.stdout.decode(errors='replace')}{done.stderr.decode(errors='replace')}")
+        return done
+
+    def import_reg(self, reg_file):
+        self.reg("import", windows_path(reg_file))
+
+    def import_text(self, text):
+        """Imports registry contents given as the text of a .reg file."""
+        path = self.scratch / "import.reg"
+        path.write_bytes(b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"))
+        self.import_reg(path)
+
+    def key_exists(self, key):
+        return self._run([self.wine64, "reg", "query", key], RUN_TIMEOUT, "reg query").returncode == 0
+
+    def delete_key(self, key):
+        if self.key_exists(key):
+            self.reg("delete", key, "/f")
+
+    def export_bytes(self, key):
+        """The export of a key and everything below it, exactly as reg writes it;
+        None when the key does not exist."""
+        if not self.key_exists(key):
+            return None
+        path = self.scratch / "export.reg"
+        path.unlink(missing_ok=True)
+        self.reg("export", key, windows_path(path), "/y")
+        return path.read_bytes()
+
+    def export(self, key):
+        """The key and everything below it as a RegTree; empty when it does not exist."""
+        data = self.export_bytes(key)
+        return RegTree.parse(data) if data is not None else RegTree({})
+
+
+class RegTree:
+    """Keys and values of a .reg file: {key path: {value name: (type, data bytes)}}.
+    Key paths and value names keep the spelling of the file; lookups and
+    comparisons ignore case, as the registry does."""
+
+    REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_MULTI_SZ = 1, 2, 3, 4, 7
+
+    def __init__(self, keys):
+        self.keys = keys
+
+    @staticmethod
+    def parse(data):
+        """Parses a .reg file (UTF-16LE with a byte-order mark, or UTF-8)."""
+        text = data.decode("utf-16") if data[:2] == b"\xff\xfe" else data.decode("utf-8-sig")
+        lines = text.replace("\r\n", "\n").split("\n")
+        keys, current, pending = {}, None, ""
+        for line in lines:
+            if pending:
+                line, pending = pending + line.strip(), ""
+            if line.endswith("\\") and re.search(r"=hex(\([0-9a-f]+\))?:", line):
+                pending = line[:-1]
+                continue
+            if line.startswith("[") and line.endswith("]"):
+                current = keys.setdefault(line[1:-1], {})
+            elif current is not None and (line.startswith('"') or line.startswith("@=")):
+                name, value = RegTree._value(line)
+                current[name] = value
+        return RegTree(keys)
+
+    @staticmethod
+    def _value(line):
+        if line.startswith("@="):
+            name, rest = "", line[2:]
+        else:
+            match = re.match(r'"((?:[^"\\]|\\.)*)"=', line)
+            name, rest = RegTree._unescape(match.group(1)), line[match.end():]
+        if rest.startswith('"'):
+            return name, (RegTree.REG_SZ, (RegTree._unescape(rest[1:-1]) + "\0").encode("utf-16-le"))
+        if rest.startswith("dword:"):
+            return name, (RegTree.REG_DWORD, int(rest[6:], 16).to_bytes(4, "little"))
+        match = re.match(r"hex(?:\(([0-9a-f]+)\))?:(.*)", rest)
+        kind = int(match.group(1), 16) if match.group(1) else RegTree.REG_BINARY
+        data = bytes(int(byte, 16) for byte in match.group(2).split(",") if byte.strip())
+        return name, (kind, data)
+
+    @staticmethod
+    def _unescape(text):
+        return re.sub(r"\\(.)", r"\1", text)
+
+    def below(self, prefix):
+        """The keys below prefix, with paths relative to it, as
+        {KEY: {NAME: (type, data)}} in upper case; the prefix key itself is ''."""
+        folded = prefix.upper()
+        result = {}
+        for path, values in self.keys.items():
+            upper = path.upper()
+            if upper == folded or upper.startswith(folded + "\\"):
+                relative = upper[len(folded) + 1:]
+                result[relative] = {name.upper(): value for name, value in values.items()}
+        return result
+
+    def text(self, key, name):
+        """A REG_SZ value as text, without its terminating NUL; None when absent."""
+        for path, values in self.keys.items():
+            if path.upper() == key.upper():
+                for value_name, (kind, data) in values.items():
+                    if value_name.upper() == name.upper():
+                        if kind != RegTree.REG_SZ:
+                            raise AssertionError(f"{key}\\{name} has type {kind}, not REG_SZ")
+                        return data.decode("utf-16-le").removesuffix("\0")
+        return None
+
+
+def sz(text):
+    """A REG_SZ value with its terminating NUL, as a RegTree holds it."""
+    return (RegTree.REG_SZ, (text + "\0").encode("utf-16-le"))
+
+
+def describe_differences(expected, actual, limit=20):
+    """Lines that say where two {KEY: {NAME: value}} maps differ."""
+    lines = []
+    for key in sorted(set(expected) | set(actual)):
+        if key not in actual:
+            lines.append(f"missing key [{key}]")
+            continue
+        if key not in expected:
+            lines.append(f"unexpected key [{key}]")
+            continue
+        for name in sorted(set(expected[key]) | set(actual[key])):
+            want, got = expected[key].get(name), actual[key].get(name)
+            if want != got:
+                lines.append(f"[{key}] {name!r}: expected {want}, got {got}")
+    more = len(lines) - limit
+    return "\n".join(lines[:limit] + ([f"... and {more} more"] if more > 0 else []))
+
+
+class Window:
+    """Finds and answers windows on an X display with xdotool."""
+
+    def __init__(self, display):
+        self.env = dict(os.environ, DISPLAY=display)
+
+    def ids(self, name_pattern):
+        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=RUN_TIMEOUT, check=False)
+        return [line for line in done.stdout.decode().split() if line]
+
+    def wait_for(self, name_pattern, process, not_ids=(), timeout=RUN_TIMEOUT):
+        """The id of a visible window whose name matches, other than not_ids;
+        fails when the process ends first or none appears in time."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = [window for window in self.ids(name_pattern) if window not in not_ids]
+            if found:
+                return found[0]
+            if process.poll() is not None:
+                raise WineError(f"the program ended ({process.returncode}) before a window {name_pattern} appeared")
+            time.sleep(0.2)
+        raise WineError(f"no window {name_pattern} after {timeout} s")
+
+    def press(self, window, key):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", key], env=self.env,
+                       timeout=RUN_TIMEOUT, check=True)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", str(path)], env=self.env, timeout=RUN_TIMEOUT, check=True)
+
+
+def finish(process, timeout=RUN_TIMEOUT):
+    """Waits for a started program to end; kills it and fails when it does not."""
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired as expired:
+        process.send_signal(signal.SIGKILL)
+        process.wait()
+        raise WineError(f"the program did not end within {timeout} s") from expired
+    return process.returncode
+
+
+class Suite:
+    """What the tests of the running suite share: its prefix, and its display
+    when it has one."""
+    prefix = None
+    window = None
+    artefacts = None
+
+
+def main(name, needs_display=False):
+    """Runs the calling module's tests in a fresh prefix (and display), then
+    stops everything that the suite started, whatever happened."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    xvfb = Xvfb() if needs_display else None
+    prefix = None
+    status = 1
+    try:
+        display = xvfb.start() if xvfb else None
+        prefix = WinePrefix(name, display)
+        Suite.prefix = prefix
+        Suite.window = Window(display) if display else None
+        Suite.artefacts = Path(os.environ.get("WINE_ARTEFACTS", prefix.path / "artefacts"))
+        Suite.artefacts.mkdir(parents=True, exist_ok=True)
+        started = time.monotonic()
+        prefix.start()
+        print(f"prefix {prefix.path} ready after {time.monotonic() - started:.1f} s", flush=True)
+        result = unittest.main(module="__main__", argv=[sys.argv[0]], exit=False, verbosity=2).result
+        status = 0 if result.wasSuccessful() and result.testsRun > 0 else 1
+    finally:
+        if prefix is not None:
+            prefix.stop()
+        if xvfb is not None:
+            xvfb.stop()
+    sys.exit(status)
