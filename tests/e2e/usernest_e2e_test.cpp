@@ -133,7 +133,9 @@ TEST_F(UsernestEndToEnd, YesCopiesTheWholeInstallationAndKeepsTheUsersOwnValues)
   const std::u16string text = Utf16Text(bytes);
   EXPECT_TRUE(text.starts_with(u"Windows Registry Editor Version 5.00\r\n\r\n")) << Utf16ToUtf8(text.substr(0, 80));
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\n') ASSERT_TRUE(i > 0 && text[i - 1] == u'\r') << "bare line feed at " << i;
+    if (text[i] == u'\n') {
+      ASSERT_TRUE(i > 0 && text[i - 1] == u'\r') << "bare line feed at " << i;
+    }
   }
 
   RegKey machine;

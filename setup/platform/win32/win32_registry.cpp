@@ -7,9 +7,9 @@ namespace {
 
 // The predefined keys are 32-bit numbers that the API sign-extends to a
 // handle on 64-bit Windows.
-HKEY ToHkey(RootHandle root) { return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root))); }
+HKEY RootKey(RootHandle root) { return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root))); }
 
-HKEY ToHkey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
+HKEY OpenedKey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
 
 KeyHandle FromHkey(HKEY key) { return reinterpret_cast<KeyHandle>(key); }
 
@@ -18,14 +18,14 @@ KeyHandle FromHkey(HKEY key) { return reinterpret_cast<KeyHandle>(key); }
 long Win32RegistryCalls::OpenKeyEx(RootHandle root, const char* subkey, std::uint32_t options,
                                    std::uint32_t access, KeyHandle* key) {
   HKEY opened = nullptr;
-  const LONG status = RegOpenKeyExA(ToHkey(root), subkey, options, access, &opened);
+  const LONG status = RegOpenKeyExA(RootKey(root), subkey, options, access, &opened);
   if (status == ERROR_SUCCESS) *key = FromHkey(opened);
   return status;
 }
 
 long Win32RegistryCalls::CreateKey(RootHandle root, const char* subkey, KeyHandle* key) {
   HKEY created = nullptr;
-  const LONG status = RegCreateKeyA(ToHkey(root), subkey, &created);
+  const LONG status = RegCreateKeyA(RootKey(root), subkey, &created);
   if (status == ERROR_SUCCESS) *key = FromHkey(created);
   return status;
 }
@@ -34,7 +34,7 @@ long Win32RegistryCalls::QueryValueEx(KeyHandle key, const char* name, std::uint
                                       std::uint32_t* size) {
   DWORD valueType = type != nullptr ? *type : 0;
   DWORD byteCount = size != nullptr ? *size : 0;
-  const LONG status = RegQueryValueExA(ToHkey(key), name, nullptr, &valueType, data, size != nullptr ? &byteCount : nullptr);
+  const LONG status = RegQueryValueExA(OpenedKey(key), name, nullptr, &valueType, data, size != nullptr ? &byteCount : nullptr);
   if (type != nullptr) *type = valueType;
   if (size != nullptr) *size = byteCount;
   return status;
@@ -42,9 +42,9 @@ long Win32RegistryCalls::QueryValueEx(KeyHandle key, const char* name, std::uint
 
 long Win32RegistryCalls::SetValueEx(KeyHandle key, const char* name, std::uint32_t type, const unsigned char* data,
                                     std::uint32_t size) {
-  return RegSetValueExA(ToHkey(key), name, 0, type, data, size);
+  return RegSetValueExA(OpenedKey(key), name, 0, type, data, size);
 }
 
-long Win32RegistryCalls::CloseKey(KeyHandle key) { return RegCloseKey(ToHkey(key)); }
+long Win32RegistryCalls::CloseKey(KeyHandle key) { return RegCloseKey(OpenedKey(key)); }
 
 }  // namespace platform
