@@ -24,8 +24,13 @@ struct Check {
     void (*run)(const StringLibrary&, Failures&);
 };
 
-// Every structural check of corvmsg.dll, in the order they are reported.
+// Every check of corvmsg.dll, in the order they are reported: the
+// structural checks, then the figure checks.
 const std::vector<Check>& libraryChecks();
+// The rules any well-formed string library meets.
+const std::vector<Check>& structuralChecks();
+// The exact figures of corvmsg.dll's own table; each prints its figures.
+const std::vector<Check>& figureChecks();
 
 // The checks of each group, defined beside their rules.
 void checkMachine(const StringLibrary&, Failures&);
@@ -51,5 +56,11 @@ void checkVersionStrings(const StringLibrary&, Failures&);
 void checkVersionTranslation(const StringLibrary&, Failures&);
 void checkManifestEncoding(const StringLibrary&, Failures&);
 void checkManifestContent(const StringLibrary&, Failures&);
+void checkTableFigures(const StringLibrary&, Failures&);
+void checkAllocationFigures(const StringLibrary&, Failures&);
+void checkPlaceholderFigures(const StringLibrary&, Failures&);
+void checkCharacterFigures(const StringLibrary&, Failures&);
+void checkCommandFigures(const StringLibrary&, Failures&);
+void checkVariableFigures(const StringLibrary&, Failures&);
 
 } // namespace reader

@@ -2,7 +2,7 @@
 
 namespace reader {
 
-const std::vector<Check>& libraryChecks()
+const std::vector<Check>& structuralChecks()
 {
     static const std::vector<Check> checks = {
         {"machine", "32-bit x86 image (machine i386, PE32)", checkMachine},
@@ -29,6 +29,30 @@ const std::vector<Check>& libraryChecks()
         {"manifest-encoding", "manifest in UTF-8 without BOM, every line ended by CR LF", checkManifestEncoding},
         {"manifest-content", "manifest asks for asInvoker and nothing else", checkManifestContent},
     };
+    return checks;
+}
+
+const std::vector<Check>& figureChecks()
+{
+    static const std::vector<Check> checks = {
+        {"figures-table", "texts, stored blocks, bands and ranges", checkTableFigures},
+        {"figures-allocation", "base numbers and variants in the message bands", checkAllocationFigures},
+        {"figures-placeholders", "conversions by kind, no %%, lone placeholders", checkPlaceholderFigures},
+        {"figures-characters", "line breaks, tabs, menu marks, sentence gaps, letters beyond ASCII, lengths",
+         checkCharacterFigures},
+        {"figures-commands", "command help texts, names and menu labels", checkCommandFigures},
+        {"figures-variables", "script variable names and descriptions", checkVariableFigures},
+    };
+    return checks;
+}
+
+const std::vector<Check>& libraryChecks()
+{
+    static const std::vector<Check> checks = [] {
+        std::vector<Check> all = structuralChecks();
+        all.insert(all.end(), figureChecks().begin(), figureChecks().end());
+        return all;
+    }();
     return checks;
 }
 

@@ -1,5 +1,6 @@
 // The structural checks behind `strtable verify`: a well-formed library
 // passes them all, and each broken image fails exactly the rules it breaks.
+// (The figure checks of corvmsg.dll's own table are tested in test_figures.cpp.)
 #include "checks/check.h"
 #include "pe_builder.h"
 #include "string_library.h"
@@ -17,7 +18,7 @@ std::set<std::string> failingChecks(const ImageSpec& spec, std::string* report =
 {
     const auto library = reader::StringLibrary::fromBytes(testpe::build(spec), "check.dll");
     std::set<std::string> failing;
-    for (const reader::Check& check : reader::libraryChecks()) {
+    for (const reader::Check& check : reader::structuralChecks()) {
         reader::Failures failures;
         check.run(library, failures);
         if (!failures.empty())

@@ -1,4 +1,5 @@
 // Runs the strtable tool on libraries written to a temporary folder.
+#include "checks/check.h"
 #include "pe_builder.h"
 #include "pe_image.h"
 #include "string_library.h"
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -30,6 +33,26 @@ ToolRun strtable(const std::string& arguments)
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The checks that verify reports as failed ("FAIL <name>: ..." lines).
+std::set<std::string> failedChecks(const std::string& out)
+{
+    std::set<std::string> failed;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("FAIL "))
+            failed.insert(line.substr(5, line.find(':') - 5));
+    return failed;
+}
+
+// A small library is well formed but cannot show the figures of the full table.
+std::set<std::string> figureCheckNames()
+{
+    std::set<std::string> names;
+    for (const reader::Check& check : reader::figureChecks())
+        names.insert(check.name);
+    return names;
 }
 
 class StrtableTool : public testing::Test {
@@ -87,8 +110,11 @@ TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum)
     EXPECT_LE(changed, 2 * layout.dataEntryOffsets.size() + 4);
 
     const ToolRun verify = strtable("verify " + path);
-    EXPECT_EQ(verify.status, 0) << verify.out;
-    EXPECT_NE(verify.out.find("23 of 23 checks passed"), std::string::npos) << verify.out;
+    EXPECT_EQ(failedChecks(verify.out), figureCheckNames()) << verify.out;
+    const size_t structural = reader::structuralChecks().size(), all = reader::libraryChecks().size();
+    EXPECT_NE(verify.out.find(std::to_string(structural) + " of " + std::to_string(all) + " checks passed"),
+              std::string::npos)
+        << verify.out;
 }
 
 TEST_F(StrtableTool, StampCodePageRefusesAMalformedFileWithoutWriting)
@@ -116,7 +142,11 @@ TEST_F(StrtableTool, VerifyPrintsOneLinePerBrokenRuleAndCapsLongLists)
     EXPECT_NE(run.out.find("FAIL no-trailing-blank: texts ending with a blank (30): 1000, 1001,"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("1019 and 10 more\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("21 of 23 checks passed, 2 failed\n"), std::string::npos) << run.out;
+    const size_t all = reader::libraryChecks().size(), failed = 2 + reader::figureChecks().size();
+    EXPECT_NE(run.out.find(std::to_string(all - failed) + " of " + std::to_string(all) + " checks passed, " +
+                           std::to_string(failed) + " failed\n"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(StrtableTool, FetchAndDumpPrintTheTexts)
