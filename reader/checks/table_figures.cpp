@@ -3,7 +3,6 @@
 #include "figures.h"
 
 #include <map>
-#include <set>
 
 namespace reader {
 namespace {
