@@ -24,7 +24,10 @@ from pathlib import Path
 # Limits for one Wine process: creating a prefix takes 10 to 25 s on a busy
 # machine, anything else a few seconds.
 PREFIX_TIMEOUT = 120
-RUN_TIMEOUT = 60
+RUN_TIMEOUT = 30
+# A whole suite ends itself, cleaning up, before ctest's limit (600 s) would
+# kill it without.
+SUITE_TIMEOUT = 480
 
 
 class WineError(AssertionError):
@@ -176,18 +179,18 @@ class WinePrefix:
         return self._run([self.wine64, "reg", "query", key], RUN_TIMEOUT, "reg query").returncode == 0
 
     def delete_key(self, key):
-        if self.key_exists(key):
-            self.reg("delete", key, "/f")
+        """Deletes a key and everything below it; a missing key is no error."""
+        done = self._run([self.wine64, "reg", "delete", key, "/f"], RUN_TIMEOUT, "reg delete")
+        if done.returncode != 0 and self.key_exists(key):
+            raise WineError(f"reg delete {key} left the key in place")
 
     def export_bytes(self, key):
         """The export of a key and everything below it, exactly as reg writes it;
         None when the key does not exist."""
-        if not self.key_exists(key):
-            return None
         path = self.scratch / "export.reg"
         path.unlink(missing_ok=True)
-        self.reg("export", key, windows_path(path), "/y")
-        return path.read_bytes()
+        done = self._run([self.wine64, "reg", "export", key, windows_path(path), "/y"], RUN_TIMEOUT, "reg export")
+        return path.read_bytes() if done.returncode == 0 and path.exists() else None
 
     def export(self, key):
         """The key and everything below it as a RegTree; empty when it does not exist."""
@@ -345,10 +348,24 @@ class Suite:
 def main(name, needs_display=False):
     """Runs the calling module's tests in a fresh prefix (and display), then
     stops everything that the suite started, whatever happened."""
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     xvfb = Xvfb() if needs_display else None
     prefix = None
     status = 1
+
+    def stop_everything():
+        if prefix is not None:
+            prefix.stop()
+        if xvfb is not None:
+            xvfb.stop()
+
+    def out_of_time(*_):
+        print(f"suite {name}: no end after {SUITE_TIMEOUT} s; stopping", file=sys.stderr, flush=True)
+        stop_everything()
+        os._exit(1)
+
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(SUITE_TIMEOUT)
     try:
         display = xvfb.start() if xvfb else None
         prefix = WinePrefix(name, display)
@@ -362,8 +379,6 @@ def main(name, needs_display=False):
         result = unittest.main(module="__main__", argv=[sys.argv[0]], exit=False, verbosity=2).result
         status = 0 if result.wasSuccessful() and result.testsRun > 0 else 1
     finally:
-        if prefix is not None:
-            prefix.stop()
-        if xvfb is not None:
-            xvfb.stop()
+        signal.alarm(0)
+        stop_everything()
     sys.exit(status)

@@ -1,0 +1,171 @@
+"""usernest under Wine with the real registry and GetTempPathA, in a build
+that is the shipped program but for user32's MessageBoxA: each box is
+recorded (owner, flags, caption, text) and answered from a script. The
+machine-wide branch must be byte for byte the same after every run."""
+
+import os
+import subprocess
+import tempfile
+from pathlib import Path
+
+from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, NOT_INSTALLED, PRODUCT, QUESTION, USER, USER_PRODUCT,
+                              UsernestCase, missing_setting, parse_dialog_log)
+from winetest import RegTree, describe_differences, main, required_env, sz, windows_path
+
+EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED, EXIT_SETTING_MISSING = 0, 1, 2, 3
+
+# Sections of the catalogue's first seven blocks, copied whole before the
+# copy reaches "amber\amber2".
+SECTIONS_BEFORE_AMBER2 = ["PREFERENCES", "COMPUTE", "NETWORK", "FILTER", "MM+", r"MM+\MMPLUS", "AMBER"]
+
+
+def reg_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def reg_hex(kind, data):
+    return f"hex({kind:x}):" + ",".join(f"{b:02x}" for b in data)
+
+
+class RecordedUsernest(UsernestCase):
+
+    def run_usernest(self, *answers):
+        """Runs the recorded build; returns its exit status and its boxes as
+        (flags, text), after checking that every box has the caption
+        "Usernest" and no owner, and that the machine-wide branch is unchanged."""
+        log = self.wine.scratch / "dialogs.log"
+        log.unlink(missing_ok=True)
+        before = self.wine.export_bytes(MACHINE)
+        done = self.wine.run(f"{required_env('WINE_PROGRAMS_DIR')}/usernest_recorded.exe",
+                             env={"USERNEST_DIALOG_LOG": windows_path(log), "USERNEST_ANSWERS": ",".join(answers)})
+        self.assertEqual(before, self.wine.export_bytes(MACHINE), "the machine-wide branch changed")
+        boxes = parse_dialog_log(log.read_bytes()) if log.exists() else []
+        for box in boxes:
+            self.assertEqual((0, "Usernest"), (box[0], box[2]), f"owner and caption of {box}")
+        return done.returncode, [(box[1], box[3]) for box in boxes]
+
+    def test_missing_installation_record_shows_not_installed_and_writes_only_the_folder_values(self):
+        path = MACHINE_PRODUCT + r"\Path"
+        cases = {
+            "no product key": None,
+            "no CorvExePath": f"[-{path}]\n[{path}]\n",
+            "CorvExePath is Error": f'[{path}]\n"CorvExePath"="Error"\n',
+            "CorvExePath holds only its NUL": f'[{path}]\n"CorvExePath"=""\n',
+        }
+        for case, change in cases.items():
+            with self.subTest(case):
+                self.setUp()
+                if change is not None:
+                    self.install_sample()
+                    self.wine.import_text("Windows Registry Editor Version 5.00\n\n" + change)
+                status, boxes = self.run_usernest()
+                self.assertEqual((EXIT_NOT_INSTALLED, [NOT_INSTALLED]), (status, boxes))
+                self.assertBranch(self.folder_values_only(), self.user_branch())
+
+    def test_no_completes_with_only_the_folder_values(self):
+        self.install_sample()
+        status, boxes = self.run_usernest("no")
+        self.assertEqual((EXIT_DECLINED, [QUESTION, COMPLETE]), (status, boxes))
+        self.assertBranch(self.folder_values_only(), self.user_branch())
+
+    def test_yes_copies_the_machine_wide_branch_to_the_user(self):
+        self.install_sample()
+        status, boxes = self.run_usernest("yes")
+        self.assertEqual((EXIT_COMPLETED, [QUESTION, COMPLETE]), (status, boxes))
+        self.assertBranch(self.machine_branch_with_folder_values(), self.user_branch())
+
+    def test_missing_setting_stops_the_copy_where_the_catalogue_meets_it(self):
+        # (section, value broken, how, name the message shows, sections copied whole before it)
+        cases = [
+            ("amber\\amber2", "FileFormat", None, "FILEFORMAT", SECTIONS_BEFORE_AMBER2),
+            ("Compute", "Optimizer", reg_string("x" * 255), "Optimizer", ["PREFERENCES"]),
+            ("Preferences", "UseCustomMenu", reg_string("   "), "UseCustomMenu", []),
+        ]
+        for section, name, data, shown, copied in cases:
+            with self.subTest(section=section, name=name):
+                self.setUp()
+                self.install_sample()
+                key = f"{MACHINE_PRODUCT}\\{section}"
+                self.wine.import_text("Windows Registry Editor Version 5.00\n\n"
+                                      f'[{key}]\n"{name}"={data if data is not None else "-"}\n')
+                status, boxes = self.run_usernest("yes")
+                self.assertEqual((EXIT_SETTING_MISSING, [QUESTION, missing_setting(section, shown)]), (status, boxes))
+
+                machine = self.machine_branch()
+                expected = self.folder_values_only()
+                for copied_section in copied:
+                    expected[PRODUCT + "\\" + copied_section] = machine[PRODUCT + "\\" + copied_section]
+                # The broken value is the first of its block: the block's key
+                # exists and holds nothing.
+                expected[PRODUCT + "\\" + section.upper()] = {}
+                self.assertBranch(expected, self.user_branch())
+
+    def test_values_reach_the_user_as_the_registry_hands_them_over(self):
+        self.install_sample()
+        # (section, value name stored machine-wide, its data in a .reg file,
+        #  catalogue name, the text the user gets)
+        cases = [
+            ("Preferences", "MouseMode", reg_string("  Rotating"), "MouseMode", "Rotating"),
+            ("Preferences", "SelectLevel", reg_string("Atoms  "), "SelectLevel", "Atoms  "),
+            ("Preferences", "User1Text", reg_hex(1, "abc\0def\0".encode("utf-16-le")), "User1Text", "abc"),
+            ("Preferences", "User2Text", reg_hex(7, "a\0b\0\0".encode("utf-16-le")), "User2Text", "a"),
+            ("Preferences", "User3Text", reg_string("y" * 254), "User3Text", "y" * 254),
+            ("Preferences", "User4Text", reg_string("Å 10° Hückel"), "User4Text", "Å 10° Hückel"),
+            ("Preferences", "TCPRetry", "dword:00000033", "TCPRetry", "3"),
+            ("Compute", "OPTIMIZER", reg_string("Polak-Ribiere"), "Optimizer", "Polak-Ribiere"),
+        ]
+        text = "Windows Registry Editor Version 5.00\n\n"
+        for section, stored, data, _, _ in cases:
+            key = f"{MACHINE_PRODUCT}\\{section}"
+            text += f'[{key}]\n"{stored}"=-\n"{stored}"={data}\n\n'
+        self.wine.import_text(text)
+
+        status, boxes = self.run_usernest("yes")
+        self.assertEqual((EXIT_COMPLETED, [QUESTION, COMPLETE]), (status, boxes))
+        user = self.wine.export(USER_PRODUCT)
+        for section, _, _, name, expected in cases:
+            with self.subTest(section=section, name=name):
+                self.assertEqual(expected, user.text(f"{USER_PRODUCT}\\{section}", name))
+
+    def test_second_run_copies_again_and_leaves_other_values_alone(self):
+        self.install_sample()
+        self.assertEqual(EXIT_COMPLETED, self.run_usernest("yes")[0])
+        self.wine.import_text(
+            "Windows Registry Editor Version 5.00\n\n"
+            f'[{MACHINE_PRODUCT}\\Preferences]\n"MouseMode"="Rotating"\n\n'
+            f'[{USER_PRODUCT}\\Compute]\n"Optimizer"="changed by the user"\n"Private"="kept"\n\n'
+            f'[{USER_PRODUCT}\\Path]\n"CorvTempPath"="C:\\\\elsewhere\\\\"\n\n'
+            f'[{USER_PRODUCT}\\Mine]\n"Own"="kept too"\n')
+
+        status, boxes = self.run_usernest("yes")
+        self.assertEqual((EXIT_COMPLETED, [QUESTION, COMPLETE]), (status, boxes))
+        expected = self.machine_branch_with_folder_values()
+        self.assertEqual(sz("Rotating"), expected[PRODUCT + r"\PREFERENCES"]["MOUSEMODE"])
+        expected[PRODUCT + r"\COMPUTE"]["PRIVATE"] = sz("kept")
+        expected[PRODUCT + r"\MINE"] = {"OWN": sz("kept too")}
+        self.assertBranch(expected, self.user_branch())
+
+    def test_portable_build_writes_the_same_per_user_branch(self):
+        self.install_sample()
+        self.assertEqual(EXIT_COMPLETED, self.run_usernest("yes")[0])
+        on_windows = self.user_branch()
+
+        with tempfile.TemporaryDirectory() as folder:
+            user_hive = Path(folder) / "user.reg"
+            temp = Path(folder) / "temp"
+            done = subprocess.run([required_env("PORTABLE_USERNEST")], input=b"y\n\n", capture_output=True,
+                                  timeout=60, env=dict(os.environ, USERNEST_MACHINE_HIVE=self.sample,
+                                                       USERNEST_USER_HIVE=str(user_hive), TMPDIR=str(temp)))
+            self.assertEqual(EXIT_COMPLETED, done.returncode, done.stderr)
+            portable = RegTree.parse(user_hive.read_bytes()).below(USER)
+
+        # The folder values differ by platform: each is that platform's temp folder.
+        for branch, folder_value in ((on_windows, self.temp_path), (portable, str(temp) + "/")):
+            self.assertEqual(sz(folder_value), branch[PRODUCT + r"\PATH"].pop("CORVTEMPPATH"))
+            self.assertEqual(sz(folder_value), branch[PRODUCT + r"\ABINITIO"].pop("INTEGRALPATH"))
+        if on_windows != portable:
+            self.fail("Wine (expected) and portable (actual) differ:\n" + describe_differences(on_windows, portable))
+
+
+if __name__ == "__main__":
+    main("usernest-recorded")
