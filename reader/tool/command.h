@@ -27,6 +27,9 @@ int runFetch(const std::vector<std::string>& args);
 int runDump(const std::vector<std::string>& args);
 int runVerify(const std::vector<std::string>& args);
 int runStampCodePage(const std::vector<std::string>& args);
+int runCommand(const std::vector<std::string>& args);
+int runVariable(const std::vector<std::string>& args);
+int runList(const std::vector<std::string>& args);
 
 // Parses a decimal or 0x-prefixed hexadecimal number no greater than `max`.
 std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max);

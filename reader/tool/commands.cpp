@@ -13,6 +13,12 @@ const std::vector<Command>& commands()
         {"verify", "<dll>", "check the library's structure; one line per broken rule", runVerify},
         {"stamp-codepage", "<dll> <codepage>", "write the code page into every resource data entry",
          runStampCodePage},
+        {"command", "<dll> <name>...", "find a menu command by its exact name; print its number, name and help text",
+         runCommand},
+        {"variable", "<dll> <name>...",
+         "find a script variable by its exact name; print its number, name and description", runVariable},
+        {"list", "<dll> commands|variables [<prefix>]",
+         "print every command or script variable whose name begins with the prefix, in table order", runList},
     };
     return table;
 }

@@ -11,7 +11,8 @@ void printUsage(std::ostream& out)
     out << "usage: strtable <command> <arguments>\n\ncommands:\n";
     for (const strtable::Command& c : strtable::commands())
         out << "  " << c.name << " " << c.arguments << "\n      " << c.summary << "\n";
-    out << "\nexit status: 0 success, 1 a check failed or a number has no text, 2 bad arguments or unreadable file\n";
+    out << "\nexit status: 0 success, 1 a check failed, a number has no text or a name was not found,"
+           " 2 bad arguments or unreadable file\n";
 }
 
 } // namespace

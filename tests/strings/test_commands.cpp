@@ -3,6 +3,7 @@
 // name and looks names up by bisection, so the order and pairing of the two
 // tables matter as much as the texts.
 #include "corvmsg_fixture.h"
+#include "name_lookup.h"
 
 #include <algorithm>
 #include <array>
@@ -391,18 +392,7 @@ std::string helpTextOfName(uint16_t number)
 // whose name is not below `name`, reported only when that name is `name`.
 std::optional<uint16_t> findCommand(std::string_view name)
 {
-    uint16_t low = firstCommandName;
-    uint16_t high = firstCommandName + commandCount;
-    while (low < high) {
-        const uint16_t middle = static_cast<uint16_t>(low + (high - low) / 2);
-        if (corvmsg().utf8(middle) < name)
-            low = static_cast<uint16_t>(middle + 1);
-        else
-            high = middle;
-    }
-    if (low < firstCommandName + commandCount && corvmsg().utf8(low) == name)
-        return low;
-    return std::nullopt;
+    return reader::findName(corvmsg(), reader::commandNameTable, name);
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }

@@ -1,0 +1,69 @@
+#include "name_lookup_output.h"
+
+#include "command.h"
+
+#include <iostream>
+
+namespace strtable {
+namespace {
+
+std::string escapeField(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool printNameEntry(std::ostream& out, const char* command, const reader::StringLibrary& library,
+                    const reader::NameTable& table, uint16_t number)
+{
+    const uint16_t paired = reader::pairedNumber(table, number);
+    out << number << '\t' << escapeField(library.utf8(number)) << '\t' << escapeField(library.utf8(paired)) << '\n';
+    if (!library.view(paired).empty())
+        return true;
+    std::cerr << "strtable " << command << ": " << library.utf8(number) << " (" << number << "): no "
+              << table.pairedKind << " at " << paired << "\n";
+    return false;
+}
+
+int lookUpNames(const char* command, const reader::NameTable& table, const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        return usageError(command, "expected <dll> <name>...");
+    for (size_t i = 1; i < args.size(); ++i)
+        if (args[i].empty())
+            return usageError(command, "argument " + std::to_string(i + 1) + ": a name cannot be empty");
+    try {
+        const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+        int status = kOk;
+        for (size_t i = 1; i < args.size(); ++i) {
+            const std::string& name = args[i];
+            if (const auto number = reader::findName(library, table, name)) {
+                if (!printNameEntry(std::cout, command, library, table, *number))
+                    status = kFailed;
+                continue;
+            }
+            std::cerr << "strtable " << command << ": no " << table.kind << " named '" << name << "' in "
+                      << library.displayName();
+            if (const auto other = reader::findNameIgnoringCase(library, table, name))
+                std::cerr << " (names are case-sensitive: did you mean '" << library.utf8(*other) << "'?)";
+            std::cerr << "\n";
+            status = kFailed;
+        }
+        return status;
+    } catch (const reader::ReadError& e) {
+        return usageError(command, e.what());
+    }
+}
+
+} // namespace strtable
