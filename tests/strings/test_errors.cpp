@@ -585,15 +585,8 @@ TEST(ErrorTexts, GapsInsideFamiliesHoldNothing)
 {
     // The empty slots inside the consecutive families and between the
     // argument-kind texts, through both calls.
-    for (uint16_t n : {12369, 14560, 17900, 17903, 17907, 17908, 12315, 12324, 12340, 13825, 18698, 18776}) {
-        EXPECT_TRUE(corvmsg().utf8(n).empty()) << "number " << n;
-        char16_t wide[8] = {u'x'};
-        EXPECT_EQ(corvmsg().loadStringW(n, wide, 8), 0) << "number " << n;
-        EXPECT_EQ(wide[0], u'\0') << "number " << n;
-        char narrow[8] = {'x'};
-        EXPECT_EQ(corvmsg().loadStringA(n, narrow, 8), 0) << "number " << n;
-        EXPECT_EQ(narrow[0], '\0') << "number " << n;
-    }
+    for (uint16_t n : {12369, 14560, 17900, 17903, 17907, 17908, 12315, 12324, 12340, 13825, 18698, 18776})
+        expectNoText(n);
 }
 
 TEST(ErrorTexts, EveryTextKeepsTheTableWideRules)

@@ -140,20 +140,29 @@ TEST(Frame, ManifestAsksForTheCallersRightsAndNothingElse)
 
 // Numbers that hold no text: outside every band, or inside a stored block
 // of the element and name tables.
+// A number without a text fetches as 0. As Windows' LoadStringW does, the wide
+// form writes an empty text when the number's block is stored (its entry is
+// empty) and leaves the buffer alone when the block is not stored at all;
+// the 8-bit form always leaves an empty text.
 TEST(Frame, NumbersWithoutTextLoadAsZeroAndEmpty)
 {
-    std::vector<uint16_t> empty = {0, 1, 15, 120, 255, 286, 287, 65535};
+    struct Case {
+        uint16_t number;
+        bool blockStored;
+    };
+    std::vector<Case> cases = {{0, false}, {1, false}, {15, false}, {255, false}, {65535, false},
+                               {120, true}, {286, true}, {287, true}};
     for (uint16_t n = 261; n <= 272; ++n)
-        empty.push_back(n);
-    for (uint16_t n : empty) {
-        SCOPED_TRACE(n);
+        cases.push_back({n, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
         char16_t wide[8] = {u'x', u'x', u'x'};
-        EXPECT_EQ(corvmsg().loadStringW(n, wide, 8), 0);
-        EXPECT_EQ(wide[0], u'\0');
+        EXPECT_EQ(corvmsg().loadStringW(c.number, wide, 8), 0);
+        EXPECT_EQ(wide[0], c.blockStored ? u'\0' : u'x');
         char narrow[8] = {'x', 'x', 'x'};
-        EXPECT_EQ(corvmsg().loadStringA(n, narrow, 8), 0);
+        EXPECT_EQ(corvmsg().loadStringA(c.number, narrow, 8), 0);
         EXPECT_EQ(narrow[0], '\0');
-        EXPECT_TRUE(corvmsg().text(n).empty());
+        EXPECT_TRUE(corvmsg().text(c.number).empty());
     }
 }
 
@@ -165,8 +174,8 @@ TEST(Frame, FirstTextIsTheLonePairRecordAtSixteen)
     EXPECT_EQ(std::u16string(buffer), lonePairRecord);
 }
 
-// A short buffer gets the start of the text, always ended by NUL; the
-// return value counts what was copied.
+// A short buffer gets the start of the text, ended by NUL; the return value
+// counts what was copied.
 TEST(Frame, ShortBuffersCutTheTextAndEndItWithNul)
 {
     struct Case {
@@ -185,7 +194,8 @@ TEST(Frame, ShortBuffersCutTheTextAndEndItWithNul)
         std::vector<char16_t> wide(c.bufferChars + 4, u'#');
         EXPECT_EQ(corvmsg().loadStringW(lonePair, wide.data(), c.bufferChars), c.copied);
         EXPECT_EQ(std::u16string(wide.data(), c.copied), lonePairRecord.substr(0, c.copied));
-        EXPECT_EQ(wide[c.copied], u'\0');
+        // With room for the NUL only, LoadStringW leaves the buffer as it was.
+        EXPECT_EQ(wide[c.copied], c.bufferChars == 1 ? u'#' : u'\0');
         EXPECT_EQ(wide[c.bufferChars], u'#') << "wrote past the buffer";
 
         std::vector<char> narrow(c.bufferChars + 4, '#');

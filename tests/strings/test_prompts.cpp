@@ -218,17 +218,13 @@ TEST(PromptTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBands)
 
 TEST(PromptTexts, GapsBesideTextsHoldNothing)
 {
-    // Empty numbers next to texts, inside stored blocks: between prompts,
+    // Empty numbers next to texts: between prompts,
     // beside the lone title of its block, between the two families of a block
     // and past the end of the paired tables.
     for (uint16_t n : {1136, 1184, 1201, 4992, 4994, 4121, 4674, 4739, 4741, 4867, 4930,
                        5019, 5121, 5129, 5298, 5395, 5586, 5714, 5769, 5778, 5849, 5865,
-                       5967, 5982, 6143, 6151, 6175, 6178}) {
-        EXPECT_TRUE(corvmsg().utf8(n).empty()) << "number " << n;
-        char16_t buffer[8] = {u'x'};
-        EXPECT_EQ(corvmsg().loadStringW(n, buffer, 8), 0) << "number " << n;
-        EXPECT_EQ(buffer[0], u'\0') << "number " << n;
-    }
+                       5967, 5982, 6143, 6151, 6175, 6178})
+        expectNoText(n);
 }
 
 TEST(PromptTexts, WordedTextsFollowTheHouseStyle)
