@@ -282,9 +282,16 @@ class Writer {
   std::u16string out_;
 };
 
+// A name or text in quotes, escaped as the reader unescapes it. A line feed
+// (which only a name can hold here) is written as \n so that it does not
+// break the line.
 std::u16string Quoted(std::u16string_view text) {
   std::u16string quoted = u"\"";
   for (const char16_t c : text) {
+    if (c == u'\n') {
+      quoted += u"\\n";
+      continue;
+    }
     if (c == u'\\' || c == u'"') quoted.push_back(u'\\');
     quoted.push_back(c);
   }
