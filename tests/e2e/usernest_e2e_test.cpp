@@ -232,6 +232,25 @@ TEST_F(UsernestEndToEnd, UnsavableUserHiveIsReportedAndTheRunEndsAsAnswered) {
   EXPECT_NE(run.err.find("cannot save " + userHive.string()), std::string::npos) << run.err;
 }
 
+TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunCompletesAsAnswered) {
+  // A hive without write bits stays as it is even for root, who could
+  // otherwise write it; the run itself goes on as it would on Windows.
+  const std::string old = Utf16File(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                    u"[HKEY_CURRENT_USER\\SOFTWARE\\Mine]\r\n\"Kept\"=\"yes\"\r\n\r\n");
+  std::ofstream(userHive, std::ios::binary) << old;
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(userHive, readOnly);
+
+  const RunResult run = Usernest("y\n\n", SAMPLE_INSTALLATION);
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("cannot save"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "usernest: cannot save " + userHive.string() + ": the file is read-only\n");
+  EXPECT_EQ(ReadBytes(userHive), old);
+  EXPECT_EQ(fs::status(userHive).permissions(), readOnly);
+}
+
 TEST_F(UsernestEndToEnd, EndOfInputAnswersNo) {
   const RunResult run = Usernest("", SAMPLE_INSTALLATION);
   EXPECT_EQ(run.status, 1) << run.err;
