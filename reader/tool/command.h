@@ -34,6 +34,10 @@ int runList(const std::vector<std::string>& args);
 // Parses a decimal or 0x-prefixed hexadecimal number no greater than `max`.
 std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max);
 
+// Escapes line breaks, tabs and backslashes as \n \r \t \\, so a text fits one
+// tab-separated field.
+std::string escapeTsv(const std::string& text);
+
 // Prints "strtable <command>: <message>" on stderr and returns kBadInput.
 int usageError(const char* command, const std::string& message);
 

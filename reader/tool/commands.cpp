@@ -23,6 +23,21 @@ const std::vector<Command>& commands()
     return table;
 }
 
+std::string escapeTsv(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max)
 {
     const bool isHex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');

@@ -15,21 +15,6 @@
 namespace strtable {
 namespace {
 
-std::string escapeTsv(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string escapeJson(const std::string& text)
 {
     std::string out;

@@ -5,30 +5,12 @@
 #include <iostream>
 
 namespace strtable {
-namespace {
-
-std::string escapeField(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 bool printNameEntry(std::ostream& out, const char* command, const reader::StringLibrary& library,
                     const reader::NameTable& table, uint16_t number)
 {
     const uint16_t paired = reader::pairedNumber(table, number);
-    out << number << '\t' << escapeField(library.utf8(number)) << '\t' << escapeField(library.utf8(paired)) << '\n';
+    out << number << '\t' << escapeTsv(library.utf8(number)) << '\t' << escapeTsv(library.utf8(paired)) << '\n';
     if (!library.view(paired).empty())
         return true;
     std::cerr << "strtable " << command << ": " << library.utf8(number) << " (" << number << "): no "
