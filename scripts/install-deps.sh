@@ -7,4 +7,4 @@ apt-get install -y -q --no-install-recommends \
   cmake make g++ clang libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
-  wine64 xvfb xdotool x11-apps imagemagick
+  wine64 xvfb xdotool x11-apps imagemagick python3
