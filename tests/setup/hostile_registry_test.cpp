@@ -385,4 +385,39 @@ TEST(HostileUserHiveTest, OddNamesSurviveASaveAndALoad) {
   }
 }
 
+// Keys nest at most 512 levels deep, as in the registry; a hive file with a
+// deeper key is refused with its file and line instead of being loaded.
+TEST(HostileUserHiveTest, KeysDeeperThanTheRegistryAllowsAreRefused) {
+  const auto hive = [](std::size_t depth, bool remove) {
+    std::string path = "HKEY_CURRENT_USER";
+    for (std::size_t i = 0; i < depth; ++i) path += "\\k";
+    return "REGEDIT4\r\n\r\n[" + std::string(remove ? "-" : "") + path + "]\r\n\"v\"=\"x\"\r\n";
+  };
+  struct Case {
+    std::size_t depth;
+    bool remove;
+    bool loads;
+  };
+  for (const Case c : {Case{512, false, true}, Case{513, false, false}, Case{513, true, false},
+                       Case{5000, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.depth) + (c.remove ? " levels, deleted" : " levels"));
+    RegKey user;
+    if (c.loads) {
+      ASSERT_NO_THROW(ReadRegFile(hive(c.depth, c.remove), "user.reg", "HKEY_CURRENT_USER", user));
+      const std::string saved = WriteRegFile(user, "HKEY_CURRENT_USER");
+      RegKey loaded;
+      ASSERT_NO_THROW(ReadRegFile(saved, "user.reg", "HKEY_CURRENT_USER", loaded));
+      EXPECT_EQ(WriteRegFile(loaded, "HKEY_CURRENT_USER"), saved);
+      continue;
+    }
+    try {
+      ReadRegFile(hive(c.depth, c.remove), "user.reg", "HKEY_CURRENT_USER", user);
+      ADD_FAILURE() << "loaded";
+    } catch (const RegFileError& error) {
+      EXPECT_EQ(error.Line(), 3);
+      EXPECT_STREQ(error.what(), "user.reg:3: key nested deeper than 512 levels");
+    }
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::u16string_view kVersion5Header = u"Windows Registry Editor Version 5.00";
 constexpr std::u16string_view kVersion4Header = u"REGEDIT4";
+constexpr std::size_t kMaxKeyDepth = 512;
 
 std::u16string Decode(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) {
@@ -131,6 +132,12 @@ class Parser {
     }
     for (const auto level : levels) {
       if (level.empty()) Fail("empty key name in " + Utf16ToUtf8(line));
+    }
+    // The registry nests keys at most 512 levels deep below a root. Deeper
+    // paths are refused: every key line of the saved file repeats its whole
+    // path, so a deep chain would grow the file with the square of its depth.
+    if (levels.size() - 1 > kMaxKeyDepth) {
+      Fail("key nested deeper than " + std::to_string(kMaxKeyDepth) + " levels");
     }
 
     afterDeletion_ = remove;
