@@ -20,12 +20,12 @@ class UsernestAnsweredByKeys(UsernestCase):
         try:
             answered = []
             for key in keys:
-                box = Suite.window.wait_for(BOX, process, not_ids=answered)
+                box = self.watch(lambda: Suite.window.wait_for(BOX, process, not_ids=answered))
                 if screenshot and not answered:
                     Suite.window.screenshot(screenshot)
                 Suite.window.press(box, key)
                 answered.append(box)
-            status = finish(process)
+            status = self.watch(lambda: finish(process))
         finally:
             if process.poll() is None:
                 process.kill()

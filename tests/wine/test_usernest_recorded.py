@@ -36,8 +36,9 @@ class RecordedUsernest(UsernestCase):
         log = self.wine.scratch / "dialogs.log"
         log.unlink(missing_ok=True)
         before = self.wine.export_bytes(MACHINE)
-        done = self.wine.run(f"{required_env('WINE_PROGRAMS_DIR')}/usernest_recorded.exe",
-                             env={"USERNEST_DIALOG_LOG": windows_path(log), "USERNEST_ANSWERS": ",".join(answers)})
+        done = self.watch(lambda: self.wine.run(
+            f"{required_env('WINE_PROGRAMS_DIR')}/usernest_recorded.exe",
+            env={"USERNEST_DIALOG_LOG": windows_path(log), "USERNEST_ANSWERS": ",".join(answers)}))
         self.assertEqual(before, self.wine.export_bytes(MACHINE), "the machine-wide branch changed")
         boxes = parse_dialog_log(log.read_bytes()) if log.exists() else []
         for box in boxes:

@@ -5,7 +5,7 @@ reads back the per-user branch."""
 import re
 import unittest
 
-from winetest import Suite, describe_differences, required_env, sz
+from winetest import Suite, WineTimeout, describe_differences, required_env, sz
 
 MACHINE = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorrel"
 MACHINE_PRODUCT = MACHINE + r"\Corvane Lite\3.0"
@@ -33,6 +33,9 @@ class UsernestCase(unittest.TestCase):
     """Each test starts from a registry without the product's keys."""
 
     maxDiff = None
+    # Set when a run of usernest did not end in time: the rest of the suite
+    # then fails at once instead of waiting for every run to time out too.
+    hung = None
 
     @classmethod
     def setUpClass(cls):
@@ -43,8 +46,18 @@ class UsernestCase(unittest.TestCase):
         assert done.returncode == 0 and cls.temp_path.endswith("\\"), f"GetTempPathA gave {cls.temp_path!r}"
 
     def setUp(self):
+        if UsernestCase.hung:
+            self.fail(f"not run: an earlier run of usernest did not end ({UsernestCase.hung})")
         self.wine.delete_key(MACHINE)
         self.wine.delete_key(USER)
+
+    def watch(self, run):
+        """Calls run(); remembers a run that did not end in time."""
+        try:
+            return run()
+        except WineTimeout as error:
+            UsernestCase.hung = str(error)
+            raise
 
     def install_sample(self):
         self.wine.import_reg(self.sample)

@@ -34,6 +34,10 @@ class WineError(AssertionError):
     """A Wine process failed or did not end in time."""
 
 
+class WineTimeout(WineError):
+    """A Wine process did not end, or a window did not appear, in time."""
+
+
 def _wine64():
     explicit = os.environ.get("WINE64")
     candidates = [explicit] if explicit else ["/usr/lib/wine/wine64", shutil.which("wine64")]
@@ -140,7 +144,7 @@ class WinePrefix:
             except subprocess.TimeoutExpired as expired:
                 process.kill()
                 process.wait()
-                raise WineError(f"{what}: no end after {timeout} s") from expired
+                raise WineTimeout(f"{what}: no end after {timeout} s") from expired
             out.seek(0)
             err.seek(0)
             return subprocess.CompletedProcess(command, process.returncode, out.read(), err.read())
@@ -316,7 +320,7 @@ class Window:
             if process.poll() is not None:
                 raise WineError(f"the program ended ({process.returncode}) before a window {name_pattern} appeared")
             time.sleep(0.2)
-        raise WineError(f"no window {name_pattern} after {timeout} s")
+        raise WineTimeout(f"no window {name_pattern} after {timeout} s")
 
     def press(self, window, key):
         subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", key], env=self.env,
@@ -333,7 +337,7 @@ def finish(process, timeout=RUN_TIMEOUT):
     except subprocess.TimeoutExpired as expired:
         process.send_signal(signal.SIGKILL)
         process.wait()
-        raise WineError(f"the program did not end within {timeout} s") from expired
+        raise WineTimeout(f"the program did not end within {timeout} s") from expired
     return process.returncode
 
 
