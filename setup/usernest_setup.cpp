@@ -112,7 +112,7 @@ std::string UsernestSetup::CutAtNul(const std::string& text) {
 
 std::string UsernestSetup::GetTempDir() {
   std::vector<char> buffer(kTempBufferSize, '\0');
-  tempFolder_.GetTempPath(kTempBufferSize, buffer.data());
+  tempFolder_.TempPath(kTempBufferSize, buffer.data());
   return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));  // up to the first NUL
 }
 

@@ -64,10 +64,11 @@ class RegistryCalls {
 // GetTempPathA: writes the folder with its closing separator and a NUL into
 // the buffer when it fits; returns the count of characters written, or the
 // size needed when it does not fit (then nothing is written), or 0 on failure.
+// Not named GetTempPath: windows.h makes that name a macro for GetTempPathA.
 class TempFolder {
  public:
   virtual ~TempFolder() = default;
-  virtual std::uint32_t GetTempPath(std::uint32_t size, char* buffer) = 0;
+  virtual std::uint32_t TempPath(std::uint32_t size, char* buffer) = 0;
 };
 
 enum class Buttons { Ok, YesNo };  // YesNo has Yes as its default button

@@ -120,7 +120,7 @@ TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlash) {
     }
     PortableTempFolder temp;
     char buffer[256] = {};
-    EXPECT_EQ(temp.GetTempPath(sizeof buffer, buffer), c.expected.size());
+    EXPECT_EQ(temp.TempPath(sizeof buffer, buffer), c.expected.size());
     EXPECT_EQ(std::string(buffer), c.expected);
   }
 }
@@ -132,12 +132,12 @@ TEST(PortableTempFolderTest, FolderLongerThan255CharactersIsNotWritten) {
 
   setenv("TMPDIR", fits.c_str(), 1);
   char buffer[256] = {};
-  EXPECT_EQ(temp.GetTempPath(sizeof buffer, buffer), 255u);
+  EXPECT_EQ(temp.TempPath(sizeof buffer, buffer), 255u);
   EXPECT_EQ(std::string(buffer), fits + "/");
 
   setenv("TMPDIR", tooLong.c_str(), 1);
   char untouched[256] = {};
-  EXPECT_EQ(temp.GetTempPath(sizeof untouched, untouched), 257u);
+  EXPECT_EQ(temp.TempPath(sizeof untouched, untouched), 257u);
   EXPECT_EQ(std::string(untouched), "");
   unsetenv("TMPDIR");
 }

@@ -43,7 +43,7 @@ class FixedTempFolder final : public platform::TempFolder {
   std::string folder = "C:\\Users\\ada\\AppData\\Local\\Temp\\";
   bool fails = false;
 
-  std::uint32_t GetTempPath(std::uint32_t size, char* buffer) override {
+  std::uint32_t TempPath(std::uint32_t size, char* buffer) override {
     if (fails) return 0;
     if (folder.size() + 1 > size) return static_cast<std::uint32_t>(folder.size() + 1);
     std::memcpy(buffer, folder.c_str(), folder.size() + 1);

@@ -6,7 +6,7 @@
 
 #include "platform/portable/code_page.h"
 
-std::uint32_t PortableTempFolder::GetTempPath(std::uint32_t size, char* buffer) {
+std::uint32_t PortableTempFolder::TempPath(std::uint32_t size, char* buffer) {
   const char* variable = std::getenv("TMPDIR");
   std::string folder = variable != nullptr && *variable != '\0' ? variable : "/tmp";
   if (!folder.ends_with('/')) folder += '/';

@@ -8,5 +8,5 @@
 
 class PortableTempFolder final : public platform::TempFolder {
  public:
-  std::uint32_t GetTempPath(std::uint32_t size, char* buffer) override;
+  std::uint32_t TempPath(std::uint32_t size, char* buffer) override;
 };

@@ -22,7 +22,7 @@ class Win32RegistryCalls final : public RegistryCalls {
 
 class Win32TempFolder final : public TempFolder {
  public:
-  std::uint32_t GetTempPath(std::uint32_t size, char* buffer) override;
+  std::uint32_t TempPath(std::uint32_t size, char* buffer) override;
 };
 
 // The program's message boxes.
