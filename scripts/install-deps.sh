@@ -1,9 +1,13 @@
 #!/bin/sh
-# Installs what building and testing need on a fresh Debian machine (run as root or with sudo).
+# Installs what building and testing need on a fresh Debian machine. Runs
+# itself through sudo when not started as root.
 set -eu
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo "$0" "$@"
+fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
-apt-get install -y -q --no-install-recommends \
+apt-get install -y -q \
   cmake make g++ clang libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
