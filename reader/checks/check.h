@@ -32,6 +32,9 @@ const std::vector<Check>& structuralChecks();
 // The exact figures of corvmsg.dll's own table; each prints its figures.
 const std::vector<Check>& figureChecks();
 
+// "n1, n2, ..." with at most `limit` numbers, then "and N more".
+std::string listNumbers(const std::vector<uint32_t>& numbers, size_t limit);
+
 // The checks of each group, defined beside their rules.
 void checkMachine(const StringLibrary&, Failures&);
 void checkSubsystem(const StringLibrary&, Failures&);

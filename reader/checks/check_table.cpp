@@ -2,6 +2,16 @@
 
 namespace reader {
 
+std::string listNumbers(const std::vector<uint32_t>& numbers, size_t limit)
+{
+    std::string text;
+    for (size_t i = 0; i < numbers.size() && i < limit; ++i)
+        text += (i ? ", " : "") + std::to_string(numbers[i]);
+    if (numbers.size() > limit)
+        text += " and " + std::to_string(numbers.size() - limit) + " more";
+    return text;
+}
+
 const std::vector<Check>& structuralChecks()
 {
     static const std::vector<Check> checks = {

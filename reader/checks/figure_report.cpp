@@ -11,16 +11,6 @@ std::ostream* figureOutput = &std::cout;
 
 constexpr size_t kListedNumbers = 60;
 
-std::string listed(const std::vector<uint32_t>& numbers)
-{
-    std::string text;
-    for (size_t i = 0; i < numbers.size() && i < kListedNumbers; ++i)
-        text += (i ? ", " : "") + std::to_string(numbers[i]);
-    if (numbers.size() > kListedNumbers)
-        text += " and " + std::to_string(numbers.size() - kListedNumbers) + " more";
-    return text;
-}
-
 bool sameAscii(std::u16string_view text, std::string_view ascii)
 {
     if (text.size() != ascii.size())
@@ -104,7 +94,7 @@ void reportFigures(const Figures& figures, Failures& failures)
             *figureOutput << "figure " << f.name << ": target " << f.target << ", actual " << f.actual << ", "
                           << verdict << " [" << f.definition << "]";
             if (!f.holds() && !f.numbers.empty())
-                *figureOutput << "; numbers (" << f.numbers.size() << "): " << listed(f.numbers);
+                *figureOutput << "; numbers (" << f.numbers.size() << "): " << listNumbers(f.numbers, kListedNumbers);
             if (excused)
                 *figureOutput << "; why: " << f.exception;
             *figureOutput << "\n";

@@ -1,4 +1,4 @@
-// strtable verify <dll>: runs every structural check and prints one line per
+// strtable verify <dll>: runs every check (structure, then figures) and prints one line per
 // broken rule, then a summary line.
 #include "command.h"
 
@@ -8,21 +8,9 @@
 #include <iostream>
 
 namespace strtable {
-namespace {
 
+// Failed rules list at most this many numbers.
 constexpr size_t kListedNumbers = 20;
-
-std::string listNumbers(const std::vector<uint32_t>& numbers)
-{
-    std::string text;
-    for (size_t i = 0; i < numbers.size() && i < kListedNumbers; ++i)
-        text += (i ? ", " : "") + std::to_string(numbers[i]);
-    if (numbers.size() > kListedNumbers)
-        text += " and " + std::to_string(numbers.size() - kListedNumbers) + " more";
-    return text;
-}
-
-} // namespace
 
 int runVerify(const std::vector<std::string>& args)
 {
@@ -40,7 +28,7 @@ int runVerify(const std::vector<std::string>& args)
             for (const reader::Failure& f : failures) {
                 std::cout << "FAIL " << check.name << ": " << f.message;
                 if (!f.numbers.empty())
-                    std::cout << " (" << f.numbers.size() << "): " << listNumbers(f.numbers);
+                    std::cout << " (" << f.numbers.size() << "): " << reader::listNumbers(f.numbers, kListedNumbers);
                 std::cout << "\n";
             }
         }
