@@ -14,6 +14,7 @@
 #include "platform/portable/code_page.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/reg_key.h"
+#include "../support/utf16_file.h"
 
 namespace {
 
@@ -35,15 +36,6 @@ std::u16string Utf16Text(const std::string& bytes) {
                                          (static_cast<unsigned char>(bytes[i + 1]) << 8)));
   }
   return text;
-}
-
-std::string Utf16File(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  return bytes;
 }
 
 const RegKey* Find(const RegKey& root, const std::string& path) {

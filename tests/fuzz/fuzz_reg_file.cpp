@@ -13,6 +13,7 @@
 #include "platform/portable/code_page.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/reg_key.h"
+#include "../support/utf16_file.h"
 
 namespace {
 
@@ -49,15 +50,6 @@ std::optional<RegKey> Parse(std::string_view bytes) {
   return root;
 }
 
-std::string Utf16WithMark(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  return bytes;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Text without a byte-order mark is ANSI; its UTF-16 twin must read alike.
   if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xEF\xBB\xBF")) {
-    const std::optional<RegKey> twin = Parse(Utf16WithMark(AnsiToUtf16(bytes)));
+    const std::optional<RegKey> twin = Parse(Utf16File(AnsiToUtf16(bytes)));
     if (parsed.has_value() != twin.has_value()) Fault("the ANSI text and its UTF-16 twin parse differently");
     if (parsed && !SameTree(*parsed, *twin)) Fault("the ANSI text and its UTF-16 twin give different trees");
   }

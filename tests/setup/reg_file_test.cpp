@@ -6,19 +6,11 @@
 #include "platform/portable/hive_file.h"
 #include "platform/portable/reg_file.h"
 #include "setup_fixture.h"
+#include "../support/utf16_file.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-std::string Utf16File(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  return bytes;
-}
 
 std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
   return std::vector<std::uint8_t>(values.begin(), values.end());
