@@ -1,5 +1,6 @@
 # What every shipped Windows binary goes through (usernest.exe, corvmsg.dll
 # and any further string library made through the same frame):
+#  - no symbol table: linked with -s;
 #  - a time stamp that does not depend on when or where it is built: the link
 #    runs with SOURCE_DATE_EPOCH from source_date_epoch.cmake, and relinks
 #    when that value changes;
@@ -27,4 +28,5 @@ function(corvane_shipped_binary target)
     CXX_LINKER_LAUNCHER "${launcher}"
     LINK_DEPENDS ${CORVANE_EPOCH_FILE})
   add_dependencies(${target} source_date_epoch)
+  target_link_options(${target} PRIVATE -s)
 endfunction()

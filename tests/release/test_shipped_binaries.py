@@ -1,10 +1,14 @@
-"""The shipped binaries as a release team receives them: a fixed time stamp."""
+"""The shipped binaries as a release team receives them: a fixed time stamp,
+no symbol table or debug data, nothing after the last section but an
+Authenticode signature, corvmsg.dll within 1% of the smallest PE file that
+holds its content."""
 
 import os
+import sys
 import unittest
 from pathlib import Path
 
-from pe_layout import read_layout
+from pe_layout import CERTIFICATE_DIRECTORY, DEBUG_DIRECTORY, read_layout
 
 
 def shipped():
@@ -28,6 +32,35 @@ class ShippedBinaries(unittest.TestCase):
         def check(layout, epoch_file):
             self.assertEqual(int(epoch_file.read_text()), layout.time_stamp)
         self.each(check)
+
+    def test_no_symbol_table_and_no_debug_data(self):
+        def check(layout, _):
+            self.assertEqual((0, 0), (layout.symbol_table_offset, layout.symbol_count))
+            self.assertEqual((0, 0), layout.directories[DEBUG_DIRECTORY])
+            # Long section names ("/4") are what GNU ld gives .debug_* sections.
+            names = [s.name for s in layout.sections]
+            self.assertEqual([], [n for n in names if n.startswith(".debug") or n.startswith("/")], names)
+        self.each(check)
+
+    def test_nothing_after_the_last_section_but_a_signature(self):
+        def check(layout, _):
+            offset, size = layout.directories[CERTIFICATE_DIRECTORY]
+            if size:
+                self.assertEqual((layout.raw_end + 7) & ~7, offset)
+                self.assertEqual(layout.size, offset + size)
+            else:
+                self.assertEqual(layout.size, layout.raw_end)
+        self.each(check)
+
+    def test_corvmsg_is_within_one_percent_of_its_content(self):
+        data = shipped()[0][1].read_bytes()
+        layout = read_layout(data)
+        _, certificate_size = layout.directories[CERTIFICATE_DIRECTORY]
+        image_size = layout.size - certificate_size
+        minimum = layout.content_size()
+        print(f"corvmsg.dll: {image_size} bytes, content {minimum} bytes, ratio {image_size / minimum:.4f}",
+              file=sys.stderr)
+        self.assertLessEqual(image_size, 1.01 * minimum)
 
 
 if __name__ == "__main__":
