@@ -4,8 +4,13 @@
 #  - a time stamp that does not depend on when or where it is built: the link
 #    runs with SOURCE_DATE_EPOCH from source_date_epoch.cmake, and relinks
 #    when that value changes;
+#  - after the target's own post-build steps: its SHA-256 sum written beside
+#    it as <file>.sha256 (cmake/finish_shipped_binary.sh).
 #
-# Call corvane_shipped_binary(<target>) for each of them.
+# Call corvane_shipped_binary(<target>) after the target's other
+# add_custom_command(TARGET ... POST_BUILD) calls: post-build steps run in the
+# order they were added, and the checksum must come after every step that
+# still changes the file.
 
 if(CMAKE_VERSION VERSION_LESS 3.21)
   # Older versions ignore the linker launcher and would stamp the link time.
@@ -29,4 +34,7 @@ function(corvane_shipped_binary target)
     LINK_DEPENDS ${CORVANE_EPOCH_FILE})
   add_dependencies(${target} source_date_epoch)
   target_link_options(${target} PRIVATE -s)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/finish_shipped_binary.sh $<TARGET_FILE:${target}>
+    VERBATIM)
 endfunction()

@@ -52,7 +52,8 @@ under_other_host CCACHE_DISABLE=1 TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
 echo "check-reproducible: second build took $(($(date +%s) - started)) s"
 
 different=0
-for file in $shipped; do
+for file in $shipped "windows-i686/strings/corvmsg.dll.sha256" "windows-i686/setup/usernest.exe.sha256" \
+    "windows-x86_64/setup/usernest.exe.sha256"; do
   if cmp -s "$first/$file" "$second_source/build/$file"; then
     echo "identical  $file"
   else
@@ -79,4 +80,4 @@ if [ "$different" -ne 0 ]; then
   echo "check-reproducible: the shipped binaries are not reproducible"
   exit 1
 fi
-echo "check-reproducible: every shipped binary is identical in both builds"
+echo "check-reproducible: every shipped binary and checksum is identical in both builds"

@@ -1,8 +1,9 @@
 """The shipped binaries as a release team receives them: a fixed time stamp,
 no symbol table or debug data, nothing after the last section but an
 Authenticode signature, corvmsg.dll within 1% of the smallest PE file that
-holds its content."""
+holds its content, and a SHA-256 sum beside each that matches it."""
 
+import hashlib
 import os
 import sys
 import unittest
@@ -61,6 +62,12 @@ class ShippedBinaries(unittest.TestCase):
         print(f"corvmsg.dll: {image_size} bytes, content {minimum} bytes, ratio {image_size / minimum:.4f}",
               file=sys.stderr)
         self.assertLessEqual(image_size, 1.01 * minimum)
+
+    def test_checksum_file_beside_each_binary_matches_it(self):
+        for name, path, _ in shipped():
+            with self.subTest(binary=name):
+                line = Path(str(path) + ".sha256").read_text()
+                self.assertEqual(f"{hashlib.sha256(path.read_bytes()).hexdigest()}  {path.name}\n", line)
 
 
 if __name__ == "__main__":
