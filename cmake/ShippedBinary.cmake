@@ -4,13 +4,14 @@
 #  - a time stamp that does not depend on when or where it is built: the link
 #    runs with SOURCE_DATE_EPOCH from source_date_epoch.cmake, and relinks
 #    when that value changes;
-#  - after the target's own post-build steps: its SHA-256 sum written beside
-#    it as <file>.sha256 (cmake/finish_shipped_binary.sh).
+#  - after the target's own post-build steps: signed when a certificate is
+#    given (scripts/sign-binaries.sh), then its SHA-256 sum written beside it
+#    as <file>.sha256 (cmake/finish_shipped_binary.sh).
 #
 # Call corvane_shipped_binary(<target>) after the target's other
 # add_custom_command(TARGET ... POST_BUILD) calls: post-build steps run in the
-# order they were added, and the checksum must come after every step that
-# still changes the file.
+# order they were added, and signing must come after every step that still
+# changes the file.
 
 if(CMAKE_VERSION VERSION_LESS 3.21)
   # Older versions ignore the linker launcher and would stamp the link time.

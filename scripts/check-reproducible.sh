@@ -6,7 +6,8 @@
 # uncommitted changes, so it is the same sources at another path. It is built
 # without ccache (a cached object could carry the first folder's path), in
 # another time zone and locale, and under another host name where the
-# system allows one (root with unshare). The binaries are also searched for
+# system allows one (root with unshare). Signing is off for the second build:
+# only unsigned binaries can be compared. The binaries are also searched for
 # both source and build folders and the host name.
 # Exit status: 0 when every file is identical, 1 otherwise.
 set -eu
@@ -17,6 +18,11 @@ first=$(cd "${1:-build}" && pwd)
 shipped="windows-i686/strings/corvmsg.dll windows-i686/setup/usernest.exe windows-x86_64/setup/usernest.exe"
 for file in $shipped; do
   [ -f "$first/$file" ] || { echo "check-reproducible: $first/$file is missing: build first" >&2; exit 1; }
+  if osslsigncode extract-signature -in "$first/$file" -out "$first/$file.signature" >/dev/null 2>&1; then
+    rm -f "$first/$file.signature"
+    echo "check-reproducible: $first/$file is signed: compare an unsigned build" >&2
+    exit 1
+  fi
 done
 
 second_root=$(mktemp -d /tmp/corvane-second-build.XXXXXX)
@@ -45,7 +51,7 @@ under_other_host() {
   fi
 }
 started=$(date +%s)
-under_other_host CCACHE_DISABLE=1 TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
+under_other_host env -u CORVANE_SIGN_PKCS12 CCACHE_DISABLE=1 TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
   sh -c 'cd "$1" && cmake --preset default >/dev/null &&
          cmake --build "$1/build" --target windows-i686 windows-x86_64 -j2 >"$1/build.log" 2>&1 ||
          { tail -40 "$1/build.log"; exit 1; }' sh "$second_source"
