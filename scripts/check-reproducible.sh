@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the shipped binaries a second time, from the same sources in another
 # folder, and compares them byte for byte with those of a finished build.
-#   check-reproducible.sh [BUILD_DIR]      (default: build, of the default preset)
+#   check-reproducible.sh [BUILD_DIR]      (default: the repository's build/, of the default preset)
 # The second tree is a fresh clone of the checked-out commit plus any
 # uncommitted changes, so it is the same sources at another path. It is built
 # without ccache (a cached object could carry the first folder's path), in
@@ -11,9 +11,9 @@
 # both source and build folders and the host name.
 # Exit status: 0 when every file is identical, 1 otherwise.
 set -eu
+first=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
-first=$(cd "${1:-build}" && pwd)
 
 shipped="windows-i686/strings/corvmsg.dll windows-i686/setup/usernest.exe windows-x86_64/setup/usernest.exe"
 for file in $shipped; do
