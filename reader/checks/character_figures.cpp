@@ -101,7 +101,8 @@ Figures characterFigures(const StringLibrary& library)
     for (const Letter& letter : kLetters) {
         std::vector<uint32_t> occurrences;
         for (const NumberedText& t : texts)
-            occurrences.insert(occurrences.end(), std::count(t.text.begin(), t.text.end(), letter.c), t.number);
+            occurrences.insert(occurrences.end(),
+                               static_cast<size_t>(std::count(t.text.begin(), t.text.end(), letter.c)), t.number);
         figures.count(std::string("occurrences-") + letter.name,
                       std::string("occurrences of ") + letter.name + " (a text listed once per occurrence)",
                       letter.occurrences, occurrences);

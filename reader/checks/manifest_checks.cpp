@@ -32,12 +32,12 @@ size_t utf8SequenceLength(const std::string& text, size_t i)
         if ((byte(i + k) & 0xC0) != 0x80)
             return 0;
     if (length == 3) {
-        const uint32_t c = (lead & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
+        const auto c = static_cast<uint32_t>((lead & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F));
         if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
             return 0;
     }
     if (length == 4) {
-        const uint32_t c = (lead & 0x07) << 18 | (byte(i + 1) & 0x3F) << 12;
+        const auto c = static_cast<uint32_t>((lead & 0x07) << 18 | (byte(i + 1) & 0x3F) << 12);
         if (c < 0x10000 || c > 0x10FFFF)
             return 0;
     }

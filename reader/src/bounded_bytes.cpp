@@ -40,7 +40,7 @@ uint32_t BoundedBytes::u32(uint64_t offset, std::string_view what) const
 {
     require(offset, 4, what);
     uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
+    for (uint64_t i = 4; i-- > 0;)
         value = value << 8 | bytes_[offset + i];
     return value;
 }

@@ -75,7 +75,7 @@ PeImage parsePeImage(const BoundedBytes& file)
     for (uint16_t i = 0; i < sectionCount; ++i) {
         const uint64_t at = sectionTable + uint64_t{i} * 40;
         Section s;
-        for (int c = 0; c < 8; ++c) {
+        for (uint64_t c = 0; c < 8; ++c) {
             const char ch = static_cast<char>(file.u8(at + c, "section name"));
             if (ch == 0)
                 break;

@@ -65,7 +65,8 @@ void StringLibrary::indexStringBlocks()
         if (r.type != kStringTable || !r.typeText.empty() || !r.nameText.empty() || r.name == 0 || r.name > kBlockCount)
             continue;
         int& slot = chosen[r.name];
-        if (slot < 0 || (resources_[slot].language != kPreferredLanguage && r.language == kPreferredLanguage))
+        if (slot < 0 || (resources_[static_cast<size_t>(slot)].language != kPreferredLanguage &&
+                         r.language == kPreferredLanguage))
             slot = static_cast<int>(i);
     }
 
@@ -75,13 +76,14 @@ void StringLibrary::indexStringBlocks()
     size_t poolSize = 0;
     for (int index : chosen)
         if (index >= 0)
-            poolSize += resources_[index].size / 2;
+            poolSize += resources_[static_cast<size_t>(index)].size / 2;
     pool_.reserve(poolSize);
     for (uint32_t number = 1; number <= kBlockCount; ++number) {
         if (chosen[number] < 0)
             continue;
-        const ResourceEntry& r = resources_[chosen[number]];
-        const uint64_t base = resourceFileOffsets_[chosen[number]];
+        const auto chosenIndex = static_cast<size_t>(chosen[number]);
+        const ResourceEntry& r = resources_[chosenIndex];
+        const uint64_t base = resourceFileOffsets_[chosenIndex];
         StringBlock block;
         block.number = static_cast<uint16_t>(number);
         block.language = r.language;
@@ -170,12 +172,14 @@ StringLibrary::Span StringLibrary::findLeaf(uint32_t type, uint32_t name) const
         const ResourceEntry& r = resources_[i];
         if (r.type != type || !r.typeText.empty() || r.name != name || !r.nameText.empty())
             continue;
-        if (found < 0 || (resources_[found].language != kPreferredLanguage && r.language == kPreferredLanguage))
+        if (found < 0 || (resources_[static_cast<size_t>(found)].language != kPreferredLanguage &&
+                          r.language == kPreferredLanguage))
             found = static_cast<int>(i);
     }
     if (found < 0)
         return {};
-    return {resourceFileOffsets_[found], resources_[found].size, resources_[found].rva, true};
+    const auto index = static_cast<size_t>(found);
+    return {resourceFileOffsets_[index], resources_[index].size, resources_[index].rva, true};
 }
 
 std::optional<VersionBlock> StringLibrary::version() const

@@ -26,7 +26,7 @@ std::vector<uint8_t> readFile(const std::string& path)
 
 void writeLe32(std::vector<uint8_t>& bytes, uint64_t offset, uint32_t value)
 {
-    for (int i = 0; i < 4; ++i)
+    for (uint64_t i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 

@@ -39,7 +39,8 @@ void fetchEveryNumber(const reader::StringLibrary& library)
         require(static_cast<size_t>(shortWide) == std::min<size_t>(whole.size(), kShort - 1),
                 "wide length differs from the text", id);
         if (!whole.empty())
-            require(wide[shortWide] == 0 && std::u16string_view(wide, shortWide) == whole.substr(0, shortWide),
+            require(wide[shortWide] == 0 && std::u16string_view(wide, static_cast<size_t>(shortWide)) ==
+                                                whole.substr(0, static_cast<size_t>(shortWide)),
                     "short wide copy is not the text's start ended by NUL", id);
 
         std::memset(narrow, 0x7F, sizeof narrow);
@@ -51,7 +52,7 @@ void fetchEveryNumber(const reader::StringLibrary& library)
         if (whole.empty())
             continue;
         const int full = library.loadStringW(id, ample.data(), static_cast<int>(ample.size()));
-        require(std::u16string_view(ample.data(), full) == whole, "ample wide copy differs from the text", id);
+        require(std::u16string_view(ample.data(), static_cast<size_t>(full)) == whole, "ample wide copy differs from the text", id);
         require(library.text(id) == whole, "text() differs from view()", id);
         require(library.cp1252(id).size() == whole.size(), "code page 1252 form has another length", id);
         (void)library.utf8(id);

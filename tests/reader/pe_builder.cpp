@@ -10,8 +10,8 @@ constexpr uint32_t kSectionRva = 0x1000;
 constexpr uint32_t kSectionFileOffset = 0x200;
 constexpr uint32_t kHighBit = 0x80000000;
 
-void append16(Bytes& b, uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); }
-void append32(Bytes& b, uint32_t v) { append16(b, v & 0xFFFF); append16(b, v >> 16); }
+void append16(Bytes& b, uint16_t v) { b.push_back(static_cast<uint8_t>(v & 0xFF)); b.push_back(static_cast<uint8_t>(v >> 8)); }
+void append32(Bytes& b, uint32_t v) { append16(b, static_cast<uint16_t>(v & 0xFFFF)); append16(b, static_cast<uint16_t>(v >> 16)); }
 void pad4(Bytes& b) { while (b.size() % 4) b.push_back(0); }
 void appendText(Bytes& b, const std::u16string& s, bool nul)
 {
@@ -85,9 +85,9 @@ Bytes resourceSection(std::vector<Resource> resources, std::vector<uint32_t>& da
 
 } // namespace
 
-void put16(Bytes& b, size_t o, uint16_t v) { b[o] = v & 0xFF; b[o + 1] = v >> 8; }
-void put32(Bytes& b, size_t o, uint32_t v) { put16(b, o, v & 0xFFFF); put16(b, o + 2, v >> 16); }
-uint32_t get32(const Bytes& b, size_t o) { return b[o] | b[o + 1] << 8 | b[o + 2] << 16 | uint32_t{b[o + 3]} << 24; }
+void put16(Bytes& b, size_t o, uint16_t v) { b[o] = static_cast<uint8_t>(v & 0xFF); b[o + 1] = static_cast<uint8_t>(v >> 8); }
+void put32(Bytes& b, size_t o, uint32_t v) { put16(b, o, static_cast<uint16_t>(v & 0xFFFF)); put16(b, o + 2, static_cast<uint16_t>(v >> 16)); }
+uint32_t get32(const Bytes& b, size_t o) { return uint32_t{b[o]} | uint32_t{b[o + 1]} << 8 | uint32_t{b[o + 2]} << 16 | uint32_t{b[o + 3]} << 24; }
 
 Bytes build(const ImageSpec& spec, Layout* layout)
 {

@@ -51,7 +51,7 @@ TEST(LoadStringW, CopiesTruncatesAndTerminatesLikeWindows)
     };
     for (const WideCase& c : cases) {
         SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferChars));
-        std::vector<char16_t> buffer(c.bufferChars + 4, kUntouched);
+        std::vector<char16_t> buffer(static_cast<size_t>(c.bufferChars) + 4, kUntouched);
         EXPECT_EQ(goodLibrary().loadStringW(c.id, buffer.data(), c.bufferChars), c.expected);
         if (!c.touched) {
             EXPECT_EQ(buffer[0], kUntouched);
@@ -94,7 +94,7 @@ TEST(LoadStringA, ConvertsToCodePage1252AndTruncatesByBytes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferBytes));
-        std::vector<char> buffer(c.bufferBytes + 4, '#');
+        std::vector<char> buffer(static_cast<size_t>(c.bufferBytes) + 4, '#');
         EXPECT_EQ(goodLibrary().loadStringA(c.id, buffer.data(), c.bufferBytes), c.expected);
         EXPECT_EQ(std::string(buffer.data()), c.text);
         EXPECT_EQ(buffer[c.text.size() + 1], '#');

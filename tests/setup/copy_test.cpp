@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"OnlyBlanks", "    \0"s, ""},
                       CopyCase{"LongestReadable", std::string(254, 'v') + '\0', std::string(254, 'v') + '\0'},
                       CopyCase{"TooLong", std::string(255, 'v') + '\0', ""}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 TEST(CopySettingTest, MissingValueMessageNamesKeySectionAndValue) {
   SetupHarness h;

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"UntypedValue", kRegNone, "Text\0"s, "Text\0"s},
         DataCase{"ZeroBytesText", platform::kRegSz, "", kStops},
         DataCase{"ZeroBytesBinary", platform::kRegBinary, "", kStops}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, HostileDataTest,
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Code page 1252 letters take one byte each, so 254 of them still fit.
                       DataCase{"Bytes255OfLatin1", platform::kRegSz, std::string(254, '\xC5') + '\0',
                                std::string(254, '\xC5') + '\0'}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     ErrorText, HostileDataTest,
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataCase{"ErrorThenNulAndMore", platform::kRegBinary, "Error\0x\0"s, "Error\0"s},
                       DataCase{"ErrorThenBlank", platform::kRegSz, "Error \0"s, "Error \0"s},
                       DataCase{"LowerCaseError", platform::kRegSz, "error\0"s, "error\0"s}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 // Characters and names: the machine-wide data and names are UTF-16; the
 // program asks for and copies 8-bit ANSI (code page 1252) texts.
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The asked name arrives as "Unit?" and matches no value.
         TextCase{"UnrepresentableNameIsNeverFound", u"Unit\u03B1", u"x", "Unit?", u"", u""},
         TextCase{"QuestionMarkNameIsNotAWildcard", u"Unit?", u"x", "Unit?", u"Unit?", u"x"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 TEST(HostileKeysTest, KeyWithoutValuesOrAKeyWhereAValueShouldBeStops) {
   struct Case {

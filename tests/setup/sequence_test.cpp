@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](RegKey& m) {
                              PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", std::string(255, 'x'));
                            }}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 TEST_F(SequenceTest, AnswerNoCompletesAtOnceWithOnlyTheFolderValues) {
   InstallEverything(h.registry);

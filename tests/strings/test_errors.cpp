@@ -585,7 +585,7 @@ TEST(ErrorTexts, GapsInsideFamiliesHoldNothing)
 {
     // The empty slots inside the consecutive families and between the
     // argument-kind texts, through both calls.
-    for (uint16_t n : {12369, 14560, 17900, 17903, 17907, 17908, 12315, 12324, 12340, 13825, 18698, 18776})
+    for (uint16_t n : std::initializer_list<uint16_t>{12369, 14560, 17900, 17903, 17907, 17908, 12315, 12324, 12340, 13825, 18698, 18776})
         expectNoText(n);
 }
 
@@ -622,7 +622,7 @@ TEST(ErrorTexts, WordedTextsFollowTheHouseStyle)
     std::set<uint16_t> worded = ownSet();
     for (const Entry& entry : fixedTexts)
         worded.erase(entry.number);
-    for (uint16_t ruled : {12320, 12321, 12322, 12323, 12336, 12337, 12338, 12339, 14512, 14520, 14528, 14544,
+    for (uint16_t ruled : std::initializer_list<uint16_t>{12320, 12321, 12322, 12323, 12336, 12337, 12338, 12339, 14512, 14520, 14528, 14544,
                            14576, 17184, 17200, 17216, 17232, 17248, 17808, 17824, 17840, 17856, 16136, 16140,
                            16141, 16142, 12832, 12833, 12834, 13216, 13232, 13248, 12753, 12769, 12672, 12688,
                            14064, 14496, 14656, 16096, 16672, 16800, 17168, 12303, 17428})

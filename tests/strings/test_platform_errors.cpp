@@ -166,7 +166,7 @@ TEST(PlatformErrors, CommonDialogNumbersCountInDecimalDigits)
         const bool decimalDigits = (n & 0xF) <= 9 && ((n >> 4) & 0xF) <= 9;
         EXPECT_EQ(corvmsg().text(n).empty(), !decimalDigits) << "number " << n;
     }
-    for (uint16_t n : {18186, 18191, 18202, 18207})
+    for (uint16_t n : std::initializer_list<uint16_t>{18186, 18191, 18202, 18207})
         EXPECT_TRUE(corvmsg().text(n).empty()) << "number " << n;
     EXPECT_EQ(corvmsg().utf8(unknownCommonDialogError), "Unknown error.");
     EXPECT_NE(corvmsg().utf8(18216).find('|'), std::string::npos);

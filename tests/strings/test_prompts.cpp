@@ -221,7 +221,7 @@ TEST(PromptTexts, GapsBesideTextsHoldNothing)
     // Empty numbers next to texts: between prompts,
     // beside the lone title of its block, between the two families of a block
     // and past the end of the paired tables.
-    for (uint16_t n : {1136, 1184, 1201, 4992, 4994, 4121, 4674, 4739, 4741, 4867, 4930,
+    for (uint16_t n : std::initializer_list<uint16_t>{1136, 1184, 1201, 4992, 4994, 4121, 4674, 4739, 4741, 4867, 4930,
                        5019, 5121, 5129, 5298, 5395, 5586, 5714, 5769, 5778, 5849, 5865,
                        5967, 5982, 6143, 6151, 6175, 6178})
         expectNoText(n);

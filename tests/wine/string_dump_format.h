@@ -75,7 +75,7 @@ std::string TouchedPart(const Unit* buffer, int size, Unit sentinel) {
 }
 
 inline std::string Field(const char* kind, int size, int result, const std::string& shown) {
-  return " " + std::string(kind) + std::to_string(size) + "=" + std::to_string(result) + ":" + shown;
+  return std::string(" ") + kind + std::to_string(size) + "=" + std::to_string(result) + ":" + shown;
 }
 
 inline std::string Hex(std::uint32_t value) {

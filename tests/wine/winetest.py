@@ -380,7 +380,8 @@ def main(name, needs_display=False):
         started = time.monotonic()
         prefix.start()
         print(f"prefix {prefix.path} ready after {time.monotonic() - started:.1f} s", flush=True)
-        result = unittest.main(module="__main__", argv=[sys.argv[0]], exit=False, verbosity=2).result
+        # Test names on the command line run only those tests.
+        result = unittest.main(module="__main__", argv=sys.argv, exit=False, verbosity=2).result
         status = 0 if result.wasSuccessful() and result.testsRun > 0 else 1
     finally:
         signal.alarm(0)

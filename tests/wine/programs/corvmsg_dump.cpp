@@ -77,7 +77,10 @@ std::string VersionLines(const wchar_t* path) {
   lines += "version Translation=";
   if (VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&words), &length) &&
       words != nullptr) {
-    for (UINT i = 0; i < length / sizeof(WORD); ++i) lines += (i ? " " : "") + Hex(words[i]);
+    for (UINT i = 0; i < length / sizeof(WORD); ++i) {
+      if (i) lines += " ";
+      lines += Hex(words[i]);
+    }
   } else {
     lines += "<absent>";
   }

@@ -28,7 +28,7 @@ int wmain(int argc, wchar_t** argv) {
     QueryPerformanceCounter(&start);
     for (UINT id = 0; id <= 0xFFFF; ++id) checksum += LoadStringW(library, id, buffer, 1024);
     QueryPerformanceCounter(&stop);
-    const double ns = 1e9 * static_cast<double>(stop.QuadPart - start.QuadPart) / frequency.QuadPart;
+    const double ns = 1e9 * static_cast<double>(stop.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
     if (round == 0 || ns < best) best = ns;
   }
   std::printf("best_ns=%.0f checksum=%llu\n", best, checksum);

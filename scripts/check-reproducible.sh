@@ -1,0 +1,89 @@
+#!/bin/sh
+# Builds the shipped binaries a second time, from the same sources in another
+# folder, and compares them byte for byte with those of a finished build.
+#   check-reproducible.sh [BUILD_DIR]      (default: the repository's build/, of the default preset)
+# The second tree is a fresh clone of the checked-out commit plus any
+# uncommitted changes, so it is the same sources at another path. It is built
+# without ccache (a cached object could carry the first folder's path), in
+# another time zone and locale, and under another host name where the
+# system allows one (root with unshare). Signing is off for the second build:
+# only unsigned binaries can be compared. The binaries are also searched for
+# both source and build folders and the host name.
+# Exit status: 0 when every file is identical, 1 otherwise.
+set -eu
+first=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+
+shipped="windows-i686/strings/corvmsg.dll windows-i686/setup/usernest.exe windows-x86_64/setup/usernest.exe"
+for file in $shipped; do
+  [ -f "$first/$file" ] || { echo "check-reproducible: $first/$file is missing: build first" >&2; exit 1; }
+  if osslsigncode extract-signature -in "$first/$file" -out "$first/$file.signature" >/dev/null 2>&1; then
+    rm -f "$first/$file.signature"
+    echo "check-reproducible: $first/$file is signed: compare an unsigned build" >&2
+    exit 1
+  fi
+done
+
+second_root=$(mktemp -d /tmp/corvane-second-build.XXXXXX)
+trap 'rm -rf "$second_root"' EXIT
+second_source="$second_root/sources"
+
+# The same sources: the checked-out commit, then what differs from it.
+git init -q "$second_source"
+git -C "$second_source" fetch -q "$source_dir" HEAD
+git -C "$second_source" checkout -q --detach FETCH_HEAD
+if ! git diff --quiet HEAD || [ -n "$(git ls-files --others --exclude-standard)" ]; then
+  echo "check-reproducible: uncommitted changes are copied into the second tree"
+  git diff --binary HEAD | git -C "$second_source" apply --allow-empty
+  git ls-files -z --others --exclude-standard | tar --null -T - -cf - | tar -C "$second_source" -xf -
+fi
+
+second_host=corvane-second-build
+# Runs a command under another host name where the system allows it.
+under_other_host() {
+  if [ "$(id -u)" -eq 0 ] && unshare --uts true 2>/dev/null; then
+    echo "check-reproducible: building again in $second_source under host name $second_host"
+    unshare --uts sh -c 'hostname "$0" && exec "$@"' "$second_host" "$@"
+  else
+    echo "check-reproducible: building again in $second_source"
+    "$@"
+  fi
+}
+started=$(date +%s)
+under_other_host env -u CORVANE_SIGN_PKCS12 CCACHE_DISABLE=1 TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
+  sh -c 'cd "$1" && cmake --preset default >/dev/null &&
+         cmake --build "$1/build" --target windows-i686 windows-x86_64 -j2 >"$1/build.log" 2>&1 ||
+         { tail -40 "$1/build.log"; exit 1; }' sh "$second_source"
+echo "check-reproducible: second build took $(($(date +%s) - started)) s"
+
+different=0
+for file in $shipped "windows-i686/strings/corvmsg.dll.sha256" "windows-i686/setup/usernest.exe.sha256" \
+    "windows-x86_64/setup/usernest.exe.sha256"; do
+  if cmp -s "$first/$file" "$second_source/build/$file"; then
+    echo "identical  $file"
+  else
+    echo "DIFFERENT  $file"
+    cmp -l "$first/$file" "$second_source/build/$file" 2>&1 | head -5
+    different=$((different + 1))
+  fi
+done
+
+# What would tie a binary to the machine or folder that built it.
+for file in $shipped; do
+  # The first host name only when it is long enough not to occur by chance.
+  first_host=$(hostname)
+  [ ${#first_host} -ge 8 ] || first_host=$second_host
+  for needle in "$source_dir" "$first" "$second_source" "$first_host" "$second_host"; do
+    if grep -a -q -F -e "$needle" "$first/$file" "$second_source/build/$file"; then
+      echo "FOUND      '$needle' in $file"
+      different=$((different + 1))
+    fi
+  done
+done
+
+if [ "$different" -ne 0 ]; then
+  echo "check-reproducible: the shipped binaries are not reproducible"
+  exit 1
+fi
+echo "check-reproducible: every shipped binary and checksum is identical in both builds"
