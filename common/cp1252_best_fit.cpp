@@ -85,7 +85,7 @@ constexpr BestFit kBestFit[] = {
 
 } // namespace
 
-int bestFitCp1252(char16_t unit)
+int BestFitCp1252(char16_t unit)
 {
     const auto at = std::lower_bound(std::begin(kBestFit), std::end(kBestFit), unit,
                                      [](const BestFit& entry, char16_t u) { return entry.unit < u; });

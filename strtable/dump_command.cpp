@@ -53,7 +53,7 @@ std::string escapeRc(std::u16string_view text)
                 out += static_cast<char>(unit);
             } else {
                 char code[8];
-                std::snprintf(code, sizeof code, "\\%03o", static_cast<unsigned char>(common::toCp1252(unit)));
+                std::snprintf(code, sizeof code, "\\%03o", static_cast<unsigned char>(common::CharToCp1252(unit, common::Cp1252Fallback::kBestFit)));
                 out += code;
             }
         }
@@ -89,10 +89,10 @@ int runDump(const std::vector<std::string>& args)
             if (text.empty())
                 continue;
             if (format == "tsv")
-                std::cout << number << "\t" << escapeTsv(common::toUtf8(text)) << "\n";
+                std::cout << number << "\t" << escapeTsv(common::Utf16ToUtf8(text)) << "\n";
             else if (format == "json")
                 std::cout << (first ? "\n" : ",\n") << "  {\"number\": " << number << ", \"text\": \""
-                          << escapeJson(common::toUtf8(text)) << "\"}";
+                          << escapeJson(common::Utf16ToUtf8(text)) << "\"}";
             else
                 std::cout << "  " << number << ", \"" << escapeRc(text) << "\"\n";
             first = false;

@@ -149,14 +149,14 @@ int StringLibrary::loadStringA(uint16_t id, char* buffer, int bufferBytes) const
     const std::u16string_view text = view(id);
     const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferBytes) - 1);
     for (size_t i = 0; i < copied; ++i)
-        buffer[i] = common::toCp1252(text[i]);
+        buffer[i] = common::CharToCp1252(text[i], common::Cp1252Fallback::kBestFit);
     buffer[copied] = 0;
     return static_cast<int>(copied);
 }
 
 std::u16string StringLibrary::text(uint16_t id) const { return std::u16string(view(id)); }
-std::string StringLibrary::utf8(uint16_t id) const { return common::toUtf8(view(id)); }
-std::string StringLibrary::cp1252(uint16_t id) const { return common::toCp1252(view(id)); }
+std::string StringLibrary::utf8(uint16_t id) const { return common::Utf16ToUtf8(view(id)); }
+std::string StringLibrary::cp1252(uint16_t id) const { return common::Utf16ToCp1252(view(id), common::Cp1252Fallback::kBestFit); }
 
 const PeHeaders& StringLibrary::headers() const { return headers_; }
 const std::vector<ResourceEntry>& StringLibrary::resources() const { return resources_; }

@@ -92,7 +92,7 @@ void checkVersionStrings(const StringLibrary& library, Failures& failures)
     if (version->stringTables.size() != 1 || version->stringTables[0].first != u"040904E4") {
         std::string keys;
         for (const auto& table : version->stringTables)
-            keys += (keys.empty() ? "" : ", ") + common::toUtf8(table.first);
+            keys += (keys.empty() ? "" : ", ") + common::Utf16ToUtf8(table.first);
         failures.push_back({"expected one string table 040904E4, found " +
                                 std::to_string(version->stringTables.size()) + (keys.empty() ? "" : ": " + keys),
                             {}});
@@ -109,16 +109,16 @@ void checkVersionStrings(const StringLibrary& library, Failures& failures)
         const auto& [key, value] = entries[i];
         const auto& [expectedKey, expectedValue] = kStringEntries[i];
         if (key != expectedKey) {
-            failures.push_back({"entry " + std::to_string(i + 1) + " is " + common::toUtf8(key) + ", expected " +
-                                    common::toUtf8(expectedKey),
+            failures.push_back({"entry " + std::to_string(i + 1) + " is " + common::Utf16ToUtf8(key) + ", expected " +
+                                    common::Utf16ToUtf8(expectedKey),
                                 {}});
         } else if (std::u16string_view(expectedValue).empty() ? value.empty() : value != expectedValue) {
-            std::string message = common::toUtf8(key);
-            message += " is \"" + common::toUtf8(value) + "\", expected ";
+            std::string message = common::Utf16ToUtf8(key);
+            message += " is \"" + common::Utf16ToUtf8(value) + "\", expected ";
             if (std::u16string_view(expectedValue).empty())
                 message += "a non-empty text";
             else
-                message += "\"" + common::toUtf8(expectedValue) + "\"";
+                message += "\"" + common::Utf16ToUtf8(expectedValue) + "\"";
             failures.push_back({message, {}});
         }
     }

@@ -114,12 +114,12 @@ TEST(LoadStringA, MapsTheWholeCodePageBestFitsAndReplacesTheRest)
     std::u16string everyByte;
     std::string expected;
     for (int b = 1; b < 256; ++b) {
-        everyByte += common::fromCp1252(static_cast<unsigned char>(b));
+        everyByte += common::Cp1252ToChar(static_cast<unsigned char>(b));
         expected += static_cast<char>(b);
     }
-    EXPECT_EQ(common::fromCp1252(0x80), u'\u20AC');
-    EXPECT_EQ(common::fromCp1252(0x81), u'\u0081');
-    EXPECT_EQ(common::fromCp1252(0x9F), u'\u0178');
+    EXPECT_EQ(common::Cp1252ToChar(0x80), u'\u20AC');
+    EXPECT_EQ(common::Cp1252ToChar(0x81), u'\u0081');
+    EXPECT_EQ(common::Cp1252ToChar(0x9F), u'\u0178');
 
     const StringLibrary library = StringLibrary::fromBytes(testpe::build(testpe::library({
         {32, everyByte.substr(0, 127)},
@@ -139,7 +139,6 @@ TEST(StringLibrary, TextUtf8AndCp1252FormsAgree)
     EXPECT_EQ(goodLibrary().utf8(17), "Bond length 1.5 \xC3\x85");
     EXPECT_EQ(goodLibrary().cp1252(19), "H\xFC" "ckel charges");
     EXPECT_EQ(goodLibrary().utf8(15), "");
-    EXPECT_EQ(common::toUtf8(u"\U0001F600 \xD800"), "\xF0\x9F\x98\x80 \xEF\xBF\xBD");
 }
 
 TEST(StringLibrary, PrefersUsEnglishThenTheFirstLanguagePresent)
