@@ -1,16 +1,22 @@
 // strtable stamp-codepage <dll> <codepage>: writes the code page into the
 // CodePage field of every resource data entry. GNU windres and ld leave 0
 // there. The file is parsed in full first, so a malformed file is refused
-// before anything is written; the stamped image goes to a temporary file
-// beside the original, which then replaces it by rename, so a failure midway
-// never leaves a half-written library. A non-zero PE checksum is recomputed.
+// before anything is written; the stamped image replaces the original
+// atomically (a unique temporary file beside it, synced, then renamed), so
+// neither a failure midway nor two builds at once leave a half-written
+// library. A non-zero PE checksum is recomputed.
 #include "command.h"
 
+#include "atomic_file.h"
 #include "string_library.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 namespace strtable {
 namespace {
@@ -29,25 +35,16 @@ void writeLe32(std::vector<uint8_t>& bytes, uint64_t offset, uint32_t value)
         bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
+// Replaces the library atomically, keeping its permissions.
 void replaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path temporary = target.string() + ".stamp-tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out)
-            throw std::runtime_error(temporary.string() + ": cannot write the stamped file");
-    }
-    std::error_code error;
-    fs::permissions(temporary, fs::status(target).permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary);
-        throw std::runtime_error(path + ": cannot replace the file: " + error.message());
-    }
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        throw std::runtime_error(path + ": cannot read the file's permissions: " + std::strerror(errno));
+    std::string error;
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!common::ReplaceFile(path, data, status.st_mode & 07777, error))
+        throw std::runtime_error(path + ": " + error);
 }
 
 } // namespace

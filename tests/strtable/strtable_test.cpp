@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -79,6 +81,15 @@ protected:
         return testpe::Bytes(std::istreambuf_iterator<char>(in), {});
     }
 
+    std::vector<std::string> filesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     fs::path folder_;
 };
 
@@ -91,9 +102,13 @@ TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum)
     testpe::Bytes bytes = testpe::build(spec, &layout);
     testpe::put32(bytes, layout.optionalHeader + 64, 0x12345); // a stale checksum
     const std::string path = write(bytes);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     ASSERT_EQ(strtable("verify " + path).status, 1);
     EXPECT_EQ(strtable("stamp-codepage " + path + " 1252").status, 0);
+    // The stamped file replaced the old one whole, with its permissions.
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"lib.dll"});
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const auto stamped = read(path);
     ASSERT_EQ(stamped.size(), bytes.size());
     const auto library = reader::StringLibrary::fromBytes(stamped);
@@ -125,7 +140,7 @@ TEST_F(StrtableTool, StampCodePageRefusesAMalformedFileWithoutWriting)
     EXPECT_EQ(strtable("stamp-codepage " + path + " 1252").status, 2);
     EXPECT_EQ(read(path), bytes);
     EXPECT_EQ(strtable("stamp-codepage " + path + " cp1252").status, 2);
-    EXPECT_FALSE(fs::exists(path + ".stamp-tmp"));
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"lib.dll"}); // no temporary file left
 }
 
 TEST_F(StrtableTool, VerifyPrintsOneLinePerBrokenRuleAndCapsLongLists)
