@@ -8,6 +8,7 @@
 #include "command.h"
 
 #include "atomic_file.h"
+#include "little_endian.h"
 #include "string_library.h"
 
 #include <sys/stat.h>
@@ -27,12 +28,6 @@ std::vector<uint8_t> readFile(const std::string& path)
     if (!in)
         throw reader::ReadError(path + ": cannot open the file");
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeLe32(std::vector<uint8_t>& bytes, uint64_t offset, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // Replaces the library atomically, keeping its permissions.
@@ -60,10 +55,10 @@ int runStampCodePage(const std::vector<std::string>& args)
         std::vector<uint8_t> bytes = readFile(args[0]);
         const reader::StringLibrary library = reader::StringLibrary::fromBytes(bytes, args[0]);
         for (const reader::ResourceEntry& r : library.resources())
-            writeLe32(bytes, r.dataEntryFileOffset + 8, *codePage);
+            common::WriteLe32(bytes.data() + r.dataEntryFileOffset + 8, *codePage);
         const reader::PeHeaders& h = library.headers();
         if (h.checksum != 0)
-            writeLe32(bytes, h.checksumFileOffset, reader::peChecksum(bytes, h.checksumFileOffset));
+            common::WriteLe32(bytes.data() + h.checksumFileOffset, reader::peChecksum(bytes, h.checksumFileOffset));
         replaceFile(args[0], bytes);
         std::cout << args[0] << ": code page " << *codePage << " stamped into " << library.resources().size()
                   << " resource data entries\n";

@@ -1,6 +1,7 @@
 #include "string_library.h"
 
 #include "bounded_bytes.h"
+#include "little_endian.h"
 #include "pe_image.h"
 #include "resource_tree.h"
 #include "text_codec.h"
@@ -105,9 +106,7 @@ void StringLibrary::indexStringBlocks()
             slot.length = count;
             // The block's data was mapped whole when the tree was read, so
             // its code units lie inside the file.
-            const uint8_t* units = bytes_.data() + base + pos + 2;
-            for (uint32_t i = 0; i < count; ++i)
-                pool_ += static_cast<char16_t>(units[2 * i] | units[2 * i + 1] << 8);
+            pool_ += common::ReadUtf16Le({bytes_.data() + base + pos + 2, size_t{count} * 2});
             block.counts[k] = count;
             pos += 2 + uint32_t{count} * 2;
         }
