@@ -55,7 +55,7 @@ int runStampCodePage(const std::vector<std::string>& args)
         std::vector<uint8_t> bytes = readFile(args[0]);
         const reader::StringLibrary library = reader::StringLibrary::fromBytes(bytes, args[0]);
         for (const reader::ResourceEntry& r : library.resources())
-            common::WriteLe32(bytes.data() + r.dataEntryFileOffset + 8, *codePage);
+            common::WriteLe32(bytes.data() + r.dataEntryFileOffset + reader::ResourceEntry::kCodePageField, *codePage);
         const reader::PeHeaders& h = library.headers();
         if (h.checksum != 0)
             common::WriteLe32(bytes.data() + h.checksumFileOffset, reader::peChecksum(bytes, h.checksumFileOffset));

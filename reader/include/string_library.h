@@ -44,6 +44,9 @@ struct ResourceEntry {
     uint32_t rva = 0;
     uint32_t size = 0;
     uint64_t dataEntryFileOffset = 0; // file offset of the 16-byte data entry (RVA, size, CodePage, reserved)
+
+    // Offset of the CodePage field within the data entry (IMAGE_RESOURCE_DATA_ENTRY).
+    static constexpr uint64_t kCodePageField = 8;
 };
 
 // One string block as the fetches see it (the language chosen for its number).
@@ -69,8 +72,14 @@ struct VersionBlock {
 
 class StringLibrary {
 public:
-    static StringLibrary openFile(const std::string& path);
-    static StringLibrary fromBytes(std::vector<uint8_t> bytes, std::string displayName = "<memory>");
+    // Where a block or resource is stored in several languages, the reader
+    // takes the one in `uiLanguage`, else the first present, as LoadString
+    // does on a system whose user interface is in that language. US English
+    // is the default, the language of a Windows without language packs.
+    static constexpr uint32_t kUsEnglish = 0x0409;
+    static StringLibrary openFile(const std::string& path, uint32_t uiLanguage = kUsEnglish);
+    static StringLibrary fromBytes(std::vector<uint8_t> bytes, std::string displayName = "<memory>",
+                                   uint32_t uiLanguage = kUsEnglish);
 
     // As Windows' LoadStringW: copies at most bufferChars - 1 code units and a NUL,
     // returns the number of code units copied (0 when the number has no text).
@@ -110,10 +119,13 @@ private:
 
     StringLibrary() = default;
     void indexStringBlocks();
+    std::vector<int> chooseStringBlocks() const;
+    StringBlock decodeStringBlock(uint32_t number, size_t leaf);
     bool blockStored(uint16_t id) const;
     Span findLeaf(uint32_t type, uint32_t name) const;
 
     std::string displayName_;
+    uint32_t uiLanguage_ = kUsEnglish;
     std::vector<uint8_t> bytes_;
     PeHeaders headers_;
     std::vector<ResourceEntry> resources_;

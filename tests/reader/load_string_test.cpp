@@ -155,6 +155,11 @@ TEST(StringLibrary, PrefersUsEnglishThenTheFirstLanguagePresent)
     EXPECT_EQ(library.text(32), u"Fran\u00E7ais");
     ASSERT_EQ(library.stringBlocks().size(), 2u);
     EXPECT_EQ(library.stringBlocks()[0].language, 1033u);
+
+    // On a German system the German block wins; French is still the first of block 3.
+    const StringLibrary german = StringLibrary::fromBytes(testpe::build(spec), "<memory>", 1031);
+    EXPECT_EQ(german.text(16), u"Deutsch");
+    EXPECT_EQ(german.text(32), u"Fran\u00E7ais");
 }
 
 TEST(StringLibrary, ListsEveryResourceLeafWithItsCodePage)
