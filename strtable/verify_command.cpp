@@ -22,7 +22,7 @@ int runVerify(const std::vector<std::string>& args)
         const auto& checks = corvmsg_rules::libraryChecks();
         for (const corvmsg_rules::Check& check : checks) {
             corvmsg_rules::Failures failures;
-            check.run(library, failures);
+            corvmsg_rules::runCheck(check, library, failures, &std::cout);
             if (!failures.empty())
                 ++failedChecks;
             for (const corvmsg_rules::Failure& f : failures) {

@@ -119,9 +119,4 @@ Figures characterFigures(const StringLibrary& library)
     return figures.take();
 }
 
-void checkCharacterFigures(const StringLibrary& library, Failures& failures)
-{
-    reportFigures(characterFigures(library), failures);
-}
-
 } // namespace corvmsg_rules

@@ -5,6 +5,7 @@
 #include "string_library.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,22 @@ struct Failure {
 };
 using Failures = std::vector<Failure>;
 
+struct Figure;
+using Figures = std::vector<Figure>;
+
+// A rule of the table: either a check that reports what breaks it (run), or
+// a group of figures that must hold exactly (figures).
 struct Check {
     const char* name;
     const char* rule;
-    void (*run)(const StringLibrary&, Failures&);
+    void (*run)(const StringLibrary&, Failures&) = nullptr;
+    Figures (*figures)(const StringLibrary&) = nullptr;
 };
+
+// Runs one check. A figure group prints one line per figure to
+// `figureLog` (nothing when it is nullptr) and fails on each figure that
+// does not hold.
+void runCheck(const Check& check, const StringLibrary& library, Failures& failures, std::ostream* figureLog);
 
 // Every check of corvmsg.dll, in the order they are reported: the
 // structural checks, then the figure checks.
@@ -67,11 +79,5 @@ void checkVersionStrings(const StringLibrary&, Failures&);
 void checkVersionTranslation(const StringLibrary&, Failures&);
 void checkManifestEncoding(const StringLibrary&, Failures&);
 void checkManifestContent(const StringLibrary&, Failures&);
-void checkTableFigures(const StringLibrary&, Failures&);
-void checkAllocationFigures(const StringLibrary&, Failures&);
-void checkPlaceholderFigures(const StringLibrary&, Failures&);
-void checkCharacterFigures(const StringLibrary&, Failures&);
-void checkCommandFigures(const StringLibrary&, Failures&);
-void checkVariableFigures(const StringLibrary&, Failures&);
 
 } // namespace corvmsg_rules

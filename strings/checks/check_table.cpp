@@ -1,4 +1,5 @@
 #include "check.h"
+#include "figures.h"
 
 namespace corvmsg_rules {
 
@@ -10,6 +11,14 @@ std::string listNumbers(const std::vector<uint32_t>& numbers, size_t limit)
     if (numbers.size() > limit)
         text += " and " + std::to_string(numbers.size() - limit) + " more";
     return text;
+}
+
+void runCheck(const Check& check, const StringLibrary& library, Failures& failures, std::ostream* figureLog)
+{
+    if (check.run)
+        check.run(library, failures);
+    if (check.figures)
+        reportFigures(check.figures(library), failures, figureLog);
 }
 
 const std::vector<Check>& structuralChecks()
@@ -45,13 +54,13 @@ const std::vector<Check>& structuralChecks()
 const std::vector<Check>& figureChecks()
 {
     static const std::vector<Check> checks = {
-        {"figures-table", "texts, stored blocks, bands and ranges", checkTableFigures},
-        {"figures-allocation", "base numbers and variants in the message bands", checkAllocationFigures},
-        {"figures-placeholders", "conversions by kind, no %%, lone placeholders", checkPlaceholderFigures},
+        {"figures-table", "texts, stored blocks, bands and ranges", nullptr, tableFigures},
+        {"figures-allocation", "base numbers and variants in the message bands", nullptr, allocationFigures},
+        {"figures-placeholders", "conversions by kind, no %%, lone placeholders", nullptr, placeholderFigures},
         {"figures-characters", "line breaks, tabs, menu marks, sentence gaps, letters beyond ASCII, lengths",
-         checkCharacterFigures},
-        {"figures-commands", "command help texts, names and menu labels", checkCommandFigures},
-        {"figures-variables", "script variable names and descriptions", checkVariableFigures},
+         nullptr, characterFigures},
+        {"figures-commands", "command help texts, names and menu labels", nullptr, commandFigures},
+        {"figures-variables", "script variable names and descriptions", nullptr, variableFigures},
     };
     return checks;
 }

@@ -112,9 +112,4 @@ Figures commandFigures(const StringLibrary& library)
     return figures.take();
 }
 
-void checkCommandFigures(const StringLibrary& library, Failures& failures)
-{
-    reportFigures(commandFigures(library), failures);
-}
-
 } // namespace corvmsg_rules

@@ -2,12 +2,10 @@
 // and the one printed line per figure.
 #include "figures.h"
 
-#include <iostream>
+#include <ostream>
 
 namespace corvmsg_rules {
 namespace {
-
-std::ostream* figureOutput = &std::cout;
 
 constexpr size_t kListedNumbers = 60;
 
@@ -80,24 +78,19 @@ bool equals(std::u16string_view text, std::string_view ascii)
     return sameAscii(text, ascii);
 }
 
-void setFigureOutput(std::ostream* out)
-{
-    figureOutput = out;
-}
-
-void reportFigures(const Figures& figures, Failures& failures)
+void reportFigures(const Figures& figures, Failures& failures, std::ostream* out)
 {
     for (const Figure& f : figures) {
         const bool excused = !f.holds() && !f.exception.empty();
         const char* verdict = f.holds() ? "OK" : excused ? "KNOWN EXCEPTION" : "FAIL";
-        if (figureOutput) {
-            *figureOutput << "figure " << f.name << ": target " << f.target << ", actual " << f.actual << ", "
+        if (out) {
+            *out << "figure " << f.name << ": target " << f.target << ", actual " << f.actual << ", "
                           << verdict << " [" << f.definition << "]";
             if (!f.holds() && !f.numbers.empty())
-                *figureOutput << "; numbers (" << f.numbers.size() << "): " << listNumbers(f.numbers, kListedNumbers);
+                *out << "; numbers (" << f.numbers.size() << "): " << listNumbers(f.numbers, kListedNumbers);
             if (excused)
-                *figureOutput << "; why: " << f.exception;
-            *figureOutput << "\n";
+                *out << "; why: " << f.exception;
+            *out << "\n";
         }
         if (!f.holds() && !excused)
             failures.push_back({f.name + " is " + std::to_string(f.actual) + ", not " + std::to_string(f.target),

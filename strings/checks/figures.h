@@ -65,13 +65,9 @@ Figures characterFigures(const StringLibrary&);
 Figures commandFigures(const StringLibrary&);
 Figures variableFigures(const StringLibrary&);
 
-// Prints each figure to the figure output and adds a failure for each one
-// that does not hold and is no known exception.
-void reportFigures(const Figures& figures, Failures& failures);
-
-// Where the figure lines go: standard output unless redirected; nullptr
-// silences them (the failures are reported either way).
-void setFigureOutput(std::ostream* out);
+// Prints each figure to `out` (unless it is nullptr) and adds a failure for
+// each one that does not hold and is no known exception.
+void reportFigures(const Figures& figures, Failures& failures, std::ostream* out);
 
 // Helpers for the paired tables (command help texts and names, script
 // variable names and descriptions).

@@ -77,9 +77,4 @@ Figures placeholderFigures(const StringLibrary& library)
     return figures.take();
 }
 
-void checkPlaceholderFigures(const StringLibrary& library, Failures& failures)
-{
-    reportFigures(placeholderFigures(library), failures);
-}
-
 } // namespace corvmsg_rules

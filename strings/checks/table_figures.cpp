@@ -155,14 +155,4 @@ Figures allocationFigures(const StringLibrary& library)
     return figures.take();
 }
 
-void checkTableFigures(const StringLibrary& library, Failures& failures)
-{
-    reportFigures(tableFigures(library), failures);
-}
-
-void checkAllocationFigures(const StringLibrary& library, Failures& failures)
-{
-    reportFigures(allocationFigures(library), failures);
-}
-
 } // namespace corvmsg_rules

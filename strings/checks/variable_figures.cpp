@@ -164,9 +164,4 @@ Figures variableFigures(const StringLibrary& library)
     return figures.take();
 }
 
-void checkVariableFigures(const StringLibrary& library, Failures& failures)
-{
-    reportFigures(variableFigures(library), failures);
-}
-
 } // namespace corvmsg_rules

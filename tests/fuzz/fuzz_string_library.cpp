@@ -60,13 +60,6 @@ void fetchEveryNumber(const reader::StringLibrary& library)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // The figure checks print each figure as they go; here only a fault matters.
-    corvmsg_rules::setFigureOutput(nullptr);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<uint8_t> bytes(data, data + size);
@@ -77,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)library.manifest();
         corvmsg_rules::Failures failures;
         for (const corvmsg_rules::Check& check : corvmsg_rules::libraryChecks())
-            check.run(library, failures);
+            corvmsg_rules::runCheck(check, library, failures, nullptr);
     } catch (const reader::ReadError&) {
         // A refused file is a valid outcome; anything else escapes and is a fault.
     }

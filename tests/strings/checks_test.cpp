@@ -20,7 +20,7 @@ std::set<std::string> failingChecks(const ImageSpec& spec, std::string* report =
     std::set<std::string> failing;
     for (const corvmsg_rules::Check& check : corvmsg_rules::structuralChecks()) {
         corvmsg_rules::Failures failures;
-        check.run(library, failures);
+        corvmsg_rules::runCheck(check, library, failures, nullptr);
         if (!failures.empty())
             failing.insert(check.name);
         for (const auto& f : failures) {

@@ -230,10 +230,8 @@ TEST(Figures, ReportPrintsTargetActualAndVerdictAndFailsOnlyUnexcusedDifferences
         {"excused", "texts with a known difference", 3, 4, {50}, "the quoted texts alone have four"},
     };
     std::ostringstream out;
-    corvmsg_rules::setFigureOutput(&out);
     corvmsg_rules::Failures failures;
-    corvmsg_rules::reportFigures(figures, failures);
-    corvmsg_rules::setFigureOutput(nullptr);
+    corvmsg_rules::reportFigures(figures, failures, &out);
 
     EXPECT_EQ(out.str(), "figure holds: target 2, actual 2, OK [texts that hold]\n"
                          "figure differs: target 1, actual 2, FAIL [texts that differ]; numbers (2): 40, 41\n"
