@@ -121,12 +121,10 @@ private:
         return {qname.substr(0, colon), qname.substr(colon + 1)};
     }
 
-    XmlElement element(Scope scope, int depth)
+    // The start tag after '<': the element's name, attributes and namespace;
+    // namespace declarations go into `scope`. Stops before "/>" or ">".
+    XmlElement startTag(const std::string& qname, Scope& scope)
     {
-        if (depth > kMaxDepth)
-            fail("elements nested deeper than " + std::to_string(kMaxDepth));
-        ++pos_; // '<'
-        const std::string qname = name();
         XmlElement element;
         std::vector<std::pair<std::string, std::string>> attributes;
         for (;;) {
@@ -155,12 +153,12 @@ private:
             fail("undeclared namespace prefix " + prefix);
         element.namespaceUri = uri == scope.end() ? "" : uri->second;
         element.localName = local;
+        return element;
+    }
 
-        if (startsWith("/>")) {
-            pos_ += 2;
-            return element;
-        }
-        ++pos_; // '>'
+    // The content after '>' up to and including the matching end tag.
+    void content(XmlElement& element, const std::string& qname, const Scope& scope, int depth)
+    {
         for (;;) {
             if (pos_ >= text_.size())
                 fail("element " + qname + " is not closed");
@@ -172,7 +170,7 @@ private:
                 if (!startsWith(">"))
                     fail("'>' expected");
                 ++pos_;
-                return element;
+                return;
             }
             if (startsWith("<!--"))
                 skipPast("-->", "comment");
@@ -189,6 +187,22 @@ private:
                 ++pos_;
             }
         }
+    }
+
+    XmlElement element(Scope scope, int depth)
+    {
+        if (depth > kMaxDepth)
+            fail("elements nested deeper than " + std::to_string(kMaxDepth));
+        ++pos_; // '<'
+        const std::string qname = name();
+        XmlElement element = startTag(qname, scope);
+        if (startsWith("/>")) {
+            pos_ += 2;
+            return element;
+        }
+        ++pos_; // '>'
+        content(element, qname, scope, depth);
+        return element;
     }
 
     std::string_view text_;
