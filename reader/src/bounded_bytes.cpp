@@ -1,5 +1,7 @@
 #include "bounded_bytes.h"
 
+#include "little_endian.h"
+
 #include <cstdio>
 
 namespace reader {
@@ -33,22 +35,19 @@ uint8_t BoundedBytes::u8(uint64_t offset, std::string_view what) const
 uint16_t BoundedBytes::u16(uint64_t offset, std::string_view what) const
 {
     require(offset, 2, what);
-    return static_cast<uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8);
+    return common::ReadLe16(bytes_.data() + offset);
 }
 
 uint32_t BoundedBytes::u32(uint64_t offset, std::string_view what) const
 {
     require(offset, 4, what);
-    uint32_t value = 0;
-    for (uint64_t i = 4; i-- > 0;)
-        value = value << 8 | bytes_[offset + i];
-    return value;
+    return common::ReadLe32(bytes_.data() + offset);
 }
 
 uint64_t BoundedBytes::u64(uint64_t offset, std::string_view what) const
 {
     require(offset, 8, what);
-    return u32(offset, what) | uint64_t{u32(offset + 4, what)} << 32;
+    return common::ReadLe64(bytes_.data() + offset);
 }
 
 } // namespace reader

@@ -29,9 +29,4 @@ struct PeImage {
 
 PeImage parsePeImage(const BoundedBytes& file);
 
-// The PE checksum of a file, as the loader and imagehlp compute it: the
-// 16-bit one's-complement-style sum of the file with the CheckSum field
-// taken as zero, plus the file length.
-uint32_t peChecksum(const std::vector<uint8_t>& bytes, uint64_t checksumOffset);
-
 } // namespace reader

@@ -1,11 +1,13 @@
 #include "resource_tree.h"
 
+#include "pe_format.h"
+
 #include <set>
 
 namespace reader {
 namespace {
 
-constexpr uint32_t kHighBit = 0x80000000;
+constexpr uint32_t kHighBit = pe::resource_entry::kHighBit;
 constexpr int kLevels = 3; // type, name, language
 constexpr size_t kMaxLeaves = 1 << 20;
 const char* const kLevelNames[kLevels] = {"type", "name", "language"};
@@ -49,14 +51,19 @@ private:
         const std::string where = "RVA " + hex(uint64_t{image_.resourceRva} + offset);
         if (!visited_.insert(offset).second)
             file_.fail("resource directory reached twice (a cycle or a shared subtree)", where);
-        const uint64_t header = at(offset, 16, "resource directory");
-        const uint32_t count = uint32_t{file_.u16(header + 12, "named entry count")} +
-                               file_.u16(header + 14, "id entry count");
-        const uint64_t entries = at(offset, 16 + count * 8, "resource directory with " + std::to_string(count) +
-                                                                " entries") + 16;
+        namespace rd = pe::resource_directory;
+        namespace re = pe::resource_entry;
+        const uint64_t header = at(offset, rd::kStructSize, "resource directory");
+        const uint32_t count = uint32_t{file_.u16(header + rd::kNumberOfNamedEntries, "named entry count")} +
+                               file_.u16(header + rd::kNumberOfIdEntries, "id entry count");
+        const uint64_t entries =
+            at(offset, static_cast<uint32_t>(rd::kStructSize + count * re::kStructSize),
+               "resource directory with " + std::to_string(count) + " entries") +
+            rd::kStructSize;
         for (uint32_t i = 0; i < count; ++i) {
-            const uint32_t nameField = file_.u32(entries + i * 8ull, "resource entry name");
-            const uint32_t dataField = file_.u32(entries + i * 8ull + 4, "resource entry offset");
+            const uint64_t entry = entries + i * re::kStructSize;
+            const uint32_t nameField = file_.u32(entry + re::kName, "resource entry name");
+            const uint32_t dataField = file_.u32(entry + re::kOffsetToData, "resource entry offset");
             uint32_t id = 0;
             std::u16string text;
             if (nameField & kHighBit)
@@ -91,10 +98,12 @@ private:
             file_.fail("more than " + std::to_string(kMaxLeaves) + " resources",
                        "RVA " + hex(uint64_t{image_.resourceRva} + offset));
         ResourceLeaf leaf{current_, 0};
-        leaf.entry.dataEntryFileOffset = at(offset, 16, "resource data entry");
-        leaf.entry.rva = file_.u32(leaf.entry.dataEntryFileOffset, "resource data RVA");
-        leaf.entry.size = file_.u32(leaf.entry.dataEntryFileOffset + 4, "resource data size");
-        leaf.entry.codePage = file_.u32(leaf.entry.dataEntryFileOffset + 8, "resource data code page");
+        namespace de = pe::resource_data_entry;
+        const uint64_t entry = at(offset, de::kStructSize, "resource data entry");
+        leaf.entry.dataEntryFileOffset = entry;
+        leaf.entry.rva = file_.u32(entry + de::kOffsetToData, "resource data RVA");
+        leaf.entry.size = file_.u32(entry + de::kSize, "resource data size");
+        leaf.entry.codePage = file_.u32(entry + de::kCodePage, "resource data code page");
         leaf.dataFileOffset = image_.fileOffset(file_, leaf.entry.rva, leaf.entry.size, "resource data");
         leaves_.push_back(std::move(leaf));
     }

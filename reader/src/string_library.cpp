@@ -1,6 +1,7 @@
 #include "string_library.h"
 
 #include "bounded_bytes.h"
+#include "little_endian.h"
 #include "pe_image.h"
 #include "resource_tree.h"
 #include "text_codec.h"
@@ -15,13 +16,12 @@ namespace reader {
 namespace {
 
 constexpr uint32_t kStringTable = 6, kVersion = 16, kManifest = 24;
-constexpr uint32_t kPreferredLanguage = 1033;
 constexpr uint32_t kBlockCount = 4096;  // string numbers are 16 bits: blocks 1..4096
 constexpr uint64_t kMaxFileSize = 1ull << 30;
 
 } // namespace
 
-StringLibrary StringLibrary::openFile(const std::string& path)
+StringLibrary StringLibrary::openFile(const std::string& path, uint32_t uiLanguage)
 {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
@@ -33,13 +33,14 @@ StringLibrary StringLibrary::openFile(const std::string& path)
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
         throw ReadError(path + ": cannot read the file");
-    return fromBytes(std::move(bytes), path);
+    return fromBytes(std::move(bytes), path, uiLanguage);
 }
 
-StringLibrary StringLibrary::fromBytes(std::vector<uint8_t> bytes, std::string displayName)
+StringLibrary StringLibrary::fromBytes(std::vector<uint8_t> bytes, std::string displayName, uint32_t uiLanguage)
 {
     StringLibrary library;
     library.displayName_ = std::move(displayName);
+    library.uiLanguage_ = uiLanguage;
     library.bytes_ = std::move(bytes);
     const BoundedBytes file(library.bytes_, library.displayName_);
     const PeImage image = parsePeImage(file);
@@ -54,10 +55,9 @@ StringLibrary StringLibrary::fromBytes(std::vector<uint8_t> bytes, std::string d
     return library;
 }
 
-// Chooses one leaf per string block (the preferred language, else the first
-// present), checks that its sixteen entries fit its data, and decodes every
-// text into one pool so that a fetch is a table look-up.
-void StringLibrary::indexStringBlocks()
+// One leaf per string block (the UI language, else the first present):
+// the index into resources_ of block b at b, -1 where the block is missing.
+std::vector<int> StringLibrary::chooseStringBlocks() const
 {
     std::vector<int> chosen(kBlockCount + 1, -1);
     for (size_t i = 0; i < resources_.size(); ++i) {
@@ -65,57 +65,67 @@ void StringLibrary::indexStringBlocks()
         if (r.type != kStringTable || !r.typeText.empty() || !r.nameText.empty() || r.name == 0 || r.name > kBlockCount)
             continue;
         int& slot = chosen[r.name];
-        if (slot < 0 || (resources_[static_cast<size_t>(slot)].language != kPreferredLanguage &&
-                         r.language == kPreferredLanguage))
+        if (slot < 0 || (resources_[slot].language != uiLanguage_ && r.language == uiLanguage_))
             slot = static_cast<int>(i);
     }
+    return chosen;
+}
 
+// Checks that the sixteen entries of block `number` fit its data and
+// decodes its texts into the pool.
+StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf)
+{
     const BoundedBytes file(bytes_, displayName_);
+    const ResourceEntry& r = resources_[leaf];
+    const uint64_t base = resourceFileOffsets_[leaf];
+    StringBlock block;
+    block.number = static_cast<uint16_t>(number);
+    block.language = r.language;
+    block.rva = r.rva;
+    block.size = r.size;
+    const auto where = [&](uint32_t pos) { return "RVA " + hex(uint64_t{r.rva} + pos); };
+    uint32_t pos = 0;
+    for (uint32_t k = 0; k < 16; ++k) {
+        if (pos + 2 > r.size)
+            file.fail("string block " + std::to_string(number) + " ends before entry " + std::to_string(k) +
+                          " (block size " + std::to_string(r.size) + " bytes)",
+                      where(pos));
+        const uint16_t count = file.u16(base + pos, "string count");
+        if (pos + 2 + uint64_t{count} * 2 > r.size)
+            file.fail("string block " + std::to_string(number) + " entry " + std::to_string(k) + " count " +
+                          std::to_string(count) + " runs past the block (size " + std::to_string(r.size) +
+                          " bytes)",
+                      where(pos));
+        TextSlot& slot = slots_[(number - 1) * 16 + k];
+        slot.offset = static_cast<uint32_t>(pool_.size());
+        slot.length = count;
+        // The block's data was mapped whole when the tree was read, so
+        // its code units lie inside the file.
+        pool_ += common::ReadUtf16Le({bytes_.data() + base + pos + 2, size_t{count} * 2});
+        block.counts[k] = count;
+        pos += 2 + uint32_t{count} * 2;
+    }
+    block.usedSize = pos;
+    return block;
+}
+
+// Decodes every text of the chosen blocks into one pool, so that a fetch is
+// a table look-up.
+void StringLibrary::indexStringBlocks()
+{
+    const std::vector<int> chosen = chooseStringBlocks();
     slots_.assign(kBlockCount * 16, TextSlot{});
     blockStored_.assign(kBlockCount, false);
     size_t poolSize = 0;
     for (int index : chosen)
         if (index >= 0)
-            poolSize += resources_[static_cast<size_t>(index)].size / 2;
+            poolSize += resources_[index].size / 2;
     pool_.reserve(poolSize);
     for (uint32_t number = 1; number <= kBlockCount; ++number) {
         if (chosen[number] < 0)
             continue;
-        const auto chosenIndex = static_cast<size_t>(chosen[number]);
-        const ResourceEntry& r = resources_[chosenIndex];
-        const uint64_t base = resourceFileOffsets_[chosenIndex];
-        StringBlock block;
-        block.number = static_cast<uint16_t>(number);
-        block.language = r.language;
-        block.rva = r.rva;
-        block.size = r.size;
-        const auto where = [&](uint32_t pos) { return "RVA " + hex(uint64_t{r.rva} + pos); };
-        uint32_t pos = 0;
-        for (uint32_t k = 0; k < 16; ++k) {
-            if (pos + 2 > r.size)
-                file.fail("string block " + std::to_string(number) + " ends before entry " + std::to_string(k) +
-                              " (block size " + std::to_string(r.size) + " bytes)",
-                          where(pos));
-            const uint16_t count = file.u16(base + pos, "string count");
-            if (pos + 2 + uint64_t{count} * 2 > r.size)
-                file.fail("string block " + std::to_string(number) + " entry " + std::to_string(k) + " count " +
-                              std::to_string(count) + " runs past the block (size " + std::to_string(r.size) +
-                              " bytes)",
-                          where(pos));
-            TextSlot& slot = slots_[(number - 1) * 16 + k];
-            slot.offset = static_cast<uint32_t>(pool_.size());
-            slot.length = count;
-            // The block's data was mapped whole when the tree was read, so
-            // its code units lie inside the file.
-            const uint8_t* units = bytes_.data() + base + pos + 2;
-            for (uint32_t i = 0; i < count; ++i)
-                pool_ += static_cast<char16_t>(units[2 * i] | units[2 * i + 1] << 8);
-            block.counts[k] = count;
-            pos += 2 + uint32_t{count} * 2;
-        }
-        block.usedSize = pos;
+        blocks_.push_back(decodeStringBlock(number, static_cast<size_t>(chosen[number])));
         blockStored_[number - 1] = true;
-        blocks_.push_back(block);
     }
 }
 
@@ -151,14 +161,14 @@ int StringLibrary::loadStringA(uint16_t id, char* buffer, int bufferBytes) const
     const std::u16string_view text = view(id);
     const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferBytes) - 1);
     for (size_t i = 0; i < copied; ++i)
-        buffer[i] = toCp1252(text[i]);
+        buffer[i] = common::CharToCp1252(text[i], common::Cp1252Fallback::kBestFit);
     buffer[copied] = 0;
     return static_cast<int>(copied);
 }
 
 std::u16string StringLibrary::text(uint16_t id) const { return std::u16string(view(id)); }
-std::string StringLibrary::utf8(uint16_t id) const { return toUtf8(view(id)); }
-std::string StringLibrary::cp1252(uint16_t id) const { return toCp1252(view(id)); }
+std::string StringLibrary::utf8(uint16_t id) const { return common::Utf16ToUtf8(view(id)); }
+std::string StringLibrary::cp1252(uint16_t id) const { return common::Utf16ToCp1252(view(id), common::Cp1252Fallback::kBestFit); }
 
 const PeHeaders& StringLibrary::headers() const { return headers_; }
 const std::vector<ResourceEntry>& StringLibrary::resources() const { return resources_; }
@@ -172,14 +182,12 @@ StringLibrary::Span StringLibrary::findLeaf(uint32_t type, uint32_t name) const
         const ResourceEntry& r = resources_[i];
         if (r.type != type || !r.typeText.empty() || r.name != name || !r.nameText.empty())
             continue;
-        if (found < 0 || (resources_[static_cast<size_t>(found)].language != kPreferredLanguage &&
-                          r.language == kPreferredLanguage))
+        if (found < 0 || (resources_[found].language != uiLanguage_ && r.language == uiLanguage_))
             found = static_cast<int>(i);
     }
     if (found < 0)
         return {};
-    const auto index = static_cast<size_t>(found);
-    return {resourceFileOffsets_[index], resources_[index].size, resources_[index].rva, true};
+    return {resourceFileOffsets_[found], resources_[found].size, resources_[found].rva, true};
 }
 
 std::optional<VersionBlock> StringLibrary::version() const

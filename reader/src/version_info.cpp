@@ -1,6 +1,7 @@
 #include "version_info.h"
 
 #include "bounded_bytes.h"
+#include "little_endian.h"
 
 namespace reader {
 namespace {
@@ -54,7 +55,7 @@ private:
     uint16_t u16(size_t pos) const
     {
         if (pos + 2 > size_) fail("version block cut short", pos);
-        return static_cast<uint16_t>(data_[pos] | data_[pos + 1] << 8);
+        return common::ReadLe16(data_ + pos);
     }
 
     uint32_t u32(size_t pos) const { return u16(pos) | uint32_t{u16(pos + 2)} << 16; }

@@ -197,8 +197,11 @@ TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
   EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!\n\nPlease install Corvane 3.0"), std::string::npos);
   EXPECT_EQ(run.out.find("Setup Corvane 3.0 registry settings"), std::string::npos);
   const RegKey user = LoadUserHive();
-  EXPECT_EQ(Find(user, kProductKey + "\\Path")->Values().size(), 1u);
-  EXPECT_EQ(Find(user, kProductKey + "\\AbInitio")->Values().size(), 1u);
+  for (const char* section : {"\\Path", "\\AbInitio"}) {
+    const RegKey* key = Find(user, kProductKey + section);
+    ASSERT_NE(key, nullptr) << section << " was not written";
+    EXPECT_EQ(key->Values().size(), 1u) << section;
+  }
 }
 
 TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {

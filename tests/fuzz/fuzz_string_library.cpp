@@ -3,8 +3,8 @@
 // every string number through each fetch form, with short and ample buffers,
 // and the answers must agree; the version block, the manifest and the
 // structural checks must read without failing.
-#include "checks/check.h"
-#include "checks/figures.h"
+#include "check.h"
+#include "figures.h"
 #include "string_library.h"
 
 #include <cstdint>
@@ -61,13 +61,6 @@ void fetchEveryNumber(const reader::StringLibrary& library)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // The figure checks print each figure as they go; here only a fault matters.
-    reader::setFigureOutput(nullptr);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<uint8_t> bytes(data, data + size);
@@ -76,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fetchEveryNumber(library);
         (void)library.version();
         (void)library.manifest();
-        reader::Failures failures;
-        for (const reader::Check& check : reader::libraryChecks())
-            check.run(library, failures);
+        corvmsg_rules::Failures failures;
+        for (const corvmsg_rules::Check& check : corvmsg_rules::libraryChecks())
+            corvmsg_rules::runCheck(check, library, failures, nullptr);
     } catch (const reader::ReadError&) {
         // A refused file is a valid outcome; anything else escapes and is a fault.
     }

@@ -1,8 +1,47 @@
 // The settings catalogue: its blocks, their sizes and the names whose
 // spelling matters.
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "setup_fixture.h"
 
 namespace {
+
+struct ListedBlock {
+  std::string section;
+  std::vector<std::string> names;
+};
+
+// The catalogue as catalogue_listing.txt lists it.
+std::vector<ListedBlock> ReadListing() {
+  std::ifstream in(CATALOGUE_LISTING);
+  std::vector<ListedBlock> blocks;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      blocks.push_back({line.substr(1, line.size() - 2), {}});
+    } else if (!blocks.empty()) {
+      blocks.back().names.push_back(line);
+    }
+  }
+  return blocks;
+}
+
+// The order of the names decides what a run has copied when it stops at a
+// missing setting, so every block is held name by name, in order.
+TEST(CatalogueTest, EveryBlockHoldsTheListedNamesInOrder) {
+  const std::vector<ListedBlock> listing = ReadListing();
+  const auto catalogue = SettingsCatalogue();
+  ASSERT_EQ(listing.size(), 32u) << "cannot read " << CATALOGUE_LISTING;
+  ASSERT_EQ(catalogue.size(), listing.size());
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    SCOPED_TRACE("block " + std::to_string(i + 1) + " [" + listing[i].section + "]");
+    EXPECT_EQ(catalogue[i].section, listing[i].section);
+    const std::vector<std::string> names(catalogue[i].valueNames.begin(), catalogue[i].valueNames.end());
+    EXPECT_EQ(names, listing[i].names);
+  }
+}
 
 TEST(CatalogueTest, BlocksInOrderWithTheirSizes) {
   const std::pair<const char*, std::size_t> expected[] = {
@@ -57,6 +96,7 @@ TEST(CatalogueTest, MissingAmberValueIsReportedInCapitals) {
   FindKey(h.Machine(), kMachineKey + "\\amber\\amber2")->RemoveValue(u"FileFormat");
 
   EXPECT_THROW(h.form.CopyAllSettings(), ProgramEnd);
+  ASSERT_FALSE(h.dialogs.shown.empty()) << "no message was shown";
   EXPECT_EQ(h.dialogs.shown.back().text, MissingMessage("amber\\amber2", "FILEFORMAT"));
 }
 

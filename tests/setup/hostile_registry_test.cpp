@@ -112,10 +112,7 @@ std::pair<std::uint32_t, std::string> UserValue(RegKey& user, const std::string&
   if (key == nullptr) return {0, "<no key>"};
   const RegValue* value = key->FindValue(name);
   if (value == nullptr) return {0, "<none>"};
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < value->data.size(); i += 2) {
-    text.push_back(static_cast<char16_t>(value->data[i] | (value->data[i + 1] << 8)));
-  }
+  const std::u16string text = common::ReadUtf16Le(value->data);
   return {value->type, Utf16ToAnsi(text)};
 }
 

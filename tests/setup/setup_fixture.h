@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "little_endian.h"
 #include "platform/portable/code_page.h"
 #include "platform/portable/memory_registry.h"
 #include "platform/portable/reg_key.h"
@@ -95,10 +96,7 @@ inline std::string StoredText(RegKey& root, const std::string& keyPath, const st
   if (key == nullptr) return "<no key>";
   const RegValue* value = key->FindValue(AnsiToUtf16(name));
   if (value == nullptr) return "<none>";
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < value->data.size(); i += 2) {
-    text.push_back(static_cast<char16_t>(value->data[i] | (value->data[i + 1] << 8)));
-  }
+  const std::u16string text = common::ReadUtf16Le(value->data);
   return Utf16ToAnsi(text);
 }
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
+#include "atomic_file.h"
 #include "platform/portable/reg_file.h"
 
 namespace {
@@ -58,42 +58,9 @@ bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegK
     }
   }
 
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) {
-    error = "cannot save " + path + ": cannot create a temporary file in " + folder.string() + ": " + SystemError(errno);
-    return false;
-  }
-  temporary = name.data();
-
-  const auto fail = [&](const std::string& what, int code) {
-    close(fd);
-    unlink(temporary.c_str());
-    error = "cannot save " + path + ": " + what + ": " + SystemError(code);
-    return false;
-  };
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail("write failed", errno);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (fchmod(fd, mode) != 0) return fail("cannot set file mode", errno);
-  if (fsync(fd) != 0) return fail("sync failed", errno);
-  if (close(fd) != 0) {
-    unlink(temporary.c_str());
-    error = "cannot save " + path + ": close failed: " + SystemError(errno);
-    return false;
-  }
-  if (rename(temporary.c_str(), path.c_str()) != 0) {
-    const int code = errno;
-    unlink(temporary.c_str());
-    error = "cannot save " + path + ": " + SystemError(code);
+  std::string reason;
+  if (!common::ReplaceFile(path, bytes, mode, reason)) {
+    error = "cannot save " + path + ": " + reason;
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "little_endian.h"
 #include "platform/portable/code_page.h"
 
 namespace {
@@ -30,14 +31,6 @@ std::optional<std::vector<std::u16string>> SplitLevels(const char* subkey) {
 }
 
 std::u16string ValueName(const char* name) { return name == nullptr ? std::u16string{} : AnsiToUtf16(name); }
-
-std::u16string FromLittleEndian(const std::vector<std::uint8_t>& data) {
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
-    text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -98,7 +91,7 @@ long MemoryRegistry::QueryValueEx(platform::KeyHandle key, const char* name, std
   const RegValue* value = open->second.key->FindValue(ValueName(name));
   if (value == nullptr) return platform::kFileNotFound;
 
-  const std::string ansi = IsStringType(value->type) ? Utf16ToAnsi(FromLittleEndian(value->data))
+  const std::string ansi = IsStringType(value->type) ? Utf16ToAnsi(common::ReadUtf16Le(value->data))
                                                       : std::string(value->data.begin(), value->data.end());
   if (type != nullptr) *type = value->type;
   if (data == nullptr) {

@@ -1,0 +1,76 @@
+// The shared text codec: code page 1252 in both directions, with the two
+// fallbacks side by side, and UTF-8 <-> UTF-16.
+#include "text_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using common::Cp1252Fallback;
+
+TEST(Cp1252, EveryByteRoundTripsUnderBothFallbacks) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  const std::u16string text = common::Cp1252ToUtf16(everyByte);
+  ASSERT_EQ(text.size(), 256u);
+  EXPECT_EQ(text[0x80], u'\u20AC');
+  EXPECT_EQ(text[0x81], u'\u0081');  // undefined in the code page: its control character
+  EXPECT_EQ(text[0x9F], u'\u0178');
+  EXPECT_EQ(text[0xE9], u'\u00E9');
+  EXPECT_EQ(common::Utf16ToCp1252(text, Cp1252Fallback::kQuestionMark), everyByte);
+  EXPECT_EQ(common::Utf16ToCp1252(text, Cp1252Fallback::kBestFit), everyByte);
+}
+
+TEST(Cp1252, CharactersOutsideThePageFollowTheChosenFallback) {
+  struct Case {
+    std::u16string text;
+    std::string questionMark;
+    std::string bestFit;
+  };
+  const Case cases[] = {
+      {u"\u212B", "?", "\xC5"},    // ANGSTROM SIGN looks like A with ring
+      {u"\u0100", "?", "A"},       // A with macron
+      {u"\uFF21", "?", "A"},       // fullwidth A
+      {u"\u4E2D", "?", "?"},       // no look-alike
+      {u"\u0080", "?", "?"},       // a C1 control without a byte
+      {u"\U0001F600", "?", "??"},  // a pair: one character, two code units
+      {u"\xD800x", "?x", "?x"},    // a lone surrogate
+      {u"caf\u00E9 \u20AC", "caf\xE9 \x80", "caf\xE9 \x80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(common::Utf16ToUtf8(c.text));
+    EXPECT_EQ(common::Utf16ToCp1252(c.text, Cp1252Fallback::kQuestionMark), c.questionMark);
+    EXPECT_EQ(common::Utf16ToCp1252(c.text, Cp1252Fallback::kBestFit), c.bestFit);
+  }
+  EXPECT_EQ(common::BestFitCp1252(u'\u0100'), 'A');
+  EXPECT_EQ(common::BestFitCp1252(u'\u4E2D'), -1);
+}
+
+TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Case roundTrips[] = {
+      {"", u""},
+      {"plain", u"plain"},
+      {"\xC3\x85ngstr\xC3\xB6m \xE2\x82\xAC", u"\u00C5ngstr\u00F6m \u20AC"},
+      {"\xF0\x9F\x98\x80", u"\U0001F600"},
+  };
+  for (const Case& c : roundTrips) {
+    EXPECT_EQ(common::Utf8ToUtf16(c.utf8), c.utf16);
+    EXPECT_EQ(common::Utf16ToUtf8(c.utf16), c.utf8);
+  }
+  const Case malformed[] = {
+      {"a\x80z", u"a\uFFFDz"},                            // a stray continuation byte
+      {"a\xE2\x82", u"a\uFFFD\uFFFD"},                    // cut short: one U+FFFD per byte
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+  };
+  for (const Case& c : malformed) EXPECT_EQ(common::Utf8ToUtf16(c.utf8), c.utf16) << c.utf8;
+  EXPECT_EQ(common::Utf16ToUtf8(u"\xDC00 \xD800"), "\xEF\xBF\xBD \xEF\xBF\xBD");
+}
+
+}  // namespace
