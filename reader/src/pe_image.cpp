@@ -74,7 +74,7 @@ Section readSectionHeader(const BoundedBytes& file, uint64_t at)
 {
     namespace sh = pe::section_header;
     Section s;
-    for (int c = 0; c < sh::kNameLength; ++c) {
+    for (uint64_t c = 0; c < sh::kNameLength; ++c) {
         const char ch = static_cast<char>(file.u8(at + sh::kName + c, "section name"));
         if (ch == 0)
             break;

@@ -65,7 +65,7 @@ std::vector<int> StringLibrary::chooseStringBlocks() const
         if (r.type != kStringTable || !r.typeText.empty() || !r.nameText.empty() || r.name == 0 || r.name > kBlockCount)
             continue;
         int& slot = chosen[r.name];
-        if (slot < 0 || (resources_[slot].language != uiLanguage_ && r.language == uiLanguage_))
+        if (slot < 0 || (resources_[static_cast<size_t>(slot)].language != uiLanguage_ && r.language == uiLanguage_))
             slot = static_cast<int>(i);
     }
     return chosen;
@@ -119,7 +119,7 @@ void StringLibrary::indexStringBlocks()
     size_t poolSize = 0;
     for (int index : chosen)
         if (index >= 0)
-            poolSize += resources_[index].size / 2;
+            poolSize += resources_[static_cast<size_t>(index)].size / 2;
     pool_.reserve(poolSize);
     for (uint32_t number = 1; number <= kBlockCount; ++number) {
         if (chosen[number] < 0)
@@ -182,12 +182,13 @@ StringLibrary::Span StringLibrary::findLeaf(uint32_t type, uint32_t name) const
         const ResourceEntry& r = resources_[i];
         if (r.type != type || !r.typeText.empty() || r.name != name || !r.nameText.empty())
             continue;
-        if (found < 0 || (resources_[found].language != uiLanguage_ && r.language == uiLanguage_))
+        if (found < 0 || (resources_[static_cast<size_t>(found)].language != uiLanguage_ && r.language == uiLanguage_))
             found = static_cast<int>(i);
     }
     if (found < 0)
         return {};
-    return {resourceFileOffsets_[found], resources_[found].size, resources_[found].rva, true};
+    const auto leaf = static_cast<size_t>(found);
+    return {resourceFileOffsets_[leaf], resources_[leaf].size, resources_[leaf].rva, true};
 }
 
 std::optional<VersionBlock> StringLibrary::version() const
