@@ -57,7 +57,7 @@ void Collect(const RegKey& key, const std::u16string& path, std::map<std::u16str
     return s;
   };
   for (const auto& value : key.Values()) out[upper(path) + u"|" + upper(value.name)] = value.data;
-  for (const auto& subkey : key.Subkeys()) Collect(*subkey, path + u"\\" + subkey->Name(), out);
+  for (const auto& subkey : key.Subkeys()) Collect(subkey, path + u"\\" + subkey.Name(), out);
 }
 
 struct RunResult {
