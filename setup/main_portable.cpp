@@ -15,6 +15,9 @@ namespace {
 
 // A hive file that cannot be read: nothing has been written.
 constexpr int kUnreadableHive = 4;
+// The user hive could not be saved: nothing the run wrote was kept, whatever
+// the dialogs said.
+constexpr int kUnsavedUserHive = 5;
 
 }  // namespace
 
@@ -36,10 +39,12 @@ int main() {
   const SetupOutcome outcome = form.Form_Load();
 
   // What was written stays on every path, so the user hive is saved whatever
-  // the outcome. A failed save does not change how the run ended.
+  // the outcome. When it cannot be saved nothing of the run was kept, which
+  // the status says above any outcome.
   std::string error;
   if (!SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser), error)) {
     std::cerr << "usernest: " << error << "\n";
+    return kUnsavedUserHive;
   }
   return ExitStatus(outcome);
 }

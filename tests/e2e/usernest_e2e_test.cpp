@@ -57,7 +57,7 @@ void Collect(const RegKey& key, const std::u16string& path, std::map<std::u16str
     return s;
   };
   for (const auto& value : key.Values()) out[upper(path) + u"|" + upper(value.name)] = value.data;
-  for (const auto& subkey : key.Subkeys()) Collect(*subkey, path + u"\\" + subkey->Name(), out);
+  for (const auto& subkey : key.Subkeys()) Collect(subkey, path + u"\\" + subkey.Name(), out);
 }
 
 struct RunResult {
@@ -217,19 +217,33 @@ TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(ReadBytes(userHive), "REGEDIT4\n");
 }
 
-TEST_F(UsernestEndToEnd, UnsavableUserHiveIsReportedAndTheRunEndsAsAnswered) {
+// A user hive that cannot be saved keeps nothing of the run: the dialogs go
+// as answered, standard error names the file, and the status is 5 whatever
+// the answer.
+TEST_F(UsernestEndToEnd, UnsavableUserHiveEndsWithAStatusOfItsOwn) {
   std::ofstream(folder / "file") << "not a folder";
-  userHive = folder / "file" / "user.reg";
-
-  const RunResult run = Usernest("n\n\n", SAMPLE_INSTALLATION);
-
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot save " + userHive.string()), std::string::npos) << run.err;
+  const struct {
+    fs::path hive;
+    const char* answers;
+    const char* lastBox;
+  } cases[] = {
+      {folder / "file" / "user.reg", "n\n\n", "Corvane 3.0 registry setup complete."},
+      {"/proc/user.reg", "y\n\n", "Corvane 3.0 registry setup complete."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hive);
+    userHive = c.hive;
+    const RunResult run = Usernest(c.answers, SAMPLE_INSTALLATION);
+    EXPECT_EQ(run.status, 5);
+    EXPECT_TRUE(run.err.starts_with("usernest: cannot save " + userHive.string() + ": ")) << run.err;
+    EXPECT_NE(run.out.find(c.lastBox), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(c.hive));
+  }
 }
 
-TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunCompletesAsAnswered) {
+TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunEndsWithStatus5) {
   // A hive without write bits stays as it is even for root, who could
-  // otherwise write it; the run itself goes on as it would on Windows.
+  // otherwise write it; the dialogs go on as they would on Windows.
   const std::string old = Utf16File(u"Windows Registry Editor Version 5.00\r\n\r\n"
                                     u"[HKEY_CURRENT_USER\\SOFTWARE\\Mine]\r\n\"Kept\"=\"yes\"\r\n\r\n");
   std::ofstream(userHive, std::ios::binary) << old;
@@ -238,7 +252,7 @@ TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunCompletesAsAnswered) {
 
   const RunResult run = Usernest("y\n\n", SAMPLE_INSTALLATION);
 
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, 5) << run.err;
   EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("cannot save"), std::string::npos) << run.out;
   EXPECT_EQ(run.err, "usernest: cannot save " + userHive.string() + ": the file is read-only\n");

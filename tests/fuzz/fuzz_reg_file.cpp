@@ -5,10 +5,12 @@
 // write out to the same bytes.
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/portable/code_page.h"
 #include "platform/portable/reg_file.h"
@@ -24,19 +26,28 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
   std::abort();
 }
 
-bool SameTree(const RegKey& a, const RegKey& b) {
+// Text data in hex(1), hex(2) and hex(7) form is 8-bit in an ANSI file and
+// UTF-16 in a UTF-16 file, so the same bytes of the two read differently.
+bool SameOrWidened(const RegValue& ansi, const RegValue& wide) {
+  if (ansi.data == wide.data) return true;
+  if (ansi.type != 1 && ansi.type != 2 && ansi.type != 7) return false;
+  const std::u16string text = AnsiToUtf16(std::string_view(reinterpret_cast<const char*>(wide.data.data()), wide.data.size()));
+  std::vector<std::uint8_t> widened = StringData(text);
+  widened.resize(widened.size() - 2);
+  return ansi.data == widened;
+}
+
+// The same tree; `wideText` lets text data differ as SameOrWidened says.
+bool SameTree(const RegKey& a, const RegKey& b, bool wideText = false) {
   if (a.Name() != b.Name() || a.Values().size() != b.Values().size() || a.Subkeys().size() != b.Subkeys().size()) {
     return false;
   }
-  for (std::size_t i = 0; i < a.Values().size(); ++i) {
-    const RegValue& x = a.Values()[i];
-    const RegValue& y = b.Values()[i];
-    if (x.name != y.name || x.type != y.type || x.data != y.data) return false;
-  }
-  for (std::size_t i = 0; i < a.Subkeys().size(); ++i) {
-    if (!SameTree(*a.Subkeys()[i], *b.Subkeys()[i])) return false;
-  }
-  return true;
+  const auto sameValue = [&](const RegValue& x, const RegValue& y) {
+    return x.name == y.name && x.type == y.type && (wideText ? SameOrWidened(x, y) : x.data == y.data);
+  };
+  const auto sameKey = [&](const RegKey& x, const RegKey& y) { return SameTree(x, y, wideText); };
+  return std::equal(a.Values().begin(), a.Values().end(), b.Values().begin(), sameValue) &&
+         std::equal(a.Subkeys().begin(), a.Subkeys().end(), b.Subkeys().begin(), sameKey);
 }
 
 // The tree the bytes describe, or nothing when the parser refuses them.
@@ -60,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xEF\xBB\xBF")) {
     const std::optional<RegKey> twin = Parse(Utf16File(AnsiToUtf16(bytes)));
     if (parsed.has_value() != twin.has_value()) Fault("the ANSI text and its UTF-16 twin parse differently");
-    if (parsed && !SameTree(*parsed, *twin)) Fault("the ANSI text and its UTF-16 twin give different trees");
+    if (parsed && !SameTree(*parsed, *twin, true)) Fault("the ANSI text and its UTF-16 twin give different trees");
   }
   if (!parsed) return 0;
 

@@ -218,8 +218,8 @@ TEST_P(HostileTextTest, ConvertsThroughTheAnsiCodePage) {
     RegKey* key = FindKey(h.User(), kUserKey + "\\Compute");
     ASSERT_NE(key, nullptr);
     ASSERT_EQ(key->Values().size(), 1u);
-    EXPECT_EQ(key->Values()[0].name, c.userName);
-    EXPECT_EQ(key->Values()[0].data, StringData(c.userData));
+    EXPECT_EQ(key->Values().front().name, c.userName);
+    EXPECT_EQ(key->Values().front().data, StringData(c.userData));
   }
   h.ExpectOnlyUserWritten(machineBefore);
 }
@@ -283,7 +283,7 @@ TEST(HostileKeysTest, UserSideValuesNamedLikeTheSectionOrOfAnotherTypeDoNotStopT
   ASSERT_NE(userProduct.FindValue(u"Compute"), nullptr);
   EXPECT_EQ(userProduct.FindValue(u"Compute")->data, StringData(u"a value named like the section"));
   EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"OPTIMIZER"), std::pair(platform::kRegSz, "Newton\0"s));
-  EXPECT_EQ(FindKey(h.User(), kUserKey + "\\Compute")->Values()[0].name, u"OPTIMIZER");
+  EXPECT_EQ(FindKey(h.User(), kUserKey + "\\Compute")->Values().front().name, u"OPTIMIZER");
   h.ExpectOnlyUserWritten(machineBefore);
 }
 
@@ -375,9 +375,9 @@ TEST(HostileUserHiveTest, OddNamesSurviveASaveAndALoad) {
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->Name(), c.keyName);
     ASSERT_EQ(key->Values().size(), 1u);
-    EXPECT_EQ(key->Values()[0].name, c.valueName);
-    EXPECT_EQ(key->Values()[0].type, c.type);
-    EXPECT_EQ(key->Values()[0].data, c.data);
+    EXPECT_EQ(key->Values().front().name, c.valueName);
+    EXPECT_EQ(key->Values().front().type, c.type);
+    EXPECT_EQ(key->Values().front().data, c.data);
     EXPECT_EQ(WriteRegFile(loaded, "HKEY_CURRENT_USER"), saved);
   }
 }

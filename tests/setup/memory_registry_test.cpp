@@ -65,8 +65,8 @@ TEST_F(MemoryRegistryTest, CreateKeepsTheFirstSpellingOfEveryLevel) {
   registry.CloseKey(key);
 
   ASSERT_EQ(User().Subkeys().size(), 1u);
-  EXPECT_EQ(User().Subkeys()[0]->Name(), u"Software");
-  EXPECT_EQ(User().Subkeys()[0]->Subkeys()[0]->Name(), u"Quorrel");
+  EXPECT_EQ(User().Subkeys().front().Name(), u"Software");
+  EXPECT_EQ(User().Subkeys().front().Subkeys().front().Name(), u"Quorrel");
   EXPECT_NE(FindKey(User(), "Software\\Quorrel\\Corvane Lite"), nullptr);
   EXPECT_EQ(registry.CreateKey(platform::kCurrentUser, "SOFTWARE\\\\Quorrel", &key), platform::kBadPathname);
 }

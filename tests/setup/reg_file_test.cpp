@@ -86,9 +86,9 @@ TEST(RegFileReadTest, DeletionsOfKeysAndValues) {
   const RegKey* a = FindKey(root, "A");
   ASSERT_NE(a, nullptr);
   ASSERT_EQ(a->Subkeys().size(), 1u);
-  EXPECT_EQ(a->Subkeys()[0]->Name(), u"B");
-  ASSERT_EQ(a->Subkeys()[0]->Values().size(), 1u);
-  EXPECT_EQ(a->Subkeys()[0]->Values()[0].name, u"Keep");
+  EXPECT_EQ(a->Subkeys().front().Name(), u"B");
+  ASSERT_EQ(a->Subkeys().front().Values().size(), 1u);
+  EXPECT_EQ(a->Subkeys().front().Values().front().name, u"Keep");
 }
 
 TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
@@ -99,22 +99,35 @@ TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
   };
   const Case cases[] = {
       {"", 1, "empty file"},
-      {"\n\nWindows Registry Editor\n", 3, "not a registry file"},
+      {"\nREGEDIT4\n", 1, "not a registry file"},
+      {"REGEDIT4 \n", 1, "nothing after it"},
+      {"REGEDIT\nHKEY_CLASSES_ROOT\\.txt = Text\n", 1, "Windows 3.1"},
+      {Utf16File(u"REGEDIT4\r\n") + "A", 1, "half a character"},
       {"REGEDIT4\n\"Orphan\"=\"x\"\n", 2, "value outside a key"},
       {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\n", 2, "key outside HKEY_CURRENT_USER"},
+      {"REGEDIT4\n[ HKEY_CURRENT_USER\\A]\n", 2, "key outside HKEY_CURRENT_USER"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A\n", 2, "closing ']'"},
-      {"REGEDIT4\n[HKEY_CURRENT_USER\\A\\\\B]\n", 2, "empty key name"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=\"unterminated\n", 3, "without closing quote"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=\"a\\tb\"\n", 3, "unknown escape"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=\"a\" trailing\n", 3, "after the closing quote"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=\"a\" #comment\n", 3, "after the closing quote"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=dword:123456789\n", 3, "1 to 8 hexadecimal digits"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=dword:xyz\n", 3, "1 to 8 hexadecimal digits"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\n\"V\"=hex:00,0g\n", 4, "malformed hex byte list"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:00,123\n", 3, "one or two hexadecimal digits"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11 ,22\n", 3, "expected ','"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex(zz):00\n", 3, "malformed hex(N) type"},
-      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:00,\\\n", 3, "continued past the end"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=string\n", 3, "unrecognised value data"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\" \"x\"\n", 3, "expected '='"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\nV=x\n", 3, "unrecognised line"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=\"a\"\n\0\"W\"=\"b\"\n"s, 4, "NUL character"},
+      // A continued list breaks only after a comma; the line at fault is named.
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,2\\\n2,33\n", 3, "expected ','"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\\n 22,\\\n 3g\n", 5, "expected ','"},
+      // A blank line does not end a continued list: the next line must go on with it.
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,22,\\\n\n\"B\"=\"x\"\n", 5, "value begun on line 3"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,\\\n# not a comment here\n22\n", 4, "value begun on line 3"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,\\ text\n22\n", 3, "after the continuing"},
   };
   for (const Case& c : cases) {
     RegKey root;
@@ -127,6 +140,54 @@ TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
       EXPECT_TRUE(what.starts_with("dir/user.reg:" + std::to_string(c.line) + ": ")) << what;
       EXPECT_NE(what.find(c.says), std::string::npos) << what;
     }
+  }
+}
+
+// The forms regedit accepts besides those it writes, each read as regedit
+// reads it: the value V of key A.
+TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
+  struct Case {
+    const char* label;
+    std::string body;  // after the header line
+    std::uint32_t type;
+    std::vector<std::uint8_t> data;
+    bool utf16 = false;
+  };
+  const std::vector<std::uint8_t> x = StringData(u"x");
+  const Case cases[] = {
+      {"comment after a string", "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\" ; note\n", 1, x},
+      {"comment right after a string", "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\";note\n", 1, x},
+      {"blanks around '=' and after dword:", "[HKEY_CURRENT_USER\\A]\n\"V\" =\tdword:\t1f ;c\n", 4, Bytes({0x1f, 0, 0, 0})},
+      {"blanks after hex: and a comma", "[HKEY_CURRENT_USER\\A]\n\"V\"= hex: 11, 22 ;c\n", 3, Bytes({0x11, 0x22})},
+      {"one-digit bytes and a closing comma", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:1,2,\n", 3, Bytes({1, 2})},
+      {"comment and blank lines inside a continued list",
+       "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\\n; note\n\n  22,\\;note\n  33,\\ ; note\n 44\n", 3,
+       Bytes({0x11, 0x22, 0x33, 0x44})},
+      {"list begun on the next line", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:\\\n  11\n", 3, Bytes({0x11})},
+      {"continued list at the end of the file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\", 3, Bytes({0x11})},
+      {"'#' and ';' comment lines", "# note\n[HKEY_CURRENT_USER\\A]\n; note\n  # note\n\"V\"=\"x\"\n", 1, x},
+      {"doubled backslashes in a key name", "[HKEY_CURRENT_USER\\\\A\\\\]\n\"V\"=\"x\"\n", 1, x},
+      {"short root name, comment after the key", "[hkcu\\A] ; note\n\"V\"=\"x\"\n", 1, x},
+      {"text after the key's ']'", "[HKEY_CURRENT_USER\\A]text\n\"V\"=\"x\"\n", 1, x},
+      {"a root cannot be deleted", "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\"\n[-HKEY_CURRENT_USER]\n\"V\"=\"y\"\n", 1, x},
+      {"blank inside hex( N)", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex( 3):11\n", 3, Bytes({0x11})},
+      // The bytes of text types are 8-bit in an 8-bit file, UTF-16 in a UTF-16
+      // file, whatever the header; either way they are kept as written.
+      {"8-bit text bytes in an 8-bit file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,e9\n", 2,
+       Bytes({0x41, 0, 0xe9, 0})},
+      {"UTF-16 text bytes in a UTF-16 file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,00\n", 2, Bytes({0x41, 0}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string text = "REGEDIT4\n" + c.body;
+    RegKey root;
+    ASSERT_NO_THROW(ReadRegFile(c.utf16 ? Utf16File(AnsiToUtf16(text)) : text, "user.reg", "HKEY_CURRENT_USER", root));
+    const RegKey* key = FindKey(root, "A");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->Name(), u"A");
+    ASSERT_NE(key->FindValue(u"V"), nullptr);
+    EXPECT_EQ(key->FindValue(u"V")->type, c.type);
+    EXPECT_EQ(key->FindValue(u"V")->data, c.data);
   }
 }
 
@@ -181,10 +242,11 @@ TEST(RegFileWriteTest, RoundTripKeepsEveryValueExactly) {
   const RegKey* types = FindKey(copy, "Software\\Caf\xE9\\Types");
   ASSERT_NE(types, nullptr);
   ASSERT_EQ(types->Values().size(), key.Values().size());
-  for (std::size_t i = 0; i < key.Values().size(); ++i) {
-    EXPECT_EQ(types->Values()[i].name, key.Values()[i].name);
-    EXPECT_EQ(types->Values()[i].type, key.Values()[i].type);
-    EXPECT_EQ(types->Values()[i].data, key.Values()[i].data);
+  for (auto read = types->Values().begin(); const RegValue& written : key.Values()) {
+    EXPECT_EQ(read->name, written.name);
+    EXPECT_EQ(read->type, written.type);
+    EXPECT_EQ(read->data, written.data);
+    ++read;
   }
   EXPECT_EQ(copy.FindValue(u"AtRoot")->data, StringData(u"root value"));
 }

@@ -209,7 +209,7 @@ TEST_F(RegistryTest, EmptyValueNameIsTheDefaultValue) {
   MakeKey(User(), "SOFTWARE\\Test");
   registry.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "", "default");
   EXPECT_EQ(registry.ReadTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", ""), "default");
-  EXPECT_EQ(FindKey(User(), "SOFTWARE\\Test")->Values().at(0).name, u"");
+  EXPECT_EQ(FindKey(User(), "SOFTWARE\\Test")->Values().front().name, u"");
 }
 
 }  // namespace

@@ -24,15 +24,15 @@ void CollectValues(const RegKey& key, const std::string& path, std::map<std::str
     out[path + "|" + name] = data;
   }
   for (const auto& subkey : key.Subkeys()) {
-    std::string name = Utf16ToAnsi(subkey->Name());
+    std::string name = Utf16ToAnsi(subkey.Name());
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    CollectValues(*subkey, path + "\\" + name, out);
+    CollectValues(subkey, path + "\\" + name, out);
   }
 }
 
 std::size_t CountValues(const RegKey& key) {
   std::size_t count = key.Values().size();
-  for (const auto& subkey : key.Subkeys()) count += CountValues(*subkey);
+  for (const auto& subkey : key.Subkeys()) count += CountValues(subkey);
   return count;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 
 #include "atomic_file.h"
 #include "platform/portable/reg_file.h"
@@ -16,6 +17,33 @@
 namespace {
 
 std::string SystemError(int error) { return std::strerror(error); }
+
+// Creates the folder of the hive if it is missing.
+bool MakeFolder(const std::string& path, const std::filesystem::path& folder, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!ec) return true;
+  error = "cannot save " + path + ": cannot create folder " + folder.string() + ": " + ec.message();
+  return false;
+}
+
+// The mode for the saved hive: a replaced hive keeps the mode of the old
+// file. A hive that the user may not write stays as it is, even for root.
+std::optional<mode_t> ModeOfReplacedFile(const std::string& path, std::string& error) {
+  mode_t mode = 0644;
+  if (access(path.c_str(), F_OK) != 0) return mode;
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) mode = status.st_mode & 07777;
+  if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    error = "cannot save " + path + ": the file is read-only";
+    return std::nullopt;
+  }
+  if (access(path.c_str(), W_OK) != 0) {
+    error = "cannot save " + path + ": " + SystemError(errno);
+    return std::nullopt;
+  }
+  return mode;
+}
 
 }  // namespace
 
@@ -25,38 +53,25 @@ void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& ro
   if (std::filesystem::is_directory(path, ec)) throw RegFileError(path, 0, "cannot read: is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RegFileError(path, 0, "cannot read: " + SystemError(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  // Read into one string made as large as a regular file is, so that the
+  // file is held once; a pipe or a special file is read to its end.
+  std::string bytes;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec) bytes.reserve(static_cast<std::size_t>(size));
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw RegFileError(path, 0, "cannot read: " + SystemError(errno));
-  ReadRegFile(bytes.str(), path, rootName, root);
+  ReadRegFile(bytes, path, rootName, root);
 }
 
 bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegKey& root, std::string& error) {
   const std::string bytes = WriteRegFile(root, rootName);
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    error = "cannot save " + path + ": cannot create folder " + folder.string() + ": " + ec.message();
-    return false;
-  }
-  // A hive that the user may not write stays as it is, even for root; a
-  // replaced hive keeps the mode of the old file.
-  mode_t mode = 0644;
-  if (access(path.c_str(), F_OK) == 0) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0) mode = status.st_mode & 07777;
-    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      error = "cannot save " + path + ": the file is read-only";
-      return false;
-    }
-    if (access(path.c_str(), W_OK) != 0) {
-      error = "cannot save " + path + ": " + SystemError(errno);
-      return false;
-    }
-  }
+  if (!MakeFolder(path, folder, error)) return false;
+  const std::optional<mode_t> replacedMode = ModeOfReplacedFile(path, error);
+  if (!replacedMode) return false;
+  const mode_t mode = *replacedMode;
 
   std::string reason;
   if (!common::ReplaceFile(path, bytes, mode, reason)) {

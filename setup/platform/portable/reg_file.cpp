@@ -1,7 +1,9 @@
 #include "platform/portable/reg_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/portable/code_page.h"
@@ -10,21 +12,41 @@ namespace {
 
 constexpr std::u16string_view kVersion5Header = u"Windows Registry Editor Version 5.00";
 constexpr std::u16string_view kVersion4Header = u"REGEDIT4";
+constexpr std::u16string_view kWindows31Header = u"REGEDIT";
 constexpr std::size_t kMaxKeyDepth = 512;
 
-std::u16string Decode(std::string_view bytes) {
+// The short names of the roots, which regedit takes in key lines too.
+constexpr std::pair<std::u16string_view, std::u16string_view> kRootShortNames[] = {
+    {u"HKEY_CLASSES_ROOT", u"HKCR"},   {u"HKEY_CURRENT_USER", u"HKCU"}, {u"HKEY_LOCAL_MACHINE", u"HKLM"},
+    {u"HKEY_USERS", u"HKU"},           {u"HKEY_CURRENT_CONFIG", u"HKCC"},
+};
+
+enum class Encoding { Utf16, Utf8, Ansi };
+
+struct DecodedText {
+  Encoding encoding;
+  std::u16string text;
+  bool oddByte = false;  // UTF-16 text that ends in half a character
+};
+
+DecodedText Decode(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) {
-    std::u16string text;
+    DecodedText decoded{Encoding::Utf16, {}, bytes.size() % 2 != 0};
+    decoded.text.reserve(bytes.size() / 2);
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+      decoded.text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                   (static_cast<unsigned char>(bytes[i + 1]) << 8)));
     }
-    return text;
+    return decoded;
   }
-  if (bytes.starts_with("\xEF\xBB\xBF")) return Utf8ToUtf16(bytes.substr(3));
-  return AnsiToUtf16(bytes);
+  if (bytes.starts_with("\xEF\xBB\xBF")) return {Encoding::Utf8, Utf8ToUtf16(bytes.substr(3))};
+  return {Encoding::Ansi, AnsiToUtf16(bytes)};
 }
 
+// Lines end in CR LF or LF. A lone CR is part of the line, though regedit
+// ends a line there too: no escape can write a CR in a quoted name, so a
+// name holding one (which the registry allows) is saved with it as it is
+// and must read back the same.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   std::vector<std::u16string_view> lines;
   while (!text.empty()) {
@@ -47,6 +69,12 @@ std::u16string_view TrimRight(std::u16string_view s) {
   return s;
 }
 
+// Nothing more on the line but blanks and perhaps a ';' comment.
+bool AtLineEnd(std::u16string_view rest) {
+  rest = TrimLeft(rest);
+  return rest.empty() || rest.starts_with(u';');
+}
+
 int HexDigit(char16_t c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
   if (c >= u'a' && c <= u'f') return c - u'a' + 10;
@@ -54,84 +82,100 @@ int HexDigit(char16_t c) {
   return -1;
 }
 
+// Reads the hexadecimal digits at the start of `rest` into `number` and
+// returns how many there were; it stops after `most` + 1, so that the caller
+// sees a number too long without reading all of it.
+std::size_t HexNumber(std::u16string_view rest, std::size_t most, std::uint32_t& number) {
+  number = 0;
+  std::size_t count = 0;
+  while (count < rest.size() && count <= most && HexDigit(rest[count]) >= 0) {
+    number = (number << 4) | static_cast<std::uint32_t>(HexDigit(rest[count]));
+    ++count;
+  }
+  return count;
+}
+
+bool IsStringType(std::uint32_t type) { return type == 1 || type == 2 || type == 7; }
+
 class Parser {
  public:
   Parser(const std::string& fileName, std::string_view rootName, RegKey& root)
-      : fileName_(fileName), rootName_(AnsiToUtf16(rootName)), root_(root) {}
+      : fileName_(fileName), rootName_(AnsiToUtf16(rootName)), root_(root) {
+    for (const auto& [name, shortName] : kRootShortNames) {
+      if (name == rootName_) rootShortName_ = shortName;
+    }
+  }
 
   void Run(std::string_view bytes) {
-    const std::u16string text = Decode(bytes);
-    const auto lines = SplitLines(text);
-    std::size_t i = 0;
-    while (i < lines.size() && TrimRight(TrimLeft(lines[i])).empty()) ++i;
-    if (i == lines.size()) Fail(1, "empty file, expected the header \"Windows Registry Editor Version 5.00\"");
-    const auto header = TrimRight(TrimLeft(lines[i]));
-    if (header == kVersion5Header) {
-      version4_ = false;
-    } else if (header == kVersion4Header) {
-      version4_ = true;
-    } else {
-      Fail(static_cast<int>(i + 1),
-           "not a registry file: expected \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\"");
+    const DecodedText decoded = Decode(bytes);
+    lines_ = SplitLines(decoded.text);
+    if (lines_.empty()) Fail(1, "empty file, expected the header \"Windows Registry Editor Version 5.00\"");
+    ReadHeader(TrimLeft(lines_[0]));
+    // The width of text bytes in hex(1), hex(2) and hex(7) data follows the
+    // file's encoding, as in regedit. UTF-8 files, which regedit does not
+    // read, follow their header: version 5.00 data is UTF-16.
+    wideText_ = decoded.encoding == Encoding::Utf16 || (decoded.encoding == Encoding::Utf8 && !version4_);
+    for (next_ = 1; next_ < lines_.size();) {
+      line_ = static_cast<int>(next_ + 1);
+      ParseLine(TrimLeft(lines_[next_++]));
     }
-    for (++i; i < lines.size(); ++i) {
-      line_ = static_cast<int>(i + 1);
-      std::u16string logical(TrimLeft(lines[i]));
-      // A hex list goes on in the next line after a closing backslash.
-      while (IsHexValue(logical) && TrimRight(logical).ends_with(u'\\')) {
-        logical = std::u16string(TrimRight(logical));
-        logical.pop_back();
-        if (++i == lines.size()) Fail(line_, "value continued past the end of the file");
-        logical += TrimLeft(lines[i]);
-      }
-      ParseLine(logical);
-    }
+    if (decoded.oddByte) Fail(static_cast<int>(lines_.size()), "the UTF-16 text ends in half a character");
   }
 
  private:
   [[noreturn]] void Fail(int line, const std::string& message) const { throw RegFileError(fileName_, line, message); }
   [[noreturn]] void Fail(const std::string& message) const { Fail(line_, message); }
 
-  static bool IsHexValue(std::u16string_view line) {
-    if (!(line.starts_with(u'"') || line.starts_with(u'@'))) return false;
-    // Skip the name to see what follows the '='.
-    std::size_t pos = 1;
-    if (line.starts_with(u'"')) {
-      while (pos < line.size() && line[pos] != u'"') pos += line[pos] == u'\\' ? 2 : 1;
-      ++pos;
+  void ReadHeader(std::u16string_view header) {
+    line_ = 1;
+    if (header == kVersion5Header) {
+      version4_ = false;
+    } else if (header == kVersion4Header) {
+      version4_ = true;
+    } else if (header == kWindows31Header) {
+      // Windows 3.1 registration files hold only HKEY_CLASSES_ROOT entries
+      // in a format of their own; regedit of today (and Wine) import nothing
+      // from them, which would empty a hive.
+      Fail("a Windows 3.1 registration file (\"REGEDIT\"), which holds no hive; expected the header "
+           "\"Windows Registry Editor Version 5.00\" or \"REGEDIT4\" on its own");
+    } else {
+      Fail("not a registry file: the first line must be \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\", "
+           "with nothing after it");
     }
-    const auto rest = TrimLeft(line.substr(std::min(pos, line.size())));
-    if (!rest.starts_with(u'=')) return false;
-    return TrimLeft(rest.substr(1)).starts_with(u"hex");
   }
 
   void ParseLine(std::u16string_view line) {
-    line = TrimRight(line);
-    if (line.empty() || line.starts_with(u';')) return;
+    if (line.find(u'\0') != std::u16string_view::npos) Fail("a NUL character");
+    if (line.empty() || line.starts_with(u';') || line.starts_with(u'#')) return;
     if (line.starts_with(u'[')) return ParseKeyLine(line);
     if (line.starts_with(u'"') || line.starts_with(u'@')) return ParseValueLine(line);
-    Fail("unrecognised line: " + Utf16ToUtf8(line));
+    Fail("unrecognised line: " + Utf16ToUtf8(TrimRight(line)));
   }
 
+  bool IsRootName(std::u16string_view name) const {
+    return NamesEqual(name, rootName_) || (!rootShortName_.empty() && NamesEqual(name, rootShortName_));
+  }
+
+  // A key line names its key up to the last ']' (a key name may hold ']');
+  // whatever follows it is ignored, as regedit ignores it. Doubled
+  // backslashes separate levels like single ones, since no key name is empty.
   void ParseKeyLine(std::u16string_view line) {
-    if (!line.ends_with(u']')) Fail("key line without closing ']'");
-    auto path = line.substr(1, line.size() - 2);
+    const auto close = line.rfind(u']');
+    if (close == std::u16string_view::npos) Fail("key line without closing ']'");
+    auto path = line.substr(1, close - 1);
     const bool remove = path.starts_with(u'-');
     if (remove) path.remove_prefix(1);
-    if (path.ends_with(u'\\')) path.remove_suffix(1);
 
     std::vector<std::u16string_view> levels;
     while (true) {
       const auto backslash = path.find(u'\\');
-      levels.push_back(path.substr(0, backslash));
+      const auto level = path.substr(0, backslash);
+      if (levels.empty() || !level.empty()) levels.push_back(level);
       if (backslash == std::u16string_view::npos) break;
       path = path.substr(backslash + 1);
     }
-    if (!NamesEqual(levels.front(), rootName_)) {
-      Fail("key outside " + Utf16ToUtf8(rootName_) + ": " + Utf16ToUtf8(line));
-    }
-    for (const auto level : levels) {
-      if (level.empty()) Fail("empty key name in " + Utf16ToUtf8(line));
+    if (!IsRootName(levels.front())) {
+      Fail("key outside " + Utf16ToUtf8(rootName_) + ": " + Utf16ToUtf8(line.substr(0, close + 1)));
     }
     // The registry nests keys at most 512 levels deep below a root. Deeper
     // paths are refused: every key line of the saved file repeats its whole
@@ -140,17 +184,14 @@ class Parser {
       Fail("key nested deeper than " + std::to_string(kMaxKeyDepth) + " levels");
     }
 
+    // Values below a deleted key are ignored, as regedit ignores them. A
+    // root cannot be deleted: regedit leaves it as it is.
     afterDeletion_ = remove;
+    current_ = nullptr;
     if (remove) {
-      current_ = nullptr;
       RegKey* parent = &root_;
       for (std::size_t k = 1; parent != nullptr && k + 1 < levels.size(); ++k) parent = parent->FindSubkey(levels[k]);
-      if (parent == nullptr) return;
-      if (levels.size() == 1) {
-        root_.Clear();
-      } else {
-        parent->RemoveSubkey(levels.back());
-      }
+      if (parent != nullptr && levels.size() > 1) parent->RemoveSubkey(levels.back());
       return;
     }
     current_ = &root_;
@@ -158,7 +199,7 @@ class Parser {
   }
 
   // Reads a quoted text starting at `pos` (on its opening quote); leaves
-  // `pos` after the closing quote.
+  // `pos` after the closing quote. Escapes are \\, \" and \n.
   std::u16string QuotedText(std::u16string_view line, std::size_t& pos) const {
     std::u16string text;
     for (++pos; pos < line.size(); ++pos) {
@@ -194,99 +235,131 @@ class Parser {
     if (!rest.starts_with(u'=')) Fail("expected '=' after the value name");
     rest = TrimLeft(rest.substr(1));
 
-    // Values below a deleted key are ignored, as regedit ignores them.
     if (afterDeletion_) return;
     if (current_ == nullptr) Fail("value outside a key");
 
-    if (rest == u"-") {
+    if (rest.starts_with(u'-') && AtLineEnd(rest.substr(1))) {
       current_->RemoveValue(name);
       return;
     }
     if (rest.starts_with(u'"')) {
       std::size_t textPos = 0;
       const std::u16string text = QuotedText(rest, textPos);
-      if (!TrimLeft(rest.substr(textPos)).empty()) Fail("unexpected text after the closing quote");
+      if (!AtLineEnd(rest.substr(textPos))) Fail("unexpected text after the closing quote");
       current_->SetValue(name, 1, StringData(text));
       return;
     }
     if (rest.starts_with(u"dword:")) {
-      const auto digits = rest.substr(6);
-      if (digits.empty() || digits.size() > 8) Fail("dword value needs 1 to 8 hexadecimal digits");
+      const auto digits = TrimLeft(rest.substr(6));
       std::uint32_t number = 0;
-      for (const char16_t c : digits) {
-        const int digit = HexDigit(c);
-        if (digit < 0) Fail("dword value needs 1 to 8 hexadecimal digits");
-        number = (number << 4) | static_cast<std::uint32_t>(digit);
+      const std::size_t count = HexNumber(digits, 8, number);
+      if (count == 0 || count > 8 || !AtLineEnd(digits.substr(count))) {
+        Fail("dword value needs 1 to 8 hexadecimal digits");
       }
       current_->SetValue(name, 4, {static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
                                    static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)});
       return;
     }
     if (rest.starts_with(u"hex")) return ParseHexValue(name, rest.substr(3));
-    Fail("unrecognised value data: " + Utf16ToUtf8(rest));
+    Fail("unrecognised value data: " + Utf16ToUtf8(TrimRight(rest)));
   }
 
   void ParseHexValue(const std::u16string& name, std::u16string_view rest) {
     std::uint32_t type = 3;
     if (rest.starts_with(u'(')) {
-      const auto close = rest.find(u')');
-      if (close == std::u16string_view::npos || close == 1 || close > 9) Fail("malformed hex(N) type");
-      type = 0;
-      for (const char16_t c : rest.substr(1, close - 1)) {
-        const int digit = HexDigit(c);
-        if (digit < 0) Fail("malformed hex(N) type");
-        type = (type << 4) | static_cast<std::uint32_t>(digit);
-      }
-      rest = rest.substr(close + 1);
+      const auto digits = TrimLeft(rest.substr(1));
+      const std::size_t count = HexNumber(digits, 8, type);
+      if (count == 0 || count > 8 || !digits.substr(count).starts_with(u')')) Fail("malformed hex(N) type");
+      rest = digits.substr(count + 1);
     }
     if (!rest.starts_with(u':')) Fail("expected ':' after hex");
-    rest = rest.substr(1);
+    std::vector<std::uint8_t> data = HexBytes(rest.substr(1));
 
-    std::vector<std::uint8_t> data;
-    while (!(rest = TrimLeft(rest)).empty()) {
-      if (rest.size() < 2 || HexDigit(rest[0]) < 0 || HexDigit(rest[1]) < 0) Fail("malformed hex byte list");
-      data.push_back(static_cast<std::uint8_t>(HexDigit(rest[0]) * 16 + HexDigit(rest[1])));
-      rest = TrimLeft(rest.substr(2));
-      if (rest.empty()) break;
-      if (!rest.starts_with(u',')) Fail("malformed hex byte list");
-      rest = rest.substr(1);
-    }
-    // Version 4 files keep the bytes of texts in the ANSI code page.
-    const bool stringType = type == 1 || type == 2 || type == 7;
-    if (version4_ && stringType) {
+    if (IsStringType(type) && !wideText_) {
       data = StringData(AnsiToUtf16(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
       data.resize(data.size() - 2);
     }
     current_->SetValue(name, type, std::move(data));
   }
 
+  // A list of bytes of one or two hexadecimal digits, separated by commas
+  // (blanks may follow a comma, not precede it), perhaps closed by a comma.
+  // After a comma (or the colon) a backslash continues the list on the next
+  // line that is not blank or a ';' comment; the end of the file ends it.
+  std::vector<std::uint8_t> HexBytes(std::u16string_view rest) {
+    const int firstLine = line_;
+    std::vector<std::uint8_t> data;
+    rest = TrimLeft(rest);
+    while (!AtLineEnd(rest)) {
+      if (rest.starts_with(u'\\')) {
+        if (!AtLineEnd(rest.substr(1))) Fail("malformed hex byte list: text after the continuing '\\'");
+        if (!NextContinuationLine(rest)) break;
+        if (!rest.empty() && HexDigit(rest[0]) < 0) {
+          Fail("malformed hex byte list: expected the bytes of the value begun on line " + std::to_string(firstLine));
+        }
+        continue;
+      }
+      std::uint32_t byte = 0;
+      const std::size_t count = HexNumber(rest, 2, byte);
+      if (count == 0 || count > 2) Fail("malformed hex byte list: expected a byte of one or two hexadecimal digits");
+      data.push_back(static_cast<std::uint8_t>(byte));
+      rest = rest.substr(count);
+      if (rest.starts_with(u',')) {
+        rest = TrimLeft(rest.substr(1));
+      } else if (!AtLineEnd(rest)) {
+        Fail("malformed hex byte list: expected ',' after a byte (a list continues only after a comma)");
+      }
+    }
+    return data;
+  }
+
+  // Moves `rest` to the next line that goes on with a continued value.
+  bool NextContinuationLine(std::u16string_view& rest) {
+    while (next_ < lines_.size()) {
+      line_ = static_cast<int>(next_ + 1);
+      rest = TrimLeft(lines_[next_++]);
+      if (rest.find(u'\0') != std::u16string_view::npos) Fail("a NUL character");
+      if (!AtLineEnd(rest)) return true;
+    }
+    return false;
+  }
+
   const std::string& fileName_;
   std::u16string rootName_;
+  std::u16string_view rootShortName_;
   RegKey& root_;
+  std::vector<std::u16string_view> lines_;
+  std::size_t next_ = 0;  // the line after the one being read
   RegKey* current_ = nullptr;
   bool version4_ = false;
+  bool wideText_ = true;
   bool afterDeletion_ = false;
   int line_ = 0;
 };
 
+// Writes UTF-16LE text after a byte order mark, as regedit does.
 class Writer {
  public:
-  void Line(std::u16string_view text) {
-    out_ += text;
-    out_ += u"\r\n";
-  }
+  Writer() : bytes_("\xFF\xFE") {}
 
-  std::string Bytes() const {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t c : out_) {
-      bytes.push_back(static_cast<char>(c & 0xFF));
-      bytes.push_back(static_cast<char>(c >> 8));
+  void Text(std::u16string_view text) {
+    for (const char16_t c : text) {
+      bytes_.push_back(static_cast<char>(c & 0xFF));
+      bytes_.push_back(static_cast<char>(c >> 8));
     }
-    return bytes;
   }
+  void Ascii(std::string_view text) {
+    for (const char c : text) {
+      bytes_.push_back(c);
+      bytes_.push_back('\0');
+    }
+  }
+  void EndLine() { Ascii("\r\n"); }
+
+  std::string Take() { return std::move(bytes_); }
 
  private:
-  std::u16string out_;
+  std::string bytes_;
 };
 
 // A name or text in quotes, escaped as the reader unescapes it. A line feed
@@ -321,52 +394,55 @@ std::optional<std::u16string> PlainText(const RegValue& value) {
   return text;
 }
 
-std::u16string Ascii(std::string_view text) { return AnsiToUtf16(text); }
-
 void WriteValue(Writer& out, const RegValue& value) {
-  std::u16string line = value.name.empty() ? u"@" : Quoted(value.name);
-  line += u"=";
+  const std::u16string name = value.name.empty() ? u"@=" : Quoted(value.name) + u"=";
+  out.Text(name);
   if (const auto text = PlainText(value)) {
-    out.Line(line + Quoted(*text));
+    out.Text(Quoted(*text));
+    out.EndLine();
     return;
   }
+  char buffer[32];
   if (value.type == 4 && value.data.size() == 4) {
-    char digits[16];
     const auto& d = value.data;
-    std::snprintf(digits, sizeof digits, "%02x%02x%02x%02x", d[3], d[2], d[1], d[0]);
-    out.Line(line + u"dword:" + Ascii(digits));
+    std::snprintf(buffer, sizeof buffer, "dword:%02x%02x%02x%02x", d[3], d[2], d[1], d[0]);
+    out.Ascii(buffer);
+    out.EndLine();
     return;
   }
   if (value.type == 3) {
-    line += u"hex:";
+    std::snprintf(buffer, sizeof buffer, "hex:");
   } else {
-    char type[16];
-    std::snprintf(type, sizeof type, "hex(%x):", static_cast<unsigned>(value.type));
-    line += Ascii(type);
+    std::snprintf(buffer, sizeof buffer, "hex(%x):", static_cast<unsigned>(value.type));
   }
-  // Long byte lists go on in the next line, as regedit wraps them.
+  out.Ascii(buffer);
+  // Long byte lists go on in the next line, as regedit wraps them: a line
+  // ends after the comma that takes it past 76 characters.
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::size_t column = name.size() + std::strlen(buffer);
   for (std::size_t i = 0; i < value.data.size(); ++i) {
-    char byte[8];
-    std::snprintf(byte, sizeof byte, "%02x", value.data[i]);
-    line += Ascii(byte);
+    const char byte[] = {kDigits[value.data[i] >> 4], kDigits[value.data[i] & 0xF], '\0'};
+    out.Ascii(byte);
+    column += 2;
     if (i + 1 < value.data.size()) {
-      line += u",";
-      if (line.size() > 76) {
-        out.Line(line + u"\\");
-        line = u"  ";
+      out.Ascii(",");
+      if (++column > 76) {
+        out.Ascii("\\\r\n  ");
+        column = 2;
       }
     }
   }
-  out.Line(line);
+  out.EndLine();
 }
 
 void WriteKey(Writer& out, const RegKey& key, const std::u16string& path, bool isRoot) {
   if (!isRoot || !key.Values().empty()) {
-    out.Line(u"[" + path + u"]");
+    out.Text(u"[" + path + u"]");
+    out.EndLine();
     for (const auto& value : key.Values()) WriteValue(out, value);
-    out.Line(u"");
+    out.EndLine();
   }
-  for (const auto& subkey : key.Subkeys()) WriteKey(out, *subkey, path + u"\\" + subkey->Name(), false);
+  for (const auto& subkey : key.Subkeys()) WriteKey(out, subkey, path + u"\\" + subkey.Name(), false);
 }
 
 }  // namespace
@@ -380,8 +456,9 @@ void ReadRegFile(std::string_view bytes, const std::string& fileName, std::strin
 
 std::string WriteRegFile(const RegKey& root, std::string_view rootName) {
   Writer out;
-  out.Line(kVersion5Header);
-  out.Line(u"");
+  out.Text(kVersion5Header);
+  out.EndLine();
+  out.EndLine();
   WriteKey(out, root, AnsiToUtf16(rootName), true);
-  return out.Bytes();
+  return out.Take();
 }

@@ -1,8 +1,10 @@
-// The regedit text format (.reg). Reads what regedit and `reg export` write:
-// "Windows Registry Editor Version 5.00" in UTF-16LE with BOM (or UTF-8) and
-// "REGEDIT4" in the ANSI code page, with string, dword, hex and hex(N) values,
-// continued lines, [-key] and "name"=- deletions. Writes version 5.00 in
-// UTF-16LE with BOM and CRLF line ends, which regedit imports back.
+// The regedit text format (.reg). Reads what regedit reads: a "Windows
+// Registry Editor Version 5.00" or "REGEDIT4" header in UTF-16LE with BOM,
+// the ANSI code page or UTF-8 with BOM; string, dword, hex and hex(N) values,
+// continued hex lists, comments, [-key] and "name"=- deletions. A line that
+// regedit would skip or misread makes the whole file refused, naming the
+// line. Writes version 5.00 in UTF-16LE with BOM and CRLF line ends, which
+// regedit imports back.
 #pragma once
 
 #include <stdexcept>

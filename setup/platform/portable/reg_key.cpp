@@ -1,55 +1,32 @@
 #include "platform/portable/reg_key.h"
 
-#include <algorithm>
+RegKey* RegKey::FindSubkey(std::u16string_view name) { return subkeys_.Find(name); }
 
-#include "platform/portable/code_page.h"
-
-RegKey* RegKey::FindSubkey(std::u16string_view name) {
-  for (auto& key : subkeys_) {
-    if (NamesEqual(key->name_, name)) return key.get();
-  }
-  return nullptr;
-}
-
-const RegKey* RegKey::FindSubkey(std::u16string_view name) const {
-  return const_cast<RegKey*>(this)->FindSubkey(name);
-}
+const RegKey* RegKey::FindSubkey(std::u16string_view name) const { return subkeys_.Find(name); }
 
 RegKey& RegKey::Subkey(std::u16string_view name) {
-  if (RegKey* existing = FindSubkey(name)) return *existing;
-  subkeys_.push_back(std::make_unique<RegKey>(std::u16string(name)));
-  return *subkeys_.back();
+  if (RegKey* existing = subkeys_.Find(name)) return *existing;
+  return subkeys_.Add(RegKey(std::u16string(name)));
 }
 
-bool RegKey::RemoveSubkey(std::u16string_view name) {
-  return std::erase_if(subkeys_, [&](const auto& key) { return NamesEqual(key->name_, name); }) > 0;
-}
+bool RegKey::RemoveSubkey(std::u16string_view name) { return subkeys_.Remove(name); }
 
-const RegValue* RegKey::FindValue(std::u16string_view name) const {
-  for (const auto& value : values_) {
-    if (NamesEqual(value.name, name)) return &value;
-  }
-  return nullptr;
-}
+const RegValue* RegKey::FindValue(std::u16string_view name) const { return values_.Find(name); }
 
 void RegKey::SetValue(std::u16string_view name, std::uint32_t type, std::vector<std::uint8_t> data) {
-  for (auto& value : values_) {
-    if (NamesEqual(value.name, name)) {
-      value.type = type;
-      value.data = std::move(data);
-      return;
-    }
+  if (RegValue* existing = values_.Find(name)) {
+    existing->type = type;
+    existing->data = std::move(data);
+    return;
   }
-  values_.push_back({std::u16string(name), type, std::move(data)});
+  values_.Add({std::u16string(name), type, std::move(data)});
 }
 
-bool RegKey::RemoveValue(std::u16string_view name) {
-  return std::erase_if(values_, [&](const auto& value) { return NamesEqual(value.name, name); }) > 0;
-}
+bool RegKey::RemoveValue(std::u16string_view name) { return values_.Remove(name); }
 
 void RegKey::Clear() {
-  subkeys_.clear();
-  values_.clear();
+  subkeys_.Clear();
+  values_.Clear();
 }
 
 std::vector<std::uint8_t> StringData(std::u16string_view text) {

@@ -1,13 +1,16 @@
 // A key of the portable registry: its subkeys and values, found by name
-// without regard to case; a name keeps the spelling it was first given.
+// without regard to case in constant time and kept in the order in which
+// their names were first given; a name keeps the spelling it was first given.
 // Value data are the registry's raw bytes (strings as UTF-16LE).
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/portable/named_list.h"
 
 struct RegValue {
   std::u16string name;  // empty: the key's default value
@@ -26,21 +29,24 @@ class RegKey {
   // Finds the subkey or adds it.
   RegKey& Subkey(std::u16string_view name);
   bool RemoveSubkey(std::u16string_view name);
-  const std::vector<std::unique_ptr<RegKey>>& Subkeys() const { return subkeys_; }
+  const std::list<RegKey>& Subkeys() const { return subkeys_.All(); }
 
   const RegValue* FindValue(std::u16string_view name) const;
   // Replaces the data of an existing value (keeping its name) or adds it.
   void SetValue(std::u16string_view name, std::uint32_t type, std::vector<std::uint8_t> data);
   bool RemoveValue(std::u16string_view name);
-  const std::vector<RegValue>& Values() const { return values_; }
+  const std::list<RegValue>& Values() const { return values_.All(); }
 
   void Clear();
 
  private:
   std::u16string name_;
-  std::vector<std::unique_ptr<RegKey>> subkeys_;  // stable addresses for open handles
-  std::vector<RegValue> values_;
+  NamedList<RegKey> subkeys_;  // stable addresses for open handles
+  NamedList<RegValue> values_;
 };
+
+inline const std::u16string& NameOf(const RegKey& key) { return key.Name(); }
+inline const std::u16string& NameOf(const RegValue& value) { return value.name; }
 
 // Raw bytes of a REG_SZ holding `text` and its terminating NUL.
 std::vector<std::uint8_t> StringData(std::u16string_view text);
