@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reader {
@@ -59,6 +60,13 @@ void checkVersionStrings(const StringLibrary&, Failures&);
 void checkVersionTranslation(const StringLibrary&, Failures&);
 void checkManifestEncoding(const StringLibrary&, Failures&);
 void checkManifestContent(const StringLibrary&, Failures&);
+// The same rules for a library in another language: its resources in
+// `language`, marked with `codePage`, and a version block for both.
+void checkLanguagesAre(const StringLibrary&, Failures&, uint32_t language);
+void checkCodePagesAre(const StringLibrary&, Failures&, uint32_t codePage);
+void checkVersionStringsKeyed(const StringLibrary&, Failures&, std::u16string_view key);
+void checkVersionTranslationIs(const StringLibrary&, Failures&, uint16_t language, uint16_t codePage);
+
 void checkTableFigures(const StringLibrary&, Failures&);
 void checkAllocationFigures(const StringLibrary&, Failures&);
 void checkPlaceholderFigures(const StringLibrary&, Failures&);
