@@ -57,7 +57,9 @@ TEST_F(GermanLibrary, HoldsTheSampleTranslationsAndEnglishElsewhere) {
   EXPECT_GE(numbers.size(), 30u);
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto number = static_cast<uint16_t>(n);
-    if (!numbers.count(number)) EXPECT_EQ(english().view(number), german.view(number)) << number;
+    if (!numbers.count(number)) {
+      EXPECT_EQ(english().view(number), german.view(number)) << number;
+    }
   }
 }
 

@@ -62,8 +62,9 @@ TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
                     << reader::toUtf8(pseudo);
     EXPECT_NE(text, pseudo) << number;
     if (pseudo.find(u'[') != pseudo.npos && text.find(u'[') == text.npos) ++bracketed;
-    if (text.size() + 2 + (text.size() + 2) / 3 <= longest && !translation::isFileFilter(text))
+    if (text.size() + 2 + (text.size() + 2) / 3 <= longest && !translation::isFileFilter(text)) {
       EXPECT_GE(pseudo.size() * 4, text.size() * 5) << number << " should be about a third longer";
+    }
   }
   EXPECT_GT(bracketed * 100, texts * 99) << bracketed << " of " << texts;
 }

@@ -67,8 +67,8 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
     }
   }
   // Whole tables stay out: the element records, command and variable names.
-  for (uint16_t number : {16, 119, 8432, 9680, 20736, 20943, 24576, 25179})
-    EXPECT_EQ(0u, entries.count(number)) << number;
+  for (int number : {16, 119, 8432, 9680, 20736, 20943, 24576, 25179})
+    EXPECT_EQ(0u, entries.count(static_cast<uint16_t>(number))) << number;
   EXPECT_GT(protectedTexts, 1000u);
   // A text of nothing but a placeholder has nothing to translate.
   EXPECT_EQ(0u, entries.count(12374));

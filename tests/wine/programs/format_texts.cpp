@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
                  "usage: format_texts <english.dll> <translated.dll> <placeholders> <output>\n");
     return 2;
   }
-  const auto crt =
-      reinterpret_cast<Snprintf>(GetProcAddress(LoadLibraryA("msvcrt.dll"), "_snprintf"));
+  const auto crt = reinterpret_cast<Snprintf>(
+      reinterpret_cast<void*>(GetProcAddress(LoadLibraryA("msvcrt.dll"), "_snprintf")));
   HMODULE english = LoadLibraryExA(argv[1], nullptr, LOAD_LIBRARY_AS_DATAFILE);
   HMODULE translated = LoadLibraryExA(argv[2], nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (crt == nullptr || english == nullptr || translated == nullptr) {
