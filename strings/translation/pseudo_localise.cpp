@@ -64,6 +64,15 @@ std::u16string bracketed(std::u16string_view text, size_t longest) {
          std::u16string(filler, kFiller) + u"]" + std::u16string(text.substr(last + 1));
 }
 
+// Replaces the value of one "Name: value" line of a PO header.
+void setHeaderField(std::string& header, std::string_view name, std::string_view value) {
+  const std::string key = std::string(name) + ": ";
+  const size_t start = header.find(key);
+  if (start == std::string::npos) return;
+  const size_t end = header.find('\n', start);
+  header.replace(start, end - start, key + std::string(value));
+}
+
 }  // namespace
 
 std::u16string pseudoLocalise(std::u16string_view english, size_t longest) {
@@ -93,11 +102,9 @@ std::u16string pseudoLocalise(std::u16string_view english, size_t longest) {
 std::vector<PoEntry> pseudoTranslation(std::vector<PoEntry> entries) {
   for (PoEntry& entry : entries) {
     if (entry.isHeader()) {
-      std::string& header = entry.msgstr;
-      const std::string language = "Language: ";
-      header.replace(header.find(language),
-                     header.find('\n', header.find(language)) - header.find(language),
-                     language + std::string(pseudoLanguage().poCode));
+      setHeaderField(entry.msgstr, "Last-Translator", "strtable pseudo");
+      setHeaderField(entry.msgstr, "Language-Team", "none");
+      setHeaderField(entry.msgstr, "Language", pseudoLanguage().poCode);
       entry.flags.clear();
       continue;
     }
