@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <set>
 
 #include "code_pages.h"
 #include "protected_texts.h"
@@ -96,11 +97,13 @@ ImportResult importTranslation(const reader::StringLibrary& english, const PoFil
   }
   // A text that stays English must fit the language's code page too, or
   // the 8-bit LoadString of that language's users would garble it.
+  std::set<uint16_t> refused;
+  for (const Refusal& refusal : result.refusals) refused.insert(refusal.number);
   size_t translatableTexts = 0;
   for (auto& [number, text] : result.texts) {
     if (!translatable(number, english.view(number))) continue;
     ++translatableTexts;
-    if (text != english.view(number)) continue;
+    if (text != english.view(number) || refused.count(number)) continue;
     std::string outside;
     for (char16_t c : charactersOutside(text, language.codePage))
       outside += (outside.empty() ? "" : ", ") + describeCharacter(c);
@@ -123,8 +126,8 @@ ImportResult importTranslation(const reader::StringLibrary& english, const PoFil
 std::string describeRefusal(const Refusal& refusal, const std::string& poName) {
   std::string text;
   for (const Problem& problem : refusal.problems)
-    text += at(poName, refusal.line) + "number " + std::to_string(refusal.number) + ": " +
-            problem.rule + ": " + problem.detail + "\n";
+    text += (refusal.line ? at(poName, refusal.line) : poName + ": ") + "number " +
+            std::to_string(refusal.number) + ": " + problem.rule + ": " + problem.detail + "\n";
   text += "    English:     " + quoted(refusal.english) + "\n";
   text += "    translation: " + quoted(refusal.translation) + "\n";
   return text;

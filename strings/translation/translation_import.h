@@ -17,7 +17,7 @@ namespace translation {
 
 // A translation that a check refuses.
 struct Refusal {
-  size_t line = 0;  // of the entry in the PO file
+  size_t line = 0;  // of the entry in the PO file, 0 when the file has none
   uint16_t number = 0;
   std::u16string english;
   std::u16string translation;

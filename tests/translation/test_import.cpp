@@ -96,6 +96,11 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
         << refusal.problems[0].detail;
   }
   EXPECT_EQ(expected, refused);
+  // No entry in the file: the message names the file and the number only.
+  const std::string message = translation::describeRefusal(result.refusals.front(), "pl.po");
+  EXPECT_TRUE(message.starts_with("pl.po: number " + std::to_string(expected.front()) +
+                                  ": code-page: no translation is given"))
+      << message;
 }
 
 TEST(Import, RefusesFilesItCannotBuildFrom) {
