@@ -31,6 +31,13 @@ int runCommand(const std::vector<std::string>& args);
 int runVariable(const std::vector<std::string>& args);
 int runList(const std::vector<std::string>& args);
 
+// The translator's kit (strings/translation).
+int runPoExport(const std::vector<std::string>& args);
+int runPoImport(const std::vector<std::string>& args);
+int runPseudo(const std::vector<std::string>& args);
+int runVerifyTranslation(const std::vector<std::string>& args);
+int runLanguage(const std::vector<std::string>& args);
+
 // Parses a decimal or 0x-prefixed hexadecimal number no greater than `max`.
 std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max);
 

@@ -19,6 +19,17 @@ const std::vector<Command>& commands()
          "find a script variable by its exact name; print its number, name and description", runVariable},
         {"list", "<dll> commands|variables [<prefix>]",
          "print every command or script variable whose name begins with the prefix, in table order", runList},
+        {"po-export", "<dll> [<template.pot>]", "write the translatable texts as a gettext PO template",
+         runPoExport},
+        {"po-import", "[--language=CODE] <english.dll> <translation.po> <texts.rc>",
+         "check a translation and write the resource script of its string table", runPoImport},
+        {"pseudo", "<english.dll> [<qps-ploc.po>]", "write the pseudo-translation (qps-ploc) of the template",
+         runPseudo},
+        {"verify-translation", "--language=CODE <english.dll> <dll>",
+         "check a translated library: frame, figures and every text against its English text",
+         runVerifyTranslation},
+        {"language", "[<code>]", "list the languages a translation can be built for, or look one up",
+         runLanguage},
     };
     return table;
 }

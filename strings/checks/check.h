@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvmsg_rules {
@@ -79,5 +80,12 @@ void checkVersionStrings(const StringLibrary&, Failures&);
 void checkVersionTranslation(const StringLibrary&, Failures&);
 void checkManifestEncoding(const StringLibrary&, Failures&);
 void checkManifestContent(const StringLibrary&, Failures&);
+// The same rules for a library in another language: its resources in
+// `language`, marked with `codePage`, and a version block for both.
+void checkLanguagesAre(const StringLibrary&, Failures&, uint32_t language);
+void checkCodePagesAre(const StringLibrary&, Failures&, uint32_t codePage);
+void checkVersionStringsKeyed(const StringLibrary&, Failures&, std::u16string_view key);
+void checkVersionTranslationIs(const StringLibrary&, Failures&, uint16_t language, uint16_t codePage);
+
 
 } // namespace corvmsg_rules

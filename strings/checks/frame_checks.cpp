@@ -116,16 +116,26 @@ void checkResourceNames(const StringLibrary& library, Failures& failures)
 
 void checkLanguages(const StringLibrary& library, Failures& failures)
 {
+    checkLanguagesAre(library, failures, kLanguage);
+}
+
+void checkLanguagesAre(const StringLibrary& library, Failures& failures, uint32_t language)
+{
     for (const ResourceEntry& r : library.resources())
-        if (r.language != kLanguage)
-            failures.push_back({"resource " + describe(r) + " is not in language 1033", {}});
+        if (r.language != language)
+            failures.push_back({"resource " + describe(r) + " is not in language " + std::to_string(language), {}});
 }
 
 void checkCodePages(const StringLibrary& library, Failures& failures)
 {
+    checkCodePagesAre(library, failures, kCodePage);
+}
+
+void checkCodePagesAre(const StringLibrary& library, Failures& failures, uint32_t codePage)
+{
     std::vector<uint32_t> blocks;
     for (const ResourceEntry& r : library.resources()) {
-        if (r.codePage == kCodePage)
+        if (r.codePage == codePage)
             continue;
         if (r.type == kStringTable && r.typeText.empty() && r.nameText.empty())
             blocks.push_back(r.name);
@@ -133,7 +143,7 @@ void checkCodePages(const StringLibrary& library, Failures& failures)
             failures.push_back({"resource " + describe(r) + " has code page " + std::to_string(r.codePage), {}});
     }
     if (!blocks.empty())
-        failures.push_back({"string blocks whose data entry code page is not 1252", blocks});
+        failures.push_back({"string blocks whose data entry code page is not " + std::to_string(codePage), blocks});
 }
 
 void checkBlockLayout(const StringLibrary& library, Failures& failures)

@@ -86,14 +86,19 @@ void checkVersionFixedPart(const StringLibrary& library, Failures& failures)
 
 void checkVersionStrings(const StringLibrary& library, Failures& failures)
 {
+    checkVersionStringsKeyed(library, failures, u"040904E4");
+}
+
+void checkVersionStringsKeyed(const StringLibrary& library, Failures& failures, std::u16string_view tableKey)
+{
     const auto version = readVersion(library, failures);
     if (!version)
         return;
-    if (version->stringTables.size() != 1 || version->stringTables[0].first != u"040904E4") {
+    if (version->stringTables.size() != 1 || version->stringTables[0].first != tableKey) {
         std::string keys;
         for (const auto& table : version->stringTables)
             keys += (keys.empty() ? "" : ", ") + common::Utf16ToUtf8(table.first);
-        failures.push_back({"expected one string table 040904E4, found " +
+        failures.push_back({"expected one string table " + common::Utf16ToUtf8(tableKey) + ", found " +
                                 std::to_string(version->stringTables.size()) + (keys.empty() ? "" : ": " + keys),
                             {}});
         if (version->stringTables.empty())
@@ -126,16 +131,21 @@ void checkVersionStrings(const StringLibrary& library, Failures& failures)
 
 void checkVersionTranslation(const StringLibrary& library, Failures& failures)
 {
+    checkVersionTranslationIs(library, failures, 0x0409, 0x04E4);
+}
+
+void checkVersionTranslationIs(const StringLibrary& library, Failures& failures, uint16_t language, uint16_t codePage)
+{
     const auto version = readVersion(library, failures);
     if (!version)
         return;
-    if (version->translation != std::vector<uint16_t>{0x0409, 0x04E4}) {
+    if (version->translation != std::vector<uint16_t>{language, codePage}) {
         std::string message = "Translation is";
         for (uint16_t w : version->translation)
             message.append(" ").append(hex4(w));
         if (version->translation.empty())
             message += " missing";
-        message += ", expected 0x0409 0x04E4";
+        message += ", expected " + hex4(language) + " " + hex4(codePage);
         failures.push_back({message, {}});
     }
 }

@@ -1,0 +1,31 @@
+// Conversions between UTF-8, UTF-16 and the Windows ANSI code pages, through
+// the C library's iconv.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace translation {
+
+// The system's iconv does not know a code page.
+class CodePageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// nullopt when `text` is not valid UTF-8.
+std::optional<std::u16string> utf16FromUtf8(std::string_view text);
+
+// The characters of `text` that code page `codePage` cannot hold: those that
+// do not convert to it and back unchanged (no best-fit look-alikes), each
+// once, in order of appearance.
+std::vector<char16_t> charactersOutside(std::u16string_view text, uint16_t codePage);
+
+// "U+0142 (ł)" for messages.
+std::string describeCharacter(char16_t c);
+
+}  // namespace translation

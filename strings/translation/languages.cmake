@@ -1,0 +1,113 @@
+# Translated corvmsg.dll files, built in the i686 tree beside the English one
+# and through the same frame: the same load entry, compile and link options,
+# the code page stamp, then the checks of a translated library.
+#
+#   CORVANE_LANGUAGES         PO language codes to build ("de;fr"); "qps-ploc"
+#                             is the pseudo-translation, made from the template
+#   CORVANE_TRANSLATIONS_DIR  where <code>.po of each language lives
+#
+# Outputs, below this build folder's strings/:
+#   corvmsg.pot                          the template for translators
+#   languages/<locale>/corvmsg.dll       one library per language ("de-DE")
+#   languages/qps-ploc/qps-ploc.po       the pseudo-translation it was built from
+#   roundtrip/corvmsg.dll                the untouched template built back: the
+#                                        English table, checked by verify
+
+set(CORVANE_LANGUAGES "" CACHE STRING "PO language codes of the translated corvmsg.dll files to build")
+set(CORVANE_TRANSLATIONS_DIR "${CMAKE_SOURCE_DIR}/samples/translations" CACHE PATH
+    "Folder of the translations, one <code>.po per language")
+
+set(corvmsg_template ${CMAKE_CURRENT_BINARY_DIR}/corvmsg.pot)
+add_custom_command(OUTPUT ${corvmsg_template}
+  COMMAND ${STRTABLE_TOOL} po-export $<TARGET_FILE:corvmsg> ${corvmsg_template}
+  DEPENDS corvmsg ${STRTABLE_TOOL}
+  COMMENT "Exporting the translation template corvmsg.pot"
+  VERBATIM)
+add_custom_target(corvmsg-template ALL DEPENDS ${corvmsg_template})
+
+# corvmsg_language(TARGET name CODE code PO file DIR folder [ENGLISH_CHECKS])
+# builds DIR/corvmsg.dll from the PO file. ENGLISH_CHECKS checks the result
+# with the English library's own verify instead of verify-translation.
+# The locale name, language id and code page of a PO language code, from
+# strtable's table of languages.
+function(corvmsg_language_facts code)
+  execute_process(COMMAND ${STRTABLE_TOOL} language ${code}
+    OUTPUT_VARIABLE row RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "corvmsg: no language '${code}' (strtable language lists them)")
+  endif()
+  string(REPLACE "\t" ";" row "${row}")
+  list(GET row 1 locale)
+  list(GET row 2 language_id)
+  list(GET row 3 code_page)
+  set(locale ${locale} PARENT_SCOPE)
+  set(language_id ${language_id} PARENT_SCOPE)
+  set(code_page ${code_page} PARENT_SCOPE)
+endfunction()
+
+function(corvmsg_language)
+  cmake_parse_arguments(arg "ENGLISH_CHECKS" "TARGET;CODE;PO;DIR" "" ${ARGN})
+  corvmsg_language_facts(${arg_CODE})
+  set(CORVMSG_LOCALE ${locale})
+
+  file(MAKE_DIRECTORY ${arg_DIR})
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/translation/corvmsg_language.rc.in
+                 ${arg_DIR}/corvmsg_language.rc @ONLY)
+  add_custom_command(OUTPUT ${arg_DIR}/corvmsg_texts.rc
+    COMMAND ${STRTABLE_TOOL} po-import --language=${arg_CODE} $<TARGET_FILE:corvmsg> ${arg_PO}
+            ${arg_DIR}/corvmsg_texts.rc
+    DEPENDS corvmsg ${arg_PO} ${STRTABLE_TOOL}
+    COMMENT "Checking and importing ${arg_PO} (${CORVMSG_LOCALE})"
+    VERBATIM)
+
+  add_executable(${arg_TARGET} ${CMAKE_CURRENT_SOURCE_DIR}/load_entry.c ${arg_DIR}/corvmsg_language.rc)
+  set_target_properties(${arg_TARGET} PROPERTIES
+    OUTPUT_NAME corvmsg SUFFIX .dll RUNTIME_OUTPUT_DIRECTORY ${arg_DIR})
+  set_source_files_properties(${arg_DIR}/corvmsg_language.rc PROPERTIES
+    COMPILE_OPTIONS "--language=${language_id}"
+    OBJECT_DEPENDS "${arg_DIR}/corvmsg_texts.rc;${CMAKE_CURRENT_SOURCE_DIR}/version.rc;${CMAKE_CURRENT_SOURCE_DIR}/corvmsg.manifest")
+  target_include_directories(${arg_TARGET} PRIVATE ${arg_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  # The frame is the English library's, option for option.
+  foreach(property COMPILE_OPTIONS LINK_OPTIONS LINK_LIBRARIES)
+    get_target_property(value corvmsg ${property})
+    if(value)
+      set_property(TARGET ${arg_TARGET} PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+  if(arg_ENGLISH_CHECKS)
+    set(check_command ${STRTABLE_TOOL} verify $<TARGET_FILE:${arg_TARGET}>)
+  else()
+    set(check_command ${STRTABLE_TOOL} verify-translation --language=${arg_CODE} $<TARGET_FILE:corvmsg>
+                      $<TARGET_FILE:${arg_TARGET}>)
+  endif()
+  add_custom_command(TARGET ${arg_TARGET} POST_BUILD
+    COMMAND ${STRTABLE_TOOL} stamp-codepage $<TARGET_FILE:${arg_TARGET}> ${code_page}
+    COMMAND ${check_command}
+    VERBATIM)
+  # Then what every shipped binary goes through: no symbols, the fixed time
+  # stamp, signing when a certificate is given, the SHA-256 sum.
+  corvane_shipped_binary(${arg_TARGET})
+endfunction()
+
+corvmsg_language(TARGET corvmsg-roundtrip CODE en PO ${corvmsg_template}
+                 DIR ${CMAKE_CURRENT_BINARY_DIR}/roundtrip ENGLISH_CHECKS)
+
+foreach(code IN LISTS CORVANE_LANGUAGES)
+  corvmsg_language_facts(${code})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/languages/${locale})
+  if(code STREQUAL "qps-ploc")
+    set(po ${dir}/qps-ploc.po)
+    file(MAKE_DIRECTORY ${dir})
+    add_custom_command(OUTPUT ${po}
+      COMMAND ${STRTABLE_TOOL} pseudo $<TARGET_FILE:corvmsg> ${po}
+      DEPENDS corvmsg ${STRTABLE_TOOL}
+      COMMENT "Pseudo-translating corvmsg.dll"
+      VERBATIM)
+  else()
+    set(po ${CORVANE_TRANSLATIONS_DIR}/${code}.po)
+    if(NOT EXISTS ${po})
+      message(FATAL_ERROR "corvmsg: CORVANE_LANGUAGES names ${code}, but there is no ${po}")
+    endif()
+  endif()
+  corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir})
+endforeach()

@@ -1,0 +1,35 @@
+// The tables of corvmsg's string table as a translator meets them: which
+// numbers form which table, the rules each table states for its texts, and
+// where a table pairs its texts with names (help texts with command names,
+// descriptions with script variable names).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "name_lookup.h"
+
+namespace translation {
+
+// The longest text any table admits, in UTF-16 code units.
+inline constexpr size_t kLongestText = 156;
+
+struct TextTable {
+  uint16_t first = 0;
+  uint16_t last = 0;
+  std::string_view name;  // "status and progress messages"
+  size_t longest = kLongestText;
+  bool oneLine = false;  // the table's rule: no line break and no tab in any text
+  // The table whose name each text here describes, or nullptr.
+  const corvmsg_rules::NameTable* describes = nullptr;
+};
+
+// The table that holds `number`; nullptr outside every band.
+const TextTable* tableOf(uint16_t number);
+
+// The number of the name a text describes (its command or script variable),
+// when its table pairs texts with names.
+bool describedName(const TextTable& table, uint16_t number, uint16_t& nameNumber);
+
+}  // namespace translation

@@ -1,0 +1,29 @@
+// strtable po-export <dll> [<template.pot>]: writes the library's translatable
+// texts as a gettext PO template, to the file or to standard output.
+#include <iostream>
+
+#include "command.h"
+#include "output_file.h"
+#include "string_library.h"
+#include "template_export.h"
+
+namespace strtable {
+
+int runPoExport(const std::vector<std::string>& args) {
+  if (args.empty() || args.size() > 2)
+    return usageError("po-export", "expected <dll> [<template.pot>]");
+  try {
+    const reader::StringLibrary english = reader::StringLibrary::openFile(args[0]);
+    const std::string po = translation::formatPo(translation::templateEntries(english));
+    if (args.size() == 1) {
+      std::cout << po;
+      return kOk;
+    }
+    const std::string error = translation::writeFileAtomically(args[1], po);
+    return error.empty() ? kOk : usageError("po-export", error);
+  } catch (const reader::ReadError& e) {
+    return usageError("po-export", e.what());
+  }
+}
+
+}  // namespace strtable

@@ -1,0 +1,125 @@
+// The libraries the build made from translations: the round trip of the
+// untouched template, the German sample and the pseudo-translation, read
+// with our reader and checked with strtable.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "po_file.h"
+#include "protected_texts.h"
+#include "template_export.h"
+#include "translation_fixture.h"
+
+namespace {
+
+using namespace translation_test;
+
+const std::string kGerman = std::string(CORVMSG_LANGUAGES_DIR) + "/de-DE/corvmsg.dll";
+const std::string kPseudo = std::string(CORVMSG_LANGUAGES_DIR) + "/qps-ploc/corvmsg.dll";
+
+// The file's bytes with the link time stamp and the checksum cleared.
+std::string withoutLinkStamp(const std::string& path) {
+  std::string bytes = readFile(path);
+  uint32_t peOffset = 0;
+  std::memcpy(&peOffset, bytes.data() + 0x3C, 4);
+  std::memset(bytes.data() + peOffset + 8, 0, 4);        // TimeDateStamp
+  std::memset(bytes.data() + peOffset + 24 + 64, 0, 4);  // CheckSum
+  return bytes;
+}
+
+TEST(RoundTrip, TheUntouchedTemplateBuildsTheEnglishLibraryAgain) {
+  const Output englishDump = strtable("dump " CORVMSG_DLL);
+  const Output roundTripDump = strtable("dump " CORVMSG_ROUNDTRIP_DLL);
+  ASSERT_EQ(0, roundTripDump.status);
+  EXPECT_EQ(englishDump.out, roundTripDump.out);
+  EXPECT_TRUE(withoutLinkStamp(CORVMSG_DLL) == withoutLinkStamp(CORVMSG_ROUNDTRIP_DLL))
+      << "the libraries differ beyond the link time stamp and checksum";
+  const Output verify = strtable("verify " CORVMSG_ROUNDTRIP_DLL);
+  EXPECT_EQ(0, verify.status) << verify.out;
+}
+
+class GermanLibrary : public ScratchFolder {};
+
+TEST_F(GermanLibrary, HoldsTheSampleTranslationsAndEnglishElsewhere) {
+  // gettext picks the entries that count: translated and not fuzzy.
+  const Output translated = run("msgattrib --translated --no-fuzzy --no-obsolete -o " +
+                                path("de.po") + " " SAMPLE_TRANSLATION);
+  ASSERT_EQ(0, translated.status) << translated.out;
+  const auto po = translation::parsePo(readFile(path("de.po")), "msgattrib output");
+  const reader::StringLibrary german = reader::StringLibrary::openFile(kGerman);
+  std::set<uint16_t> numbers;
+  for (const auto& entry : po.entries) {
+    if (entry.isHeader()) continue;
+    const auto number = static_cast<uint16_t>(std::stoul(*entry.context));
+    numbers.insert(number);
+    EXPECT_EQ(entry.msgstr, german.utf8(number)) << number;
+  }
+  EXPECT_GE(numbers.size(), 30u);
+  for (uint32_t n = 0; n <= 0xFFFF; ++n) {
+    const auto number = static_cast<uint16_t>(n);
+    if (!numbers.count(number)) {
+      EXPECT_EQ(english().view(number), german.view(number)) << number;
+    }
+  }
+}
+
+TEST(LanguageLibraries, PassTheirChecksAndFailThemForAnotherLanguage) {
+  const Output german = strtable("verify-translation --language=de " CORVMSG_DLL " " + kGerman);
+  EXPECT_EQ(0, german.status) << german.out;
+  const Output pseudo =
+      strtable("verify-translation --language=qps-ploc " CORVMSG_DLL " " + kPseudo);
+  EXPECT_EQ(0, pseudo.status) << pseudo.out;
+
+  const Output asFrench = strtable("verify-translation --language=fr " CORVMSG_DLL " " + kGerman);
+  EXPECT_EQ(1, asFrench.status);
+  for (const char* rule : {"FAIL languages:", "FAIL version-strings:", "FAIL version-translation:"})
+    EXPECT_NE(std::string::npos, asFrench.out.find(rule)) << asFrench.out;
+  // The English checks still hold the English library to language 1033.
+  const Output asEnglish = strtable("verify " + kGerman);
+  EXPECT_EQ(1, asEnglish.status);
+  EXPECT_NE(std::string::npos, asEnglish.out.find("is not in language 1033"))
+      << asEnglish.out.substr(0, 500);
+}
+
+class PatchedLibrary : public ScratchFolder {};
+
+// A library changed after the build, text by text in place: verify-translation
+// compares every text with its English one, so a library made some other way
+// than through po-import is held to the same rules.
+TEST_F(PatchedLibrary, VerifyTranslationFindsUnsafeAndChangedProtectedTexts) {
+  std::string bytes = readFile(kGerman);
+  const auto replace = [&bytes](std::u16string_view from, std::u16string_view to) {
+    const std::string a(reinterpret_cast<const char*>(from.data()), from.size() * 2);
+    const std::string b(reinterpret_cast<const char*>(to.data()), to.size() * 2);
+    const size_t at = bytes.find(a);
+    ASSERT_NE(std::string::npos, at);
+    bytes.replace(at, a.size(), b);
+  };
+  replace(u"Warnung", u"Warn%dg");        // 8192: a placeholder the application does not pass
+  replace(u"Lone pair;", u"Lone pairs");  // 16: the element record loses its closing ";"
+  writeFile(path("corvmsg.dll"), bytes);
+  const Output patched =
+      strtable("verify-translation --language=de " CORVMSG_DLL " " + path("corvmsg.dll"));
+  EXPECT_EQ(1, patched.status);
+  EXPECT_NE(std::string::npos, patched.out.find("FAIL translation: number 8192: placeholders:"))
+      << patched.out;
+  EXPECT_NE(
+      std::string::npos,
+      patched.out.find(
+          "FAIL translation: texts not for translation that differ from the English ones (1): 16"))
+      << patched.out;
+}
+
+TEST(PseudoLibrary, ChangesEveryTranslatableTextAndNoOther) {
+  const reader::StringLibrary pseudo = reader::StringLibrary::openFile(kPseudo);
+  for (uint32_t n = 0; n <= 0xFFFF; ++n) {
+    const auto number = static_cast<uint16_t>(n);
+    const auto text = english().view(number);
+    if (translation::translatable(number, text))
+      EXPECT_NE(text, pseudo.view(number)) << number;
+    else
+      EXPECT_EQ(text, pseudo.view(number)) << number;
+  }
+}
+
+}  // namespace

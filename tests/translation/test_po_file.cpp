@@ -1,0 +1,130 @@
+// The PO reader and writer: what gettext's tools write reads back, what we
+// write gettext reads back, and malformed files are refused with their line.
+#include <gtest/gtest.h>
+
+#include "po_file.h"
+#include "translation_fixture.h"
+
+namespace {
+
+using translation::formatPo;
+using translation::parsePo;
+using translation::PoEntry;
+using translation::PoError;
+using namespace translation_test;
+
+std::vector<PoEntry> sampleEntries() {
+  PoEntry header;
+  header.flags = {"fuzzy"};
+  header.msgstr = "Language: de\nContent-Type: text/plain; charset=UTF-8\n";
+  PoEntry plain;
+  plain.extractedComments = {"status and progress messages (4096-6177)",
+                             "placeholder 1: %Fs takes a text"};
+  plain.flags = {"c-format"};
+  plain.context = "4096";
+  plain.msgid = "Scanning residue %Fs %d...";
+  plain.msgstr = "Rest %Fs %d wird untersucht...";
+  PoEntry broken;
+  broken.translatorComments = {"checked by Anna"};
+  broken.context = "18194";
+  broken.msgid = "No hook\n\r was \"passed\"\\ \tas a flag\n";
+  broken.msgstr = "Kein Hook\n\r übergeben „so“\n";
+  return {header, plain, broken};
+}
+
+void expectSameEntries(const std::vector<PoEntry>& want, const std::vector<PoEntry>& got) {
+  ASSERT_EQ(want.size(), got.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE("entry " + std::to_string(i));
+    EXPECT_EQ(want[i].context, got[i].context);
+    EXPECT_EQ(want[i].msgid, got[i].msgid);
+    EXPECT_EQ(want[i].msgstr, got[i].msgstr);
+    EXPECT_EQ(want[i].flags, got[i].flags);
+    EXPECT_EQ(want[i].extractedComments, got[i].extractedComments);
+  }
+}
+
+TEST(PoFile, WhatWeWriteReadsBackUnchanged) {
+  const auto entries = sampleEntries();
+  const std::string text = formatPo(entries);
+  expectSameEntries(entries, parsePo(text, "sample.po").entries);
+  // A text with a line feed inside is split after it, as gettext does.
+  EXPECT_NE(text.find("msgid \"\"\n\"No hook\\n\"\n\"\\r was"), std::string::npos) << text;
+}
+
+class PoFileWithGettext : public ScratchFolder {};
+
+TEST_F(PoFileWithGettext, GettextReadsWhatWeWriteAndWeReadWhatItRewrites) {
+  const auto entries = sampleEntries();
+  writeFile(path("ours.po"), formatPo(entries));
+  const Output check = run("msgfmt --check -o /dev/null " + path("ours.po"));
+  EXPECT_EQ(0, check.status) << check.out;
+  // msgcat rewraps long lines and rewrites the file in its own layout.
+  const Output cat = run("msgcat --width=30 -o " + path("gettext.po") + " " + path("ours.po"));
+  ASSERT_EQ(0, cat.status) << cat.out;
+  expectSameEntries(entries, parsePo(readFile(path("gettext.po")), "gettext.po").entries);
+}
+
+TEST(PoFile, ReadsTheFormsGettextToolsWrite) {
+  const std::string text =
+      "\xEF\xBB\xBF# translator comment\r\n"
+      "msgid \"\"\r\n"
+      "msgstr \"Language: pl\\n\"\r\n"
+      "\r\n"
+      "#, fuzzy, c-format\n"
+      "#| msgctxt \"4096\"\n"
+      "#| msgid \"Scanning %s...\"\n"
+      "msgctxt \"4096\"\n"
+      "msgid \"\"\n"
+      "\"Scanning \"\n"
+      "\"residue\"\n"
+      "msgstr \"\\101\\x42\\a\"\n"
+      "\n"
+      "#~ msgctxt \"1\"\n"
+      "#~ msgid \"old\"\n"
+      "#~ msgstr \"alt\"\n";
+  const auto file = parsePo(text, "x.po");
+  ASSERT_EQ(2u, file.entries.size());
+  EXPECT_EQ("pl", file.headerField("Language"));
+  EXPECT_EQ(std::vector<std::string>{"translator comment"}, file.entries[0].translatorComments);
+  const PoEntry& entry = file.entries[1];
+  EXPECT_TRUE(entry.hasFlag("fuzzy"));
+  EXPECT_TRUE(entry.hasFlag("c-format"));
+  EXPECT_EQ("Scanning residue", entry.msgid);
+  EXPECT_EQ("AB\a", entry.msgstr);
+  EXPECT_EQ(9u, entry.line);
+  EXPECT_EQ(3u, file.obsoleteLines);
+}
+
+TEST(PoFile, RefusesMalformedFilesNamingTheLine) {
+  const struct {
+    const char* content;
+    const char* where;
+    const char* what;
+  } cases[] = {
+      {"msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\n", "p.po:2:", "plural forms"},
+      {"msgstr \"b\"\n", "p.po:1:", "msgstr without a msgid"},
+      {"msgid \"a\"\n\nmsgstr \"b\"\n", "p.po:2:", "has no msgstr"},
+      {"msgid \"a\"\nmsgstr \"b\"\nmsgtxt \"c\"\n", "p.po:3:", "unknown keyword 'msgtxt'"},
+      {"msgid \"a\\q\"\nmsgstr \"\"\n", "p.po:1:", "unknown escape \\q"},
+      {"msgid \"a\nmsgstr \"\"\n", "p.po:1:", "malformed string"},
+      {"msgid \"a\"b\"\nmsgstr \"\"\n", "p.po:1:", "unescaped double quote"},
+      {"msgid \"a\"\nmsgstr \"b\"\n\"c\" \n\n\"d\"\n", "p.po:5:", "a string outside"},
+      {"msgctxt \"1\"\nmsgctxt \"2\"\nmsgid \"a\"\nmsgstr \"\"\n",
+       "p.po:2:", "msgctxt out of place"},
+      {"msgid\nmsgstr \"\"\n", "p.po:1:", "expected a quoted string after msgid"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    try {
+      parsePo(c.content, "p.po");
+      ADD_FAILURE() << "accepted";
+    } catch (const PoError& e) {
+      const std::string message = e.what();
+      EXPECT_TRUE(message.starts_with(c.where)) << message;
+      EXPECT_NE(message.find(c.what), std::string::npos) << message;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The pseudo-translation: accented, bracketed, about a third longer where the
+// limit leaves room, and safe for every text of the table.
+#include <gtest/gtest.h>
+
+#include "code_pages.h"
+#include "pseudo_localise.h"
+#include "template_export.h"
+#include "text_codec.h"
+#include "text_tables.h"
+#include "translation_checks.h"
+#include "translation_fixture.h"
+
+namespace {
+
+using namespace translation_test;
+using translation::pseudoLocalise;
+
+TEST(Pseudo, AccentsLettersAndKeepsPlaceholdersMarksAndEdges) {
+  EXPECT_EQ(u" [(b\u00FC\u00EEld t\u00F6 %s)\u00B7\u00B7\u00B7\u00B7\u00B7]",
+            pseudoLocalise(u" (build to %s)", 156));
+  EXPECT_EQ(
+      u"[\u00C5dd H && &M\u00F6d\u00E9l B\u00FC\u00EEld\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7]",
+      pseudoLocalise(u"Add H && &Model Build", 156));
+  EXPECT_EQ(u"\t[T=%g K.\u00B7\u00B7\u00B7]\n", pseudoLocalise(u"\tT=%g K.\n", 156));
+}
+
+TEST(Pseudo, LengthensOnlyAsFarAsTheLimitAllows) {
+  const std::u16string long150(150, u'x'), long155(155, u'x');
+  const auto fitted = pseudoLocalise(long150, 156);
+  EXPECT_EQ(156u, fitted.size());
+  EXPECT_EQ(u'[', fitted.front());
+  EXPECT_EQ(u']', fitted.back());
+  // No room for the brackets: accented, at its own length.
+  EXPECT_EQ(long155, pseudoLocalise(long155, 156));
+  EXPECT_EQ(u"[\u00E1\u00E1\u00E1\u00E1\u00E1\u00E1\u00B7]", pseudoLocalise(u"aaaaaa", 9));
+}
+
+TEST(Pseudo, TranslatesFilterDescriptionsAndKeepsPatterns) {
+  const auto pseudo = pseudoLocalise(u"Log(*.LOG)|*.log|Script(*.SCR)|*.scr|", 156);
+  EXPECT_TRUE(pseudo.starts_with(u"[L\u00F6g(*.L\u00D6G)")) << common::Utf16ToUtf8(pseudo);
+  EXPECT_NE(std::u16string::npos, pseudo.find(u"]|*.log|[\u0160\u00E7r\u00EEpt(*.\u0160\u00C7R)"));
+  EXPECT_TRUE(pseudo.ends_with(u"]|*.scr|")) << common::Utf16ToUtf8(pseudo);
+}
+
+// Over the whole template: every pseudo text passes the checks of an import
+// into code page 1252, is bracketed wherever its limit leaves room, and
+// keeps no unaccented vowel outside placeholders, so English that slips
+// through is visible.
+TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
+  const translation::EnglishHabits habits(english());
+  for (uint32_t n = 0; n <= 0xFFFF; ++n) {
+    const uint16_t number = static_cast<uint16_t>(n);
+    const auto text = english().view(number);
+    if (!translation::translatable(number, text)) continue;
+    const auto* table = translation::tableOf(number);
+    const size_t longest = table ? table->longest : translation::kLongestText;
+    const auto pseudo = pseudoLocalise(text, longest);
+    for (const auto& p : translation::checkTranslation(number, text, pseudo, habits, 1252))
+      ADD_FAILURE() << number << ": " << p.rule << ": " << p.detail << "\n"
+                    << common::Utf16ToUtf8(pseudo);
+    EXPECT_NE(text, pseudo) << number;
+    if (text.size() + 2 <= longest && text.find(u'[') == text.npos) {
+      EXPECT_NE(pseudo.npos, pseudo.find(u'[')) << number << " has room for its brackets";
+    }
+    if (text.size() + 2 + (text.size() + 2) / 3 <= longest && !translation::isFileFilter(text)) {
+      EXPECT_GE(pseudo.size() * 4, text.size() * 5) << number << " should be about a third longer";
+    }
+  }
+}
+
+class PseudoWithGettext : public ScratchFolder {};
+
+TEST_F(PseudoWithGettext, MsgfmtAcceptsThePseudoTranslation) {
+  const Output made = strtable("pseudo " CORVMSG_DLL " " + path("qps-ploc.po"));
+  ASSERT_EQ(0, made.status) << made.out;
+  const Output check = run("msgfmt --check --statistics -o /dev/null " + path("qps-ploc.po"));
+  EXPECT_EQ(0, check.status) << check.out;
+  EXPECT_EQ(std::string::npos, check.out.find("untranslated")) << check.out;
+}
+
+}  // namespace

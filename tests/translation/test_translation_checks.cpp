@@ -1,0 +1,136 @@
+// The checks that refuse a translation: one row per way a translation can
+// break what the application relies on, and the translations they let pass.
+#include <gtest/gtest.h>
+
+#include "translation_checks.h"
+#include "translation_fixture.h"
+
+namespace {
+
+using namespace translation_test;
+
+struct Case {
+  const char* what;
+  uint16_t number;  // decides the table and its rules
+  std::u16string english;
+  std::u16string translation;
+  uint16_t codePage;
+  const char* refusedBy;  // the rule that refuses it, nullptr when it passes
+  const char* detail;     // a part of the message, when refused
+};
+
+const Case kCases[] = {
+    // Placeholders: the application passes the English text's arguments.
+    {"same placeholders, moved words", 4096, u"Scanning residue %Fs %d...",
+     u"Rest %Fs %d wird untersucht...", 1252, nullptr, ""},
+    {"%d became %s", 4096, u"Atom %d of %s", u"Atom %s von %s", 1252, "placeholders",
+     "placeholder 1 is %s where %d"},
+    {"%Fs became %s", 4096, u"Residue %Fs", u"Rest %s", 1252, "placeholders", "%Fs takes a text"},
+    {"%ld became %d", 1040, u"node=%ld:\n%Fs", u"Knoten=%d:\n%Fs", 1252, "placeholders", "%ld"},
+    {"%lx became %x", 12288, u"ID of size 0x%lx", u"Kennung 0x%x", 1252, "placeholders", "%lx"},
+    {"precision dropped", 12288, u"Bad message: '%.150Fs'.", u"Fehler: „%Fs“.", 1252,
+     "placeholders", "at most 150 characters"},
+    {"order swapped", 12288, u"%s: %d is bad", u"%d ist falsch: %s", 1252, "placeholders",
+     "%s %d in this order"},
+    {"one dropped", 12288, u"%g to %g", u"bis %g", 1252, "placeholders", "has %g"},
+    {"one added", 12288, u"Value too big.", u"Wert %d zu groß.", 1252, "placeholders",
+     "passes none"},
+    {"percent sign written as %", 12288, u"Done.", u"100 % fertig.", 1252, "placeholders", "% f"},
+    {"escaped percent", 12288, u"Done.", u"100%% fertig.", 1252, "placeholders", "%%"},
+    // Menu marks.
+    {"mnemonic moved", 8224, u"&Continue", u"&Weiter", 1252, nullptr, ""},
+    {"mnemonic lost", 8224, u"&Continue", u"Weiter", 1252, "menu-marks", "1 mnemonic"},
+    {"literal ampersand lost", 8352, u"Add H && &Model Build", u"H und &Modell aufbauen", 1252,
+     "menu-marks", "1 \"&&\""},
+    {"ampersand turned into a mark", 8352, u"Add H && &Model Build", u"H & &Modell aufbauen", 1252,
+     "menu-marks", ""},
+    {"mark before nothing", 8224, u"&Continue", u"Weiter&", 1252, "menu-marks",
+     "before the letter"},
+    // Leading and trailing breaks and blanks.
+    {"leading blank lost", 4112, u" (build to %s)", u"(bis %s)", 1252, "edges",
+     "begins with \" \""},
+    {"trailing line feed lost", 5824, u"Atom %d fixed.\n", u"Atom %d fest.", 1252, "edges",
+     "ends with \"\\n\""},
+    {"leading tab kept", 4896, u"\tT=%g K.", u"\tT=%g K.", 1252, nullptr, ""},
+    {"trailing blank added", 8192, u"Warning", u"Warnung ", 1252, "edges",
+     "the translation with \" \""},
+    {"LF CR kept", 18194, u"No hook\n\r set", u"Kein Hook\n\r gesetzt", 1252, nullptr, ""},
+    // Code pages.
+    {"Polish letter in a Western library", 8192, u"Warning", u"Ostrze\u017Cenie", 1252, "code-page",
+     "U+017C"},
+    {"Polish letter in a Polish library", 8192, u"Warning", u"Ostrze\u017Cenie", 1250, nullptr, ""},
+    {"euro sign in 1252", 8192, u"Price", u"Preis \u20AC", 1252, nullptr, ""},
+    {"angstrom sign U+212B", 4128, u" (build to %g \u00C5)", u" (bis %g \u212B)", 1252, "code-page",
+     "U+212B"},
+    {"Cyrillic in 1251", 8208, u"Error", u"\u041E\u0448\u0438\u0431\u043A\u0430", 1251, nullptr,
+     ""},
+    {"Japanese in 932", 8208, u"Error", u"\u30A8\u30E9\u30FC", 932, nullptr, ""},
+    // Characters no text of the table holds.
+    {"double quote", 12288, u"Bad file %s.", u"Datei \"%s\" ist fehlerhaft.", 1252, "characters",
+     "quotation marks"},
+    {"backtick", 12288, u"Bad file.", u"Datei `x`.", 1252, "characters", "backtick"},
+    {"CR LF", 12288, u"Bad\nfile.", u"Datei\r\nfalsch.", 1252, "characters", "CR LF"},
+    {"control character", 12288, u"Bad file.", u"Datei\afalsch.", 1252, "characters", "U+0007"},
+    // The tables' own rules.
+    {"description of 79 characters", 26624, u"Buffer size.", std::u16string(78, u'x') + u".", 1252,
+     nullptr, ""},
+    {"description of 80 characters", 26624, u"Buffer size.", std::u16string(79, u'x') + u".", 1252,
+     "length", "2 to 79"},
+    {"description on two lines", 26624, u"Buffer size.", u"Puffer-\ngr\u00F6\u00DFe.", 1252,
+     "line-breaks", "one line"},
+    {"description beyond ASCII", 26624, u"Buffer size.", u"Puffergr\u00F6\u00DFe.", 1252, nullptr,
+     ""},
+    {"help text with a tab", 20627, u"Get some help.", u"Hilfe\tanzeigen.", 1252, "line-breaks",
+     "tab"},
+    {"socket error with a line feed", 20004, u"Interrupted call", u"Aufruf\nunterbrochen", 1252,
+     "line-breaks", "has one"},
+    {"error with a line feed", 18464, u"Tcl/Tk ended.\nNext script may fail.",
+     u"Tcl/Tk beendet.\nSkript", 1252, nullptr, ""},
+    {"error of 157 characters", 12288, u"Bad.", std::u16string(156, u'x') + u".", 1252, "length",
+     "2 to 156"},
+    {"one character", 8192, u"Warning", u"W", 1252, "length", "has 1"},
+    // File filters: the patterns stay.
+    {"filter descriptions translated", 10032, u"Corvane(*.GVN)|*.gvn|",
+     u"Corvane-Dateien (*.GVN)|*.gvn|", 1252, nullptr, ""},
+    {"filter pattern changed", 10032, u"Corvane(*.GVN)|*.gvn|", u"Corvane(*.GVN)|*.GVN|", 1252,
+     "file-filter", "pattern \"*.gvn\""},
+    {"filter field lost", 10032, u"A (*.a)|*.a|B (*.b)|*.b|", u"A (*.a)|*.a|", 1252, "file-filter",
+     "4 fields"},
+    {"filter bar lost at the end", 10032, u"A (*.a)|*.a|", u"A (*.a)|*.a", 1252, "file-filter",
+     "text after"},
+};
+
+TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
+  const translation::EnglishHabits habits(english());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const auto problems =
+        translation::checkTranslation(c.number, c.english, c.translation, habits, c.codePage);
+    if (!c.refusedBy) {
+      for (const auto& p : problems) ADD_FAILURE() << "refused by " << p.rule << ": " << p.detail;
+      continue;
+    }
+    bool found = false;
+    for (const auto& p : problems)
+      found = found || (p.rule == c.refusedBy && p.detail.find(c.detail) != std::string::npos);
+    std::string all;
+    for (const auto& p : problems) all += p.rule + ": " + p.detail + "\n";
+    EXPECT_TRUE(found) << "expected " << c.refusedBy << " (" << c.detail << "), got:\n" << all;
+  }
+}
+
+// Every English text passes the checks as its own translation, in the code
+// page of the English library: the checks ask nothing the English table
+// does not already do.
+TEST(TranslationChecks, EveryEnglishTextPassesAsItsOwnTranslation) {
+  const translation::EnglishHabits habits(english());
+  for (uint32_t n = 0; n <= 0xFFFF; ++n) {
+    const auto text = english().view(static_cast<uint16_t>(n));
+    if (text.empty()) continue;
+    for (const auto& p :
+         translation::checkTranslation(static_cast<uint16_t>(n), text, text, habits, 1252))
+      ADD_FAILURE() << n << ": " << p.rule << ": " << p.detail;
+  }
+}
+
+}  // namespace
