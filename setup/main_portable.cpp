@@ -42,7 +42,8 @@ int main() {
   // the outcome. When it cannot be saved nothing of the run was kept, which
   // the status says above any outcome.
   std::string error;
-  if (!SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser), error)) {
+  if (!SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser),
+                    error)) {
     std::cerr << "usernest: " << error << "\n";
     return kUnsavedUserHive;
   }

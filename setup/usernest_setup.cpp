@@ -40,16 +40,21 @@ bool IsMissing(const std::string& value) { return value.empty() || value == "Err
 
 int ExitStatus(SetupOutcome outcome) {
   switch (outcome) {
-    case SetupOutcome::Completed: return 0;
-    case SetupOutcome::Declined: return 1;
-    case SetupOutcome::NotInstalled: return 2;
-    case SetupOutcome::SettingMissing: return 3;
+    case SetupOutcome::Completed:
+      return 0;
+    case SetupOutcome::Declined:
+      return 1;
+    case SetupOutcome::NotInstalled:
+      return 2;
+    case SetupOutcome::SettingMissing:
+      return 3;
   }
   return 3;
 }
 
 SetupOutcome UsernestSetup::Form_Load() {
-  const std::string installation = registry_.ReadTextValue(kMachineProductKey + "\\Path", "CorvExePath");
+  const std::string installation =
+      registry_.ReadTextValue(kMachineProductKey + "\\Path", "CorvExePath");
   // Written on every run, before the installation test and the question.
   SetTempPaths();
 
@@ -59,7 +64,8 @@ SetupOutcome UsernestSetup::Form_Load() {
     return SetupOutcome::NotInstalled;
   }
 
-  const bool consent = dialogs_.Show(kCaption, kQuestionText, platform::Buttons::YesNo) == platform::Answer::Yes;
+  const bool consent =
+      dialogs_.Show(kCaption, kQuestionText, platform::Buttons::YesNo) == platform::Answer::Yes;
   if (consent) {
     try {
       for (const auto& key : kUserKeysToCreate) registry_.EnsureKey(key);
@@ -94,8 +100,9 @@ void UsernestSetup::CopyAllSettings() {
 void UsernestSetup::CopySetting(const std::string& section, const std::string& valueName) {
   std::string value = registry_.ReadTextValue(kMachineProductKey + "\\" + section, valueName);
   if (IsMissing(value)) {
-    const std::string message = "Setting: " + kMachineProductKey + "\\" + section + "\\" + valueName +
-                                " not found.\rCorvane 3.0 is improperly installed.\r\r" + kPleaseInstall;
+    const std::string message =
+        "Setting: " + kMachineProductKey + "\\" + section + "\\" + valueName +
+        " not found.\rCorvane 3.0 is improperly installed.\r\r" + kPleaseInstall;
     dialogs_.Show(kCaption, message, platform::Buttons::Ok);
     throw ProgramEnd{SetupOutcome::SettingMissing};
   }

@@ -11,14 +11,14 @@ namespace strtable {
 
 // Exit statuses shared by every subcommand.
 constexpr int kOk = 0;
-constexpr int kFailed = 1;   // the command ran and found something wrong (a check, a missing text)
-constexpr int kBadInput = 2; // bad arguments or a file that cannot be read
+constexpr int kFailed = 1;    // the command ran and found something wrong (a check, a missing text)
+constexpr int kBadInput = 2;  // bad arguments or a file that cannot be read
 
 struct Command {
-    const char* name;
-    const char* arguments; // as shown in the usage text
-    const char* summary;
-    int (*run)(const std::vector<std::string>& args);
+  const char* name;
+  const char* arguments;  // as shown in the usage text
+  const char* summary;
+  int (*run)(const std::vector<std::string>& args);
 };
 
 const std::vector<Command>& commands();
@@ -48,4 +48,4 @@ std::string escapeTsv(const std::string& text);
 // Prints "strtable <command>: <message>" on stderr and returns kBadInput.
 int usageError(const char* command, const std::string& message);
 
-} // namespace strtable
+}  // namespace strtable

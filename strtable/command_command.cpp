@@ -4,13 +4,13 @@
 // name. A name that is not in the table prints a note on stderr; the exit
 // status is then 1.
 #include "command.h"
+
 #include "name_lookup_output.h"
 
 namespace strtable {
 
-int runCommand(const std::vector<std::string>& args)
-{
-    return lookUpNames("command", corvmsg_rules::commandNameTable, args);
+int runCommand(const std::vector<std::string>& args) {
+  return lookUpNames("command", corvmsg_rules::commandNameTable, args);
 }
 
-} // namespace strtable
+}  // namespace strtable

@@ -2,40 +2,37 @@
 // one per line, exactly as stored (a text with line breaks spans lines). A
 // number without a text prints nothing on standard output and a note on
 // standard error; the exit status is then 1.
-#include "command.h"
-
-#include "string_library.h"
-
 #include <iostream>
+
+#include "command.h"
+#include "string_library.h"
 
 namespace strtable {
 
-int runFetch(const std::vector<std::string>& args)
-{
-    if (args.size() < 2)
-        return usageError("fetch", "expected <dll> <number>...");
-    std::vector<uint16_t> numbers;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const auto number = parseNumber(args[i], 0xFFFF);
-        if (!number)
-            return usageError("fetch", "'" + args[i] + "' is not a string number from 0 to 65535");
-        numbers.push_back(static_cast<uint16_t>(*number));
+int runFetch(const std::vector<std::string>& args) {
+  if (args.size() < 2) return usageError("fetch", "expected <dll> <number>...");
+  std::vector<uint16_t> numbers;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const auto number = parseNumber(args[i], 0xFFFF);
+    if (!number)
+      return usageError("fetch", "'" + args[i] + "' is not a string number from 0 to 65535");
+    numbers.push_back(static_cast<uint16_t>(*number));
+  }
+  try {
+    const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+    int status = kOk;
+    for (uint16_t number : numbers) {
+      if (library.view(number).empty()) {
+        std::cerr << "strtable fetch: " << number << ": no text\n";
+        status = kFailed;
+      } else {
+        std::cout << library.utf8(number) << "\n";
+      }
     }
-    try {
-        const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
-        int status = kOk;
-        for (uint16_t number : numbers) {
-            if (library.view(number).empty()) {
-                std::cerr << "strtable fetch: " << number << ": no text\n";
-                status = kFailed;
-            } else {
-                std::cout << library.utf8(number) << "\n";
-            }
-        }
-        return status;
-    } catch (const reader::ReadError& e) {
-        return usageError("fetch", e.what());
-    }
+    return status;
+  } catch (const reader::ReadError& e) {
+    return usageError("fetch", e.what());
+  }
 }
 
-} // namespace strtable
+}  // namespace strtable

@@ -3,17 +3,17 @@
 // "<number> TAB <name> TAB <help text or description>" line each; without a
 // prefix, the whole table. When no name begins with the prefix, a note on
 // stderr and exit status 1.
+#include <iostream>
+
 #include "command.h"
 #include "name_lookup_output.h"
-
-#include <iostream>
 
 namespace strtable {
 namespace {
 
 struct ListedTable {
-    std::string_view word;
-    const corvmsg_rules::NameTable& table;
+  std::string_view word;
+  const corvmsg_rules::NameTable& table;
 };
 
 const ListedTable listedTables[] = {
@@ -21,35 +21,34 @@ const ListedTable listedTables[] = {
     {"variables", corvmsg_rules::scriptVariableTable},
 };
 
-} // namespace
+}  // namespace
 
-int runList(const std::vector<std::string>& args)
-{
-    if (args.size() < 2 || args.size() > 3)
-        return usageError("list", "expected <dll> commands|variables [<prefix>]");
-    const corvmsg_rules::NameTable* table = nullptr;
-    for (const ListedTable& listed : listedTables)
-        if (args[1] == listed.word)
-            table = &listed.table;
-    if (!table)
-        return usageError("list", "'" + args[1] + "' is not a table to list: expected 'commands' or 'variables'");
-    const std::string prefix = args.size() == 3 ? args[2] : std::string();
-    try {
-        const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
-        const std::vector<uint16_t> numbers = corvmsg_rules::findNamesWithPrefix(library, *table, prefix);
-        if (numbers.empty()) {
-            std::cerr << "strtable list: no " << table->kind << " name begins with '" << prefix << "' in "
-                      << library.displayName() << "\n";
-            return kFailed;
-        }
-        int status = kOk;
-        for (uint16_t number : numbers)
-            if (!printNameEntry(std::cout, "list", library, *table, number))
-                status = kFailed;
-        return status;
-    } catch (const reader::ReadError& e) {
-        return usageError("list", e.what());
+int runList(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args.size() > 3)
+    return usageError("list", "expected <dll> commands|variables [<prefix>]");
+  const corvmsg_rules::NameTable* table = nullptr;
+  for (const ListedTable& listed : listedTables)
+    if (args[1] == listed.word) table = &listed.table;
+  if (!table)
+    return usageError(
+        "list", "'" + args[1] + "' is not a table to list: expected 'commands' or 'variables'");
+  const std::string prefix = args.size() == 3 ? args[2] : std::string();
+  try {
+    const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+    const std::vector<uint16_t> numbers =
+        corvmsg_rules::findNamesWithPrefix(library, *table, prefix);
+    if (numbers.empty()) {
+      std::cerr << "strtable list: no " << table->kind << " name begins with '" << prefix << "' in "
+                << library.displayName() << "\n";
+      return kFailed;
     }
+    int status = kOk;
+    for (uint16_t number : numbers)
+      if (!printNameEntry(std::cout, "list", library, *table, number)) status = kFailed;
+    return status;
+  } catch (const reader::ReadError& e) {
+    return usageError("list", e.what());
+  }
 }
 
-} // namespace strtable
+}  // namespace strtable

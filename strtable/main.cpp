@@ -1,32 +1,30 @@
 // strtable: reads, checks and stamps the string table of a Windows PE file.
-#include "command.h"
-
 #include <cstring>
 #include <iostream>
 
+#include "command.h"
+
 namespace {
 
-void printUsage(std::ostream& out)
-{
-    out << "usage: strtable <command> <arguments>\n\ncommands:\n";
-    for (const strtable::Command& c : strtable::commands())
-        out << "  " << c.name << " " << c.arguments << "\n      " << c.summary << "\n";
-    out << "\nexit status: 0 success, 1 a check failed, a number has no text or a name was not found,"
-           " 2 bad arguments or unreadable file\n";
+void printUsage(std::ostream& out) {
+  out << "usage: strtable <command> <arguments>\n\ncommands:\n";
+  for (const strtable::Command& c : strtable::commands())
+    out << "  " << c.name << " " << c.arguments << "\n      " << c.summary << "\n";
+  out << "\nexit status: 0 success, 1 a check failed, a number has no text or a name was not found,"
+         " 2 bad arguments or unreadable file\n";
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc < 2 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0) {
-        printUsage(argc < 2 ? std::cerr : std::cout);
-        return argc < 2 ? strtable::kBadInput : strtable::kOk;
-    }
-    for (const strtable::Command& c : strtable::commands())
-        if (c.name == std::string(argv[1]))
-            return c.run(std::vector<std::string>(argv + 2, argv + argc));
-    std::cerr << "strtable: unknown command '" << argv[1] << "'\n\n";
-    printUsage(std::cerr);
-    return strtable::kBadInput;
+int main(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0) {
+    printUsage(argc < 2 ? std::cerr : std::cout);
+    return argc < 2 ? strtable::kBadInput : strtable::kOk;
+  }
+  for (const strtable::Command& c : strtable::commands())
+    if (c.name == std::string(argv[1]))
+      return c.run(std::vector<std::string>(argv + 2, argv + argc));
+  std::cerr << "strtable: unknown command '" << argv[1] << "'\n\n";
+  printUsage(std::cerr);
+  return strtable::kBadInput;
 }

@@ -3,11 +3,11 @@
 // are looked up.
 #pragma once
 
-#include "name_lookup.h"
-
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "name_lookup.h"
 
 namespace strtable {
 
@@ -19,6 +19,7 @@ bool printNameEntry(std::ostream& out, const char* command, const reader::String
 
 // Runs "<command> <dll> <name>...": one line per name found, a note on stderr
 // for each name that is not. Exit status kFailed when any name is missing.
-int lookUpNames(const char* command, const corvmsg_rules::NameTable& table, const std::vector<std::string>& args);
+int lookUpNames(const char* command, const corvmsg_rules::NameTable& table,
+                const std::vector<std::string>& args);
 
-} // namespace strtable
+}  // namespace strtable

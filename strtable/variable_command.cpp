@@ -8,9 +8,8 @@
 
 namespace strtable {
 
-int runVariable(const std::vector<std::string>& args)
-{
-    return lookUpNames("variable", corvmsg_rules::scriptVariableTable, args);
+int runVariable(const std::vector<std::string>& args) {
+  return lookUpNames("variable", corvmsg_rules::scriptVariableTable, args);
 }
 
-} // namespace strtable
+}  // namespace strtable

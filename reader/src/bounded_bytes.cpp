@@ -1,53 +1,46 @@
 #include "bounded_bytes.h"
 
-#include "little_endian.h"
-
 #include <cstdio>
+
+#include "little_endian.h"
 
 namespace reader {
 
-std::string hex(uint64_t value)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-    return text;
+std::string hex(uint64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+  return text;
 }
 
-void BoundedBytes::fail(const std::string& what, const std::string& where) const
-{
-    throw ReadError(fileName_ + ": " + what + " (" + where + ")");
+void BoundedBytes::fail(const std::string& what, const std::string& where) const {
+  throw ReadError(fileName_ + ": " + what + " (" + where + ")");
 }
 
-void BoundedBytes::require(uint64_t offset, uint64_t length, std::string_view what) const
-{
-    if (offset > bytes_.size() || length > bytes_.size() - offset)
-        fail(std::string(what) + " runs past the end of the file (" + std::to_string(length) + " bytes needed, file has " +
-                 std::to_string(bytes_.size()) + ")",
-             "file offset " + hex(offset));
+void BoundedBytes::require(uint64_t offset, uint64_t length, std::string_view what) const {
+  if (offset > bytes_.size() || length > bytes_.size() - offset)
+    fail(std::string(what) + " runs past the end of the file (" + std::to_string(length) +
+             " bytes needed, file has " + std::to_string(bytes_.size()) + ")",
+         "file offset " + hex(offset));
 }
 
-uint8_t BoundedBytes::u8(uint64_t offset, std::string_view what) const
-{
-    require(offset, 1, what);
-    return bytes_[offset];
+uint8_t BoundedBytes::u8(uint64_t offset, std::string_view what) const {
+  require(offset, 1, what);
+  return bytes_[offset];
 }
 
-uint16_t BoundedBytes::u16(uint64_t offset, std::string_view what) const
-{
-    require(offset, 2, what);
-    return common::ReadLe16(bytes_.data() + offset);
+uint16_t BoundedBytes::u16(uint64_t offset, std::string_view what) const {
+  require(offset, 2, what);
+  return common::ReadLe16(bytes_.data() + offset);
 }
 
-uint32_t BoundedBytes::u32(uint64_t offset, std::string_view what) const
-{
-    require(offset, 4, what);
-    return common::ReadLe32(bytes_.data() + offset);
+uint32_t BoundedBytes::u32(uint64_t offset, std::string_view what) const {
+  require(offset, 4, what);
+  return common::ReadLe32(bytes_.data() + offset);
 }
 
-uint64_t BoundedBytes::u64(uint64_t offset, std::string_view what) const
-{
-    require(offset, 8, what);
-    return common::ReadLe64(bytes_.data() + offset);
+uint64_t BoundedBytes::u64(uint64_t offset, std::string_view what) const {
+  require(offset, 8, what);
+  return common::ReadLe64(bytes_.data() + offset);
 }
 
-} // namespace reader
+}  // namespace reader

@@ -3,41 +3,41 @@
 // caller ever indexes past the end of an untrusted file.
 #pragma once
 
-#include "string_library.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "string_library.h"
+
 namespace reader {
 
 std::string hex(uint64_t value);
 
 class BoundedBytes {
-public:
-    BoundedBytes(const std::vector<uint8_t>& bytes, const std::string& fileName)
-        : bytes_(bytes), fileName_(fileName) {}
+ public:
+  BoundedBytes(const std::vector<uint8_t>& bytes, const std::string& fileName)
+      : bytes_(bytes), fileName_(fileName) {}
 
-    size_t size() const { return bytes_.size(); }
-    const std::string& fileName() const { return fileName_; }
+  size_t size() const { return bytes_.size(); }
+  const std::string& fileName() const { return fileName_; }
 
-    // Throws unless [offset, offset + length) lies inside the buffer.
-    void require(uint64_t offset, uint64_t length, std::string_view what) const;
+  // Throws unless [offset, offset + length) lies inside the buffer.
+  void require(uint64_t offset, uint64_t length, std::string_view what) const;
 
-    uint8_t u8(uint64_t offset, std::string_view what) const;
-    uint16_t u16(uint64_t offset, std::string_view what) const;
-    uint32_t u32(uint64_t offset, std::string_view what) const;
-    uint64_t u64(uint64_t offset, std::string_view what) const;
+  uint8_t u8(uint64_t offset, std::string_view what) const;
+  uint16_t u16(uint64_t offset, std::string_view what) const;
+  uint32_t u32(uint64_t offset, std::string_view what) const;
+  uint64_t u64(uint64_t offset, std::string_view what) const;
 
-    const uint8_t* data() const { return bytes_.data(); }
+  const uint8_t* data() const { return bytes_.data(); }
 
-    [[noreturn]] void fail(const std::string& what, const std::string& where) const;
+  [[noreturn]] void fail(const std::string& what, const std::string& where) const;
 
-private:
-    const std::vector<uint8_t>& bytes_;
-    const std::string& fileName_;
+ private:
+  const std::vector<uint8_t>& bytes_;
+  const std::string& fileName_;
 };
 
-} // namespace reader
+}  // namespace reader

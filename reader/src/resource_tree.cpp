@@ -1,125 +1,125 @@
 #include "resource_tree.h"
 
-#include "pe_format.h"
-
 #include <set>
+
+#include "pe_format.h"
 
 namespace reader {
 namespace {
 
 constexpr uint32_t kHighBit = pe::resource_entry::kHighBit;
-constexpr int kLevels = 3; // type, name, language
+constexpr int kLevels = 3;  // type, name, language
 constexpr size_t kMaxLeaves = 1 << 20;
 const char* const kLevelNames[kLevels] = {"type", "name", "language"};
 
 class TreeWalker {
-public:
-    TreeWalker(const BoundedBytes& file, const PeImage& image) : file_(file), image_(image) {}
+ public:
+  TreeWalker(const BoundedBytes& file, const PeImage& image) : file_(file), image_(image) {}
 
-    std::vector<ResourceLeaf> walk()
-    {
-        if (image_.resourceRva == 0 && image_.resourceSize == 0)
-            return {};
-        visitDirectory(0, 0);
-        return std::move(leaves_);
+  std::vector<ResourceLeaf> walk() {
+    if (image_.resourceRva == 0 && image_.resourceSize == 0) return {};
+    visitDirectory(0, 0);
+    return std::move(leaves_);
+  }
+
+ private:
+  // File offset of bytes at `offset` from the start of the resource directory.
+  uint64_t at(uint32_t offset, uint32_t length, const std::string& what) const {
+    if (offset >= image_.resourceSize || length > image_.resourceSize - offset)
+      file_.fail(what + " lies outside the resource directory (offset " + hex(offset) + ", size " +
+                     hex(image_.resourceSize) + ")",
+                 "RVA " + hex(uint64_t{image_.resourceRva} + offset));
+    return image_.fileOffset(file_, image_.resourceRva + offset, length, what);
+  }
+
+  std::u16string readName(uint32_t offset) {
+    const uint64_t lengthAt = at(offset, 2, "resource name");
+    const uint16_t length = file_.u16(lengthAt, "resource name length");
+    const uint64_t textAt = at(offset, 2 + uint32_t{length} * 2, "resource name") + 2;
+    std::u16string name;
+    for (uint16_t i = 0; i < length; ++i)
+      name += static_cast<char16_t>(file_.u16(textAt + i * 2ull, "resource name"));
+    return name;
+  }
+
+  void visitDirectory(uint32_t offset, int level) {
+    const std::string where = "RVA " + hex(uint64_t{image_.resourceRva} + offset);
+    if (!visited_.insert(offset).second)
+      file_.fail("resource directory reached twice (a cycle or a shared subtree)", where);
+    namespace rd = pe::resource_directory;
+    namespace re = pe::resource_entry;
+    const uint64_t header = at(offset, rd::kStructSize, "resource directory");
+    const uint32_t count =
+        uint32_t{file_.u16(header + rd::kNumberOfNamedEntries, "named entry count")} +
+        file_.u16(header + rd::kNumberOfIdEntries, "id entry count");
+    const uint64_t entries =
+        at(offset, static_cast<uint32_t>(rd::kStructSize + count * re::kStructSize),
+           "resource directory with " + std::to_string(count) + " entries") +
+        rd::kStructSize;
+    for (uint32_t i = 0; i < count; ++i) {
+      const uint64_t entry = entries + i * re::kStructSize;
+      const uint32_t nameField = file_.u32(entry + re::kName, "resource entry name");
+      const uint32_t dataField = file_.u32(entry + re::kOffsetToData, "resource entry offset");
+      uint32_t id = 0;
+      std::u16string text;
+      if (nameField & kHighBit)
+        text = readName(nameField & ~kHighBit);
+      else
+        id = nameField;
+      switch (level) {
+        case 0:
+          current_.type = id;
+          current_.typeText = text;
+          break;
+        case 1:
+          current_.name = id;
+          current_.nameText = text;
+          break;
+        default:
+          if (!text.empty()) file_.fail("resource language given as a name", where);
+          current_.language = id;
+      }
+      const bool isDirectory = dataField & kHighBit;
+      if (level < kLevels - 1 && !isDirectory)
+        file_.fail(std::string("data entry at the ") + kLevelNames[level] +
+                       " level: the tree has fewer than three levels",
+                   where);
+      if (level == kLevels - 1 && isDirectory)
+        file_.fail("resource tree nested deeper than three levels", where);
+      if (isDirectory)
+        visitDirectory(dataField & ~kHighBit, level + 1);
+      else
+        addLeaf(dataField);
     }
+  }
 
-private:
-    // File offset of bytes at `offset` from the start of the resource directory.
-    uint64_t at(uint32_t offset, uint32_t length, const std::string& what) const
-    {
-        if (offset >= image_.resourceSize || length > image_.resourceSize - offset)
-            file_.fail(what + " lies outside the resource directory (offset " + hex(offset) + ", size " +
-                           hex(image_.resourceSize) + ")",
-                       "RVA " + hex(uint64_t{image_.resourceRva} + offset));
-        return image_.fileOffset(file_, image_.resourceRva + offset, length, what);
-    }
+  void addLeaf(uint32_t offset) {
+    if (leaves_.size() >= kMaxLeaves)
+      file_.fail("more than " + std::to_string(kMaxLeaves) + " resources",
+                 "RVA " + hex(uint64_t{image_.resourceRva} + offset));
+    ResourceLeaf leaf{current_, 0};
+    namespace de = pe::resource_data_entry;
+    const uint64_t entry = at(offset, de::kStructSize, "resource data entry");
+    leaf.entry.dataEntryFileOffset = entry;
+    leaf.entry.rva = file_.u32(entry + de::kOffsetToData, "resource data RVA");
+    leaf.entry.size = file_.u32(entry + de::kSize, "resource data size");
+    leaf.entry.codePage = file_.u32(entry + de::kCodePage, "resource data code page");
+    leaf.dataFileOffset =
+        image_.fileOffset(file_, leaf.entry.rva, leaf.entry.size, "resource data");
+    leaves_.push_back(std::move(leaf));
+  }
 
-    std::u16string readName(uint32_t offset)
-    {
-        const uint64_t lengthAt = at(offset, 2, "resource name");
-        const uint16_t length = file_.u16(lengthAt, "resource name length");
-        const uint64_t textAt = at(offset, 2 + uint32_t{length} * 2, "resource name") + 2;
-        std::u16string name;
-        for (uint16_t i = 0; i < length; ++i)
-            name += static_cast<char16_t>(file_.u16(textAt + i * 2ull, "resource name"));
-        return name;
-    }
-
-    void visitDirectory(uint32_t offset, int level)
-    {
-        const std::string where = "RVA " + hex(uint64_t{image_.resourceRva} + offset);
-        if (!visited_.insert(offset).second)
-            file_.fail("resource directory reached twice (a cycle or a shared subtree)", where);
-        namespace rd = pe::resource_directory;
-        namespace re = pe::resource_entry;
-        const uint64_t header = at(offset, rd::kStructSize, "resource directory");
-        const uint32_t count = uint32_t{file_.u16(header + rd::kNumberOfNamedEntries, "named entry count")} +
-                               file_.u16(header + rd::kNumberOfIdEntries, "id entry count");
-        const uint64_t entries =
-            at(offset, static_cast<uint32_t>(rd::kStructSize + count * re::kStructSize),
-               "resource directory with " + std::to_string(count) + " entries") +
-            rd::kStructSize;
-        for (uint32_t i = 0; i < count; ++i) {
-            const uint64_t entry = entries + i * re::kStructSize;
-            const uint32_t nameField = file_.u32(entry + re::kName, "resource entry name");
-            const uint32_t dataField = file_.u32(entry + re::kOffsetToData, "resource entry offset");
-            uint32_t id = 0;
-            std::u16string text;
-            if (nameField & kHighBit)
-                text = readName(nameField & ~kHighBit);
-            else
-                id = nameField;
-            switch (level) {
-            case 0: current_.type = id; current_.typeText = text; break;
-            case 1: current_.name = id; current_.nameText = text; break;
-            default:
-                if (!text.empty())
-                    file_.fail("resource language given as a name", where);
-                current_.language = id;
-            }
-            const bool isDirectory = dataField & kHighBit;
-            if (level < kLevels - 1 && !isDirectory)
-                file_.fail(std::string("data entry at the ") + kLevelNames[level] +
-                               " level: the tree has fewer than three levels",
-                           where);
-            if (level == kLevels - 1 && isDirectory)
-                file_.fail("resource tree nested deeper than three levels", where);
-            if (isDirectory)
-                visitDirectory(dataField & ~kHighBit, level + 1);
-            else
-                addLeaf(dataField);
-        }
-    }
-
-    void addLeaf(uint32_t offset)
-    {
-        if (leaves_.size() >= kMaxLeaves)
-            file_.fail("more than " + std::to_string(kMaxLeaves) + " resources",
-                       "RVA " + hex(uint64_t{image_.resourceRva} + offset));
-        ResourceLeaf leaf{current_, 0};
-        namespace de = pe::resource_data_entry;
-        const uint64_t entry = at(offset, de::kStructSize, "resource data entry");
-        leaf.entry.dataEntryFileOffset = entry;
-        leaf.entry.rva = file_.u32(entry + de::kOffsetToData, "resource data RVA");
-        leaf.entry.size = file_.u32(entry + de::kSize, "resource data size");
-        leaf.entry.codePage = file_.u32(entry + de::kCodePage, "resource data code page");
-        leaf.dataFileOffset = image_.fileOffset(file_, leaf.entry.rva, leaf.entry.size, "resource data");
-        leaves_.push_back(std::move(leaf));
-    }
-
-    const BoundedBytes& file_;
-    const PeImage& image_;
-    std::set<uint32_t> visited_;
-    ResourceEntry current_;
-    std::vector<ResourceLeaf> leaves_;
+  const BoundedBytes& file_;
+  const PeImage& image_;
+  std::set<uint32_t> visited_;
+  ResourceEntry current_;
+  std::vector<ResourceLeaf> leaves_;
 };
 
-} // namespace
+}  // namespace
 
-std::vector<ResourceLeaf> readResourceTree(const BoundedBytes& file, const PeImage& image)
-{
-    return TreeWalker(file, image).walk();
+std::vector<ResourceLeaf> readResourceTree(const BoundedBytes& file, const PeImage& image) {
+  return TreeWalker(file, image).walk();
 }
 
-} // namespace reader
+}  // namespace reader

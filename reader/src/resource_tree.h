@@ -1,15 +1,15 @@
 // Walks a PE resource tree (type / name / language) to its leaves.
 #pragma once
 
-#include "pe_image.h"
-
 #include <vector>
+
+#include "pe_image.h"
 
 namespace reader {
 
 struct ResourceLeaf {
-    ResourceEntry entry;
-    uint64_t dataFileOffset = 0; // where the leaf's data lies in the file
+  ResourceEntry entry;
+  uint64_t dataFileOffset = 0;  // where the leaf's data lies in the file
 };
 
 // Every leaf in tree order. A malformed tree (entries outside the resource
@@ -17,4 +17,4 @@ struct ResourceLeaf {
 // outside every section) throws ReadError.
 std::vector<ResourceLeaf> readResourceTree(const BoundedBytes& file, const PeImage& image);
 
-} // namespace reader
+}  // namespace reader

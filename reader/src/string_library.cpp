@@ -1,16 +1,16 @@
 #include "string_library.h"
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
 #include "bounded_bytes.h"
 #include "little_endian.h"
 #include "pe_image.h"
 #include "resource_tree.h"
 #include "text_codec.h"
 #include "version_info.h"
-
-#include <algorithm>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace reader {
 namespace {
@@ -19,195 +19,181 @@ constexpr uint32_t kStringTable = 6, kVersion = 16, kManifest = 24;
 constexpr uint32_t kBlockCount = 4096;  // string numbers are 16 bits: blocks 1..4096
 constexpr uint64_t kMaxFileSize = 1ull << 30;
 
-} // namespace
+}  // namespace
 
-StringLibrary StringLibrary::openFile(const std::string& path, uint32_t uiLanguage)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        throw ReadError(path + ": cannot open the file");
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > kMaxFileSize)
-        throw ReadError(path + ": cannot read the file size, or the file is larger than 1 GiB");
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw ReadError(path + ": cannot read the file");
-    return fromBytes(std::move(bytes), path, uiLanguage);
+StringLibrary StringLibrary::openFile(const std::string& path, uint32_t uiLanguage) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) throw ReadError(path + ": cannot open the file");
+  const std::streamoff size = in.tellg();
+  if (size < 0 || static_cast<uint64_t>(size) > kMaxFileSize)
+    throw ReadError(path + ": cannot read the file size, or the file is larger than 1 GiB");
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    throw ReadError(path + ": cannot read the file");
+  return fromBytes(std::move(bytes), path, uiLanguage);
 }
 
-StringLibrary StringLibrary::fromBytes(std::vector<uint8_t> bytes, std::string displayName, uint32_t uiLanguage)
-{
-    StringLibrary library;
-    library.displayName_ = std::move(displayName);
-    library.uiLanguage_ = uiLanguage;
-    library.bytes_ = std::move(bytes);
-    const BoundedBytes file(library.bytes_, library.displayName_);
-    const PeImage image = parsePeImage(file);
-    library.headers_ = image.headers;
-    library.headers_.checksum = image.checksum;
-    library.headers_.checksumFileOffset = image.checksumOffset;
-    for (ResourceLeaf& leaf : readResourceTree(file, image)) {
-        library.resources_.push_back(std::move(leaf.entry));
-        library.resourceFileOffsets_.push_back(leaf.dataFileOffset);
-    }
-    library.indexStringBlocks();
-    return library;
+StringLibrary StringLibrary::fromBytes(std::vector<uint8_t> bytes, std::string displayName,
+                                       uint32_t uiLanguage) {
+  StringLibrary library;
+  library.displayName_ = std::move(displayName);
+  library.uiLanguage_ = uiLanguage;
+  library.bytes_ = std::move(bytes);
+  const BoundedBytes file(library.bytes_, library.displayName_);
+  const PeImage image = parsePeImage(file);
+  library.headers_ = image.headers;
+  library.headers_.checksum = image.checksum;
+  library.headers_.checksumFileOffset = image.checksumOffset;
+  for (ResourceLeaf& leaf : readResourceTree(file, image)) {
+    library.resources_.push_back(std::move(leaf.entry));
+    library.resourceFileOffsets_.push_back(leaf.dataFileOffset);
+  }
+  library.indexStringBlocks();
+  return library;
 }
 
 // One leaf per string block (the UI language, else the first present):
 // the index into resources_ of block b at b, -1 where the block is missing.
-std::vector<int> StringLibrary::chooseStringBlocks() const
-{
-    std::vector<int> chosen(kBlockCount + 1, -1);
-    for (size_t i = 0; i < resources_.size(); ++i) {
-        const ResourceEntry& r = resources_[i];
-        if (r.type != kStringTable || !r.typeText.empty() || !r.nameText.empty() || r.name == 0 || r.name > kBlockCount)
-            continue;
-        int& slot = chosen[r.name];
-        if (slot < 0 || (resources_[static_cast<size_t>(slot)].language != uiLanguage_ && r.language == uiLanguage_))
-            slot = static_cast<int>(i);
-    }
-    return chosen;
+std::vector<int> StringLibrary::chooseStringBlocks() const {
+  std::vector<int> chosen(kBlockCount + 1, -1);
+  for (size_t i = 0; i < resources_.size(); ++i) {
+    const ResourceEntry& r = resources_[i];
+    if (r.type != kStringTable || !r.typeText.empty() || !r.nameText.empty() || r.name == 0 ||
+        r.name > kBlockCount)
+      continue;
+    int& slot = chosen[r.name];
+    if (slot < 0 || (resources_[static_cast<size_t>(slot)].language != uiLanguage_ &&
+                     r.language == uiLanguage_))
+      slot = static_cast<int>(i);
+  }
+  return chosen;
 }
 
 // Checks that the sixteen entries of block `number` fit its data and
 // decodes its texts into the pool.
-StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf)
-{
-    const BoundedBytes file(bytes_, displayName_);
-    const ResourceEntry& r = resources_[leaf];
-    const uint64_t base = resourceFileOffsets_[leaf];
-    StringBlock block;
-    block.number = static_cast<uint16_t>(number);
-    block.language = r.language;
-    block.rva = r.rva;
-    block.size = r.size;
-    const auto where = [&](uint32_t pos) { return "RVA " + hex(uint64_t{r.rva} + pos); };
-    uint32_t pos = 0;
-    for (uint32_t k = 0; k < 16; ++k) {
-        if (pos + 2 > r.size)
-            file.fail("string block " + std::to_string(number) + " ends before entry " + std::to_string(k) +
-                          " (block size " + std::to_string(r.size) + " bytes)",
-                      where(pos));
-        const uint16_t count = file.u16(base + pos, "string count");
-        if (pos + 2 + uint64_t{count} * 2 > r.size)
-            file.fail("string block " + std::to_string(number) + " entry " + std::to_string(k) + " count " +
-                          std::to_string(count) + " runs past the block (size " + std::to_string(r.size) +
-                          " bytes)",
-                      where(pos));
-        TextSlot& slot = slots_[(number - 1) * 16 + k];
-        slot.offset = static_cast<uint32_t>(pool_.size());
-        slot.length = count;
-        // The block's data was mapped whole when the tree was read, so
-        // its code units lie inside the file.
-        pool_ += common::ReadUtf16Le({bytes_.data() + base + pos + 2, size_t{count} * 2});
-        block.counts[k] = count;
-        pos += 2 + uint32_t{count} * 2;
-    }
-    block.usedSize = pos;
-    return block;
+StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf) {
+  const BoundedBytes file(bytes_, displayName_);
+  const ResourceEntry& r = resources_[leaf];
+  const uint64_t base = resourceFileOffsets_[leaf];
+  StringBlock block;
+  block.number = static_cast<uint16_t>(number);
+  block.language = r.language;
+  block.rva = r.rva;
+  block.size = r.size;
+  const auto where = [&](uint32_t pos) { return "RVA " + hex(uint64_t{r.rva} + pos); };
+  uint32_t pos = 0;
+  for (uint32_t k = 0; k < 16; ++k) {
+    if (pos + 2 > r.size)
+      file.fail("string block " + std::to_string(number) + " ends before entry " +
+                    std::to_string(k) + " (block size " + std::to_string(r.size) + " bytes)",
+                where(pos));
+    const uint16_t count = file.u16(base + pos, "string count");
+    if (pos + 2 + uint64_t{count} * 2 > r.size)
+      file.fail("string block " + std::to_string(number) + " entry " + std::to_string(k) +
+                    " count " + std::to_string(count) + " runs past the block (size " +
+                    std::to_string(r.size) + " bytes)",
+                where(pos));
+    TextSlot& slot = slots_[(number - 1) * 16 + k];
+    slot.offset = static_cast<uint32_t>(pool_.size());
+    slot.length = count;
+    // The block's data was mapped whole when the tree was read, so
+    // its code units lie inside the file.
+    pool_ += common::ReadUtf16Le({bytes_.data() + base + pos + 2, size_t{count} * 2});
+    block.counts[k] = count;
+    pos += 2 + uint32_t{count} * 2;
+  }
+  block.usedSize = pos;
+  return block;
 }
 
 // Decodes every text of the chosen blocks into one pool, so that a fetch is
 // a table look-up.
-void StringLibrary::indexStringBlocks()
-{
-    const std::vector<int> chosen = chooseStringBlocks();
-    slots_.assign(kBlockCount * 16, TextSlot{});
-    blockStored_.assign(kBlockCount, false);
-    size_t poolSize = 0;
-    for (int index : chosen)
-        if (index >= 0)
-            poolSize += resources_[static_cast<size_t>(index)].size / 2;
-    pool_.reserve(poolSize);
-    for (uint32_t number = 1; number <= kBlockCount; ++number) {
-        if (chosen[number] < 0)
-            continue;
-        blocks_.push_back(decodeStringBlock(number, static_cast<size_t>(chosen[number])));
-        blockStored_[number - 1] = true;
-    }
+void StringLibrary::indexStringBlocks() {
+  const std::vector<int> chosen = chooseStringBlocks();
+  slots_.assign(kBlockCount * 16, TextSlot{});
+  blockStored_.assign(kBlockCount, false);
+  size_t poolSize = 0;
+  for (int index : chosen)
+    if (index >= 0) poolSize += resources_[static_cast<size_t>(index)].size / 2;
+  pool_.reserve(poolSize);
+  for (uint32_t number = 1; number <= kBlockCount; ++number) {
+    if (chosen[number] < 0) continue;
+    blocks_.push_back(decodeStringBlock(number, static_cast<size_t>(chosen[number])));
+    blockStored_[number - 1] = true;
+  }
 }
 
-std::u16string_view StringLibrary::view(uint16_t id) const
-{
-    const TextSlot& slot = slots_[id];
-    return std::u16string_view(pool_).substr(slot.offset, slot.length);
+std::u16string_view StringLibrary::view(uint16_t id) const {
+  const TextSlot& slot = slots_[id];
+  return std::u16string_view(pool_).substr(slot.offset, slot.length);
 }
 
-int StringLibrary::loadStringW(uint16_t id, char16_t* buffer, int bufferChars) const
-{
-    // A zero-size request asks Windows for a pointer into the resource; that
-    // form is view(). As LoadStringW does, a buffer is left untouched when
-    // the number's block is not stored or when it has room for the NUL only;
-    // otherwise it receives the text, cut to the buffer, and a NUL.
-    if (buffer == nullptr || bufferChars <= 1 || !blockStored(id))
-        return 0;
-    const std::u16string_view text = view(id);
-    const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferChars) - 1);
-    std::copy_n(text.data(), copied, buffer);
-    buffer[copied] = 0;
-    return static_cast<int>(copied);
+int StringLibrary::loadStringW(uint16_t id, char16_t* buffer, int bufferChars) const {
+  // A zero-size request asks Windows for a pointer into the resource; that
+  // form is view(). As LoadStringW does, a buffer is left untouched when
+  // the number's block is not stored or when it has room for the NUL only;
+  // otherwise it receives the text, cut to the buffer, and a NUL.
+  if (buffer == nullptr || bufferChars <= 1 || !blockStored(id)) return 0;
+  const std::u16string_view text = view(id);
+  const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferChars) - 1);
+  std::copy_n(text.data(), copied, buffer);
+  buffer[copied] = 0;
+  return static_cast<int>(copied);
 }
 
 bool StringLibrary::blockStored(uint16_t id) const { return blockStored_[id / 16]; }
 
-int StringLibrary::loadStringA(uint16_t id, char* buffer, int bufferBytes) const
-{
-    // LoadStringA returns -1 for a zero-size buffer and leaves it untouched;
-    // any other buffer gets at least a NUL, whether or not the block is stored.
-    if (buffer == nullptr || bufferBytes <= 0)
-        return -1;
-    const std::u16string_view text = view(id);
-    const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferBytes) - 1);
-    for (size_t i = 0; i < copied; ++i)
-        buffer[i] = common::CharToCp1252(text[i], common::Cp1252Fallback::kBestFit);
-    buffer[copied] = 0;
-    return static_cast<int>(copied);
+int StringLibrary::loadStringA(uint16_t id, char* buffer, int bufferBytes) const {
+  // LoadStringA returns -1 for a zero-size buffer and leaves it untouched;
+  // any other buffer gets at least a NUL, whether or not the block is stored.
+  if (buffer == nullptr || bufferBytes <= 0) return -1;
+  const std::u16string_view text = view(id);
+  const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferBytes) - 1);
+  for (size_t i = 0; i < copied; ++i)
+    buffer[i] = common::CharToCp1252(text[i], common::Cp1252Fallback::kBestFit);
+  buffer[copied] = 0;
+  return static_cast<int>(copied);
 }
 
 std::u16string StringLibrary::text(uint16_t id) const { return std::u16string(view(id)); }
 std::string StringLibrary::utf8(uint16_t id) const { return common::Utf16ToUtf8(view(id)); }
-std::string StringLibrary::cp1252(uint16_t id) const { return common::Utf16ToCp1252(view(id), common::Cp1252Fallback::kBestFit); }
+std::string StringLibrary::cp1252(uint16_t id) const {
+  return common::Utf16ToCp1252(view(id), common::Cp1252Fallback::kBestFit);
+}
 
 const PeHeaders& StringLibrary::headers() const { return headers_; }
 const std::vector<ResourceEntry>& StringLibrary::resources() const { return resources_; }
 const std::vector<StringBlock>& StringLibrary::stringBlocks() const { return blocks_; }
 const std::string& StringLibrary::displayName() const { return displayName_; }
 
-StringLibrary::Span StringLibrary::findLeaf(uint32_t type, uint32_t name) const
-{
-    int found = -1;
-    for (size_t i = 0; i < resources_.size(); ++i) {
-        const ResourceEntry& r = resources_[i];
-        if (r.type != type || !r.typeText.empty() || r.name != name || !r.nameText.empty())
-            continue;
-        if (found < 0 || (resources_[static_cast<size_t>(found)].language != uiLanguage_ && r.language == uiLanguage_))
-            found = static_cast<int>(i);
-    }
-    if (found < 0)
-        return {};
-    const auto leaf = static_cast<size_t>(found);
-    return {resourceFileOffsets_[leaf], resources_[leaf].size, resources_[leaf].rva, true};
+StringLibrary::Span StringLibrary::findLeaf(uint32_t type, uint32_t name) const {
+  int found = -1;
+  for (size_t i = 0; i < resources_.size(); ++i) {
+    const ResourceEntry& r = resources_[i];
+    if (r.type != type || !r.typeText.empty() || r.name != name || !r.nameText.empty()) continue;
+    if (found < 0 || (resources_[static_cast<size_t>(found)].language != uiLanguage_ &&
+                      r.language == uiLanguage_))
+      found = static_cast<int>(i);
+  }
+  if (found < 0) return {};
+  const auto leaf = static_cast<size_t>(found);
+  return {resourceFileOffsets_[leaf], resources_[leaf].size, resources_[leaf].rva, true};
 }
 
-std::optional<VersionBlock> StringLibrary::version() const
-{
-    const Span span = findLeaf(kVersion, 1);
-    if (!span.present)
-        return std::nullopt;
-    return parseVersionBlock(bytes_.data() + span.offset, static_cast<uint32_t>(span.size), span.rva, displayName_);
+std::optional<VersionBlock> StringLibrary::version() const {
+  const Span span = findLeaf(kVersion, 1);
+  if (!span.present) return std::nullopt;
+  return parseVersionBlock(bytes_.data() + span.offset, static_cast<uint32_t>(span.size), span.rva,
+                           displayName_);
 }
 
-std::optional<std::string> StringLibrary::manifest() const
-{
-    Span span = findLeaf(kManifest, 2);
-    if (!span.present)
-        span = findLeaf(kManifest, 1);
-    if (!span.present)
-        return std::nullopt;
-    return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(span.offset),
-                       bytes_.begin() + static_cast<std::ptrdiff_t>(span.offset + span.size));
+std::optional<std::string> StringLibrary::manifest() const {
+  Span span = findLeaf(kManifest, 2);
+  if (!span.present) span = findLeaf(kManifest, 1);
+  if (!span.present) return std::nullopt;
+  return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(span.offset),
+                     bytes_.begin() + static_cast<std::ptrdiff_t>(span.offset + span.size));
 }
 
-} // namespace reader
+}  // namespace reader

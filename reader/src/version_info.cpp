@@ -9,143 +9,135 @@ namespace {
 constexpr uint32_t kFixedInfoSize = 52;
 
 struct Node {
-    size_t start = 0, end = 0;
-    uint16_t valueLength = 0, type = 0;
-    std::u16string key;
-    size_t valueStart = 0;
+  size_t start = 0, end = 0;
+  uint16_t valueLength = 0, type = 0;
+  std::u16string key;
+  size_t valueStart = 0;
 };
 
 size_t align4(size_t pos) { return (pos + 3) & ~size_t{3}; }
 
 class VersionParser {
-public:
-    VersionParser(const uint8_t* data, uint32_t size, uint32_t rva, const std::string& fileName)
-        : data_(data), size_(size), rva_(rva), fileName_(fileName) {}
+ public:
+  VersionParser(const uint8_t* data, uint32_t size, uint32_t rva, const std::string& fileName)
+      : data_(data), size_(size), rva_(rva), fileName_(fileName) {}
 
-    VersionBlock parse()
-    {
-        VersionBlock block;
-        const Node root = node(0, size_);
-        if (root.key != u"VS_VERSION_INFO")
-            fail("version block key is not VS_VERSION_INFO", 0);
-        if (root.valueLength < kFixedInfoSize || root.valueStart + kFixedInfoSize > root.end)
-            fail("version block has no fixed part", root.start);
-        uint32_t* fields[] = {&block.signature, &block.structVersion, &block.fileVersionMS, &block.fileVersionLS,
-                              &block.productVersionMS, &block.productVersionLS, &block.fileFlagsMask,
-                              &block.fileFlags, &block.fileOS, &block.fileType, &block.fileSubtype,
-                              &block.fileDateMS, &block.fileDateLS};
-        for (size_t i = 0; i < std::size(fields); ++i)
-            *fields[i] = u32(root.valueStart + i * 4);
+  VersionBlock parse() {
+    VersionBlock block;
+    const Node root = node(0, size_);
+    if (root.key != u"VS_VERSION_INFO") fail("version block key is not VS_VERSION_INFO", 0);
+    if (root.valueLength < kFixedInfoSize || root.valueStart + kFixedInfoSize > root.end)
+      fail("version block has no fixed part", root.start);
+    uint32_t* fields[] = {&block.signature,     &block.structVersion,    &block.fileVersionMS,
+                          &block.fileVersionLS, &block.productVersionMS, &block.productVersionLS,
+                          &block.fileFlagsMask, &block.fileFlags,        &block.fileOS,
+                          &block.fileType,      &block.fileSubtype,      &block.fileDateMS,
+                          &block.fileDateLS};
+    for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = u32(root.valueStart + i * 4);
 
-        forEachChild(root, align4(root.valueStart + root.valueLength), [&](const Node& info) {
-            if (info.key == u"StringFileInfo")
-                readStringFileInfo(info, block);
-            else if (info.key == u"VarFileInfo")
-                readVarFileInfo(info, block);
-        });
-        return block;
+    forEachChild(root, align4(root.valueStart + root.valueLength), [&](const Node& info) {
+      if (info.key == u"StringFileInfo")
+        readStringFileInfo(info, block);
+      else if (info.key == u"VarFileInfo")
+        readVarFileInfo(info, block);
+    });
+    return block;
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& what, size_t offset) const {
+    throw ReadError(fileName_ + ": " + what + " (RVA " + hex(uint64_t{rva_} + offset) + ")");
+  }
+
+  uint16_t u16(size_t pos) const {
+    if (pos + 2 > size_) fail("version block cut short", pos);
+    return common::ReadLe16(data_ + pos);
+  }
+
+  uint32_t u32(size_t pos) const { return u16(pos) | uint32_t{u16(pos + 2)} << 16; }
+
+  // The NUL-terminated UTF-16 text at pos, which must end before `end`.
+  std::u16string text(size_t pos, size_t end, size_t& after) const {
+    std::u16string out;
+    for (; pos + 2 <= end; pos += 2) {
+      const char16_t unit = u16(pos);
+      if (unit == 0) {
+        after = pos + 2;
+        return out;
+      }
+      out += unit;
     }
+    fail("version block text without an end", pos);
+  }
 
-private:
-    [[noreturn]] void fail(const std::string& what, size_t offset) const
-    {
-        throw ReadError(fileName_ + ": " + what + " (RVA " + hex(uint64_t{rva_} + offset) + ")");
+  Node node(size_t pos, size_t limit) const {
+    Node n;
+    n.start = pos;
+    if (pos + 6 > limit) fail("version block entry cut short", pos);
+    const uint16_t length = u16(pos);
+    if (length < 6 || pos + length > limit)
+      fail("version block entry length " + std::to_string(length) + " does not fit its parent",
+           pos);
+    n.end = pos + length;
+    n.valueLength = u16(pos + 2);
+    n.type = u16(pos + 4);
+    size_t after = 0;
+    n.key = text(pos + 6, n.end, after);
+    n.valueStart = align4(after);
+    return n;
+  }
+
+  template <typename Visit>
+  void forEachChild(const Node& parent, size_t pos, Visit visit) const {
+    while (pos < parent.end) {
+      const Node child = node(pos, parent.end);
+      visit(child);
+      pos = align4(child.end);
     }
+  }
 
-    uint16_t u16(size_t pos) const
-    {
-        if (pos + 2 > size_) fail("version block cut short", pos);
-        return common::ReadLe16(data_ + pos);
-    }
-
-    uint32_t u32(size_t pos) const { return u16(pos) | uint32_t{u16(pos + 2)} << 16; }
-
-    // The NUL-terminated UTF-16 text at pos, which must end before `end`.
-    std::u16string text(size_t pos, size_t end, size_t& after) const
-    {
-        std::u16string out;
-        for (; pos + 2 <= end; pos += 2) {
+  void readStringFileInfo(const Node& info, VersionBlock& block) const {
+    forEachChild(info, info.valueStart, [&](const Node& table) {
+      auto& entries =
+          block.stringTables
+              .emplace_back(table.key, std::vector<std::pair<std::u16string, std::u16string>>{})
+              .second;
+      forEachChild(table, table.valueStart, [&](const Node& entry) {
+        std::u16string value;
+        if (entry.valueLength > 0 && entry.valueStart < entry.end) {
+          // The value runs to its NUL; a value that fills its entry without one ends there.
+          for (size_t pos = entry.valueStart; pos + 2 <= entry.end; pos += 2) {
             const char16_t unit = u16(pos);
-            if (unit == 0) {
-                after = pos + 2;
-                return out;
-            }
-            out += unit;
+            if (unit == 0) break;
+            value += unit;
+          }
         }
-        fail("version block text without an end", pos);
-    }
+        entries.emplace_back(entry.key, std::move(value));
+      });
+    });
+  }
 
-    Node node(size_t pos, size_t limit) const
-    {
-        Node n;
-        n.start = pos;
-        if (pos + 6 > limit)
-            fail("version block entry cut short", pos);
-        const uint16_t length = u16(pos);
-        if (length < 6 || pos + length > limit)
-            fail("version block entry length " + std::to_string(length) + " does not fit its parent", pos);
-        n.end = pos + length;
-        n.valueLength = u16(pos + 2);
-        n.type = u16(pos + 4);
-        size_t after = 0;
-        n.key = text(pos + 6, n.end, after);
-        n.valueStart = align4(after);
-        return n;
-    }
+  void readVarFileInfo(const Node& info, VersionBlock& block) const {
+    forEachChild(info, info.valueStart, [&](const Node& var) {
+      if (var.key != u"Translation") return;
+      if (var.valueStart + var.valueLength > var.end)
+        fail("Translation value runs past its entry", var.start);
+      for (size_t pos = var.valueStart; pos + 2 <= var.valueStart + var.valueLength; pos += 2)
+        block.translation.push_back(u16(pos));
+    });
+  }
 
-    template <typename Visit>
-    void forEachChild(const Node& parent, size_t pos, Visit visit) const
-    {
-        while (pos < parent.end) {
-            const Node child = node(pos, parent.end);
-            visit(child);
-            pos = align4(child.end);
-        }
-    }
-
-    void readStringFileInfo(const Node& info, VersionBlock& block) const
-    {
-        forEachChild(info, info.valueStart, [&](const Node& table) {
-            auto& entries = block.stringTables.emplace_back(table.key, std::vector<std::pair<std::u16string, std::u16string>>{}).second;
-            forEachChild(table, table.valueStart, [&](const Node& entry) {
-                std::u16string value;
-                if (entry.valueLength > 0 && entry.valueStart < entry.end) {
-                    // The value runs to its NUL; a value that fills its entry without one ends there.
-                    for (size_t pos = entry.valueStart; pos + 2 <= entry.end; pos += 2) {
-                        const char16_t unit = u16(pos);
-                        if (unit == 0)
-                            break;
-                        value += unit;
-                    }
-                }
-                entries.emplace_back(entry.key, std::move(value));
-            });
-        });
-    }
-
-    void readVarFileInfo(const Node& info, VersionBlock& block) const
-    {
-        forEachChild(info, info.valueStart, [&](const Node& var) {
-            if (var.key != u"Translation")
-                return;
-            if (var.valueStart + var.valueLength > var.end)
-                fail("Translation value runs past its entry", var.start);
-            for (size_t pos = var.valueStart; pos + 2 <= var.valueStart + var.valueLength; pos += 2)
-                block.translation.push_back(u16(pos));
-        });
-    }
-
-    const uint8_t* data_;
-    uint32_t size_;
-    uint32_t rva_;
-    const std::string& fileName_;
+  const uint8_t* data_;
+  uint32_t size_;
+  uint32_t rva_;
+  const std::string& fileName_;
 };
 
-} // namespace
+}  // namespace
 
-VersionBlock parseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva, const std::string& fileName)
-{
-    return VersionParser(data, size, rva, fileName).parse();
+VersionBlock parseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva,
+                               const std::string& fileName) {
+  return VersionParser(data, size, rva, fileName).parse();
 }
 
-} // namespace reader
+}  // namespace reader

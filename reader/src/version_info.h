@@ -2,13 +2,14 @@
 // tables and VarFileInfo\Translation.
 #pragma once
 
-#include "string_library.h"
-
 #include <cstdint>
 #include <string>
 
+#include "string_library.h"
+
 namespace reader {
 
-VersionBlock parseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva, const std::string& fileName);
+VersionBlock parseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva,
+                               const std::string& fileName);
 
-} // namespace reader
+}  // namespace reader

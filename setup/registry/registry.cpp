@@ -60,8 +60,8 @@ std::string Registry::ReadTextValue(const std::string& path, const std::string& 
   buffer_.assign(kBufferSize, ' ');
   bufferLength_ = kBufferSize;
   std::uint32_t type = 0;
-  lastStatus_ = calls_.QueryValueEx(key_, name.c_str(), &type,
-                                    reinterpret_cast<unsigned char*>(buffer_.data()), &bufferLength_);
+  lastStatus_ = calls_.QueryValueEx(
+      key_, name.c_str(), &type, reinterpret_cast<unsigned char*>(buffer_.data()), &bufferLength_);
   if (lastStatus_ != platform::kSuccess) {
     lastStatus_ = calls_.CloseKey(key_);
     return "Error";
@@ -83,7 +83,8 @@ void Registry::EnsureKey(const std::string& path) {
   if (lastStatus_ == platform::kSuccess) lastStatus_ = calls_.CloseKey(key_);
 }
 
-void Registry::WriteTextValue(const std::string& path, const std::string& name, const std::string& text) {
+void Registry::WriteTextValue(const std::string& path, const std::string& name,
+                              const std::string& text) {
   std::string subkey = path;
   SplitKeyPath(subkey, root_);
   if (root_ == 0) return;

@@ -1,45 +1,42 @@
 // Figures of the characters and markup of all texts: line breaks, tabs,
 // menu marks, sentence gaps, blanks at the ends, the three letters beyond
 // ASCII and the text lengths.
+#include <algorithm>
+
 #include "figures.h"
 #include "sentence_gaps.h"
-
-#include <algorithm>
 
 namespace corvmsg_rules {
 namespace {
 
-bool isAlnum(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+bool isAlnum(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
 struct Ampersands {
-    size_t marks = 0;    // "&" before a letter or digit
-    size_t literals = 0; // "&&"
-    size_t stray = 0;    // any other "&"
+  size_t marks = 0;     // "&" before a letter or digit
+  size_t literals = 0;  // "&&"
+  size_t stray = 0;     // any other "&"
 };
 
-Ampersands ampersands(std::u16string_view text)
-{
-    Ampersands a;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (i + 1 < text.size() && text[i + 1] == u'&')
-            ++a.literals, ++i;
-        else if (i + 1 < text.size() && isAlnum(text[i + 1]))
-            ++a.marks;
-        else
-            ++a.stray;
-    }
-    return a;
+Ampersands ampersands(std::u16string_view text) {
+  Ampersands a;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (i + 1 < text.size() && text[i + 1] == u'&')
+      ++a.literals, ++i;
+    else if (i + 1 < text.size() && isAlnum(text[i + 1]))
+      ++a.marks;
+    else
+      ++a.stray;
+  }
+  return a;
 }
 
 struct Letter {
-    char16_t c;
-    const char* name;
-    long occurrences, texts;
+  char16_t c;
+  const char* name;
+  long occurrences, texts;
 };
 
 constexpr Letter kLetters[] = {
@@ -48,76 +45,83 @@ constexpr Letter kLetters[] = {
     {0x00FC, "U+00FC", 7, 7},
 };
 
-} // namespace
+}  // namespace
 
-Figures characterFigures(const StringLibrary& library)
-{
-    const std::vector<NumberedText> texts = storedTexts(library);
-    auto where = [&](auto predicate) {
-        std::vector<uint32_t> numbers;
-        for (const NumberedText& t : texts)
-            if (predicate(t.text))
-                numbers.push_back(t.number);
-        return numbers;
-    };
-    auto has = [](std::u16string_view part) { return [part](std::u16string_view t) { return t.find(part) != t.npos; }; };
-
-    FigureList figures;
-    figures.count("line-feed", "texts with a line feed", 15, where(has(u"\n")));
-    figures.count("line-feed-at-end", "texts ending with a line feed", 5,
-                  where([](std::u16string_view t) { return t.back() == u'\n'; }));
-    figures.count("line-feed-carriage-return", "texts with LF followed by CR", 4, where(has(u"\n\r")));
-    figures.count("carriage-return", "texts with a CR (only in LF CR)", 4, where(has(u"\r")));
-    figures.count("tab", "texts with a tab", 2, where(has(u"\t")));
-
-    std::vector<uint32_t> marked, markOccurrences, literal, stray;
-    for (const NumberedText& t : texts) {
-        const Ampersands a = ampersands(t.text);
-        if (a.marks)
-            marked.push_back(t.number);
-        markOccurrences.insert(markOccurrences.end(), a.marks, t.number);
-        literal.insert(literal.end(), a.literals, t.number);
-        stray.insert(stray.end(), a.stray, t.number);
-    }
-    figures.count("mnemonic-marks", "& before a letter or digit (a text listed once per mark)", 13, markOccurrences);
-    figures.count("texts-with-mnemonic", "texts with at least one such mark", 9, marked);
-    figures.count("literal-ampersand", "occurrences of &&", 1, literal);
-    figures.count("stray-ampersand", "& neither a mark nor part of &&", 0, stray);
-
-    auto withGap = [](size_t width) {
-        return [width](std::u16string_view t) {
-            const std::vector<size_t> gaps = sentenceGaps(t);
-            return std::find(gaps.begin(), gaps.end(), width) != gaps.end();
-        };
-    };
-    figures.count("two-blank-sentence-gap", std::string("texts with a gap of exactly two blanks; ") +
-                  kSentenceGapDefinition, 54, where(withGap(2)));
-    figures.count("one-blank-sentence-gap", "texts with a gap of exactly one blank, as above", 13, where(withGap(1)));
-    figures.count("leading-blank", "texts beginning with a blank", 5,
-                  where([](std::u16string_view t) { return t.front() == u' '; }));
-    figures.count("trailing-blank", "texts ending with a blank", 0,
-                  where([](std::u16string_view t) { return t.back() == u' '; }));
-
-    for (const Letter& letter : kLetters) {
-        std::vector<uint32_t> occurrences;
-        for (const NumberedText& t : texts)
-            occurrences.insert(occurrences.end(),
-                               static_cast<size_t>(std::count(t.text.begin(), t.text.end(), letter.c)), t.number);
-        figures.count(std::string("occurrences-") + letter.name,
-                      std::string("occurrences of ") + letter.name + " (a text listed once per occurrence)",
-                      letter.occurrences, occurrences);
-        figures.count(std::string("texts-with-") + letter.name, std::string("texts with ") + letter.name,
-                      letter.texts, where([&](std::u16string_view t) { return t.find(letter.c) != t.npos; }));
-    }
-
-    size_t shortest = texts.empty() ? 0 : SIZE_MAX, longest = 0;
+Figures characterFigures(const StringLibrary& library) {
+  const std::vector<NumberedText> texts = storedTexts(library);
+  auto where = [&](auto predicate) {
+    std::vector<uint32_t> numbers;
     for (const NumberedText& t : texts)
-        shortest = std::min(shortest, t.text.size()), longest = std::max(longest, t.text.size());
-    figures.value("shortest-text", "characters (UTF-16 code units) of the shortest text", 2, static_cast<long>(shortest),
-                  where([&](std::u16string_view t) { return t.size() == shortest; }));
-    figures.value("longest-text", "characters of the longest text", 156, static_cast<long>(longest),
-                  where([&](std::u16string_view t) { return t.size() == longest; }));
-    return figures.take();
+      if (predicate(t.text)) numbers.push_back(t.number);
+    return numbers;
+  };
+  auto has = [](std::u16string_view part) {
+    return [part](std::u16string_view t) { return t.find(part) != t.npos; };
+  };
+
+  FigureList figures;
+  figures.count("line-feed", "texts with a line feed", 15, where(has(u"\n")));
+  figures.count("line-feed-at-end", "texts ending with a line feed", 5,
+                where([](std::u16string_view t) { return t.back() == u'\n'; }));
+  figures.count("line-feed-carriage-return", "texts with LF followed by CR", 4,
+                where(has(u"\n\r")));
+  figures.count("carriage-return", "texts with a CR (only in LF CR)", 4, where(has(u"\r")));
+  figures.count("tab", "texts with a tab", 2, where(has(u"\t")));
+
+  std::vector<uint32_t> marked, markOccurrences, literal, stray;
+  for (const NumberedText& t : texts) {
+    const Ampersands a = ampersands(t.text);
+    if (a.marks) marked.push_back(t.number);
+    markOccurrences.insert(markOccurrences.end(), a.marks, t.number);
+    literal.insert(literal.end(), a.literals, t.number);
+    stray.insert(stray.end(), a.stray, t.number);
+  }
+  figures.count("mnemonic-marks", "& before a letter or digit (a text listed once per mark)", 13,
+                markOccurrences);
+  figures.count("texts-with-mnemonic", "texts with at least one such mark", 9, marked);
+  figures.count("literal-ampersand", "occurrences of &&", 1, literal);
+  figures.count("stray-ampersand", "& neither a mark nor part of &&", 0, stray);
+
+  auto withGap = [](size_t width) {
+    return [width](std::u16string_view t) {
+      const std::vector<size_t> gaps = sentenceGaps(t);
+      return std::find(gaps.begin(), gaps.end(), width) != gaps.end();
+    };
+  };
+  figures.count("two-blank-sentence-gap",
+                std::string("texts with a gap of exactly two blanks; ") + kSentenceGapDefinition,
+                54, where(withGap(2)));
+  figures.count("one-blank-sentence-gap", "texts with a gap of exactly one blank, as above", 13,
+                where(withGap(1)));
+  figures.count("leading-blank", "texts beginning with a blank", 5,
+                where([](std::u16string_view t) { return t.front() == u' '; }));
+  figures.count("trailing-blank", "texts ending with a blank", 0,
+                where([](std::u16string_view t) { return t.back() == u' '; }));
+
+  for (const Letter& letter : kLetters) {
+    std::vector<uint32_t> occurrences;
+    for (const NumberedText& t : texts)
+      occurrences.insert(occurrences.end(),
+                         static_cast<size_t>(std::count(t.text.begin(), t.text.end(), letter.c)),
+                         t.number);
+    figures.count(
+        std::string("occurrences-") + letter.name,
+        std::string("occurrences of ") + letter.name + " (a text listed once per occurrence)",
+        letter.occurrences, occurrences);
+    figures.count(std::string("texts-with-") + letter.name,
+                  std::string("texts with ") + letter.name, letter.texts,
+                  where([&](std::u16string_view t) { return t.find(letter.c) != t.npos; }));
+  }
+
+  size_t shortest = texts.empty() ? 0 : SIZE_MAX, longest = 0;
+  for (const NumberedText& t : texts)
+    shortest = std::min(shortest, t.text.size()), longest = std::max(longest, t.text.size());
+  figures.value("shortest-text", "characters (UTF-16 code units) of the shortest text", 2,
+                static_cast<long>(shortest),
+                where([&](std::u16string_view t) { return t.size() == shortest; }));
+  figures.value("longest-text", "characters of the longest text", 156, static_cast<long>(longest),
+                where([&](std::u16string_view t) { return t.size() == longest; }));
+  return figures.take();
 }
 
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

@@ -2,13 +2,13 @@
 // and reports what breaks it; `strtable verify` runs them in table order.
 #pragma once
 
-#include "string_library.h"
-
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "string_library.h"
 
 namespace corvmsg_rules {
 
@@ -23,8 +23,8 @@ using reader::VersionBlock;
 // One broken rule: what is wrong and, where it applies, the string numbers
 // (or block numbers, as the message says) concerned.
 struct Failure {
-    std::string message;
-    std::vector<uint32_t> numbers;
+  std::string message;
+  std::vector<uint32_t> numbers;
 };
 using Failures = std::vector<Failure>;
 
@@ -34,16 +34,17 @@ using Figures = std::vector<Figure>;
 // A rule of the table: either a check that reports what breaks it (run), or
 // a group of figures that must hold exactly (figures).
 struct Check {
-    const char* name;
-    const char* rule;
-    void (*run)(const StringLibrary&, Failures&) = nullptr;
-    Figures (*figures)(const StringLibrary&) = nullptr;
+  const char* name;
+  const char* rule;
+  void (*run)(const StringLibrary&, Failures&) = nullptr;
+  Figures (*figures)(const StringLibrary&) = nullptr;
 };
 
 // Runs one check. A figure group prints one line per figure to
 // `figureLog` (nothing when it is nullptr) and fails on each figure that
 // does not hold.
-void runCheck(const Check& check, const StringLibrary& library, Failures& failures, std::ostream* figureLog);
+void runCheck(const Check& check, const StringLibrary& library, Failures& failures,
+              std::ostream* figureLog);
 
 // Every check of corvmsg.dll, in the order they are reported: the
 // structural checks, then the figure checks.
@@ -85,7 +86,7 @@ void checkManifestContent(const StringLibrary&, Failures&);
 void checkLanguagesAre(const StringLibrary&, Failures&, uint32_t language);
 void checkCodePagesAre(const StringLibrary&, Failures&, uint32_t codePage);
 void checkVersionStringsKeyed(const StringLibrary&, Failures&, std::u16string_view key);
-void checkVersionTranslationIs(const StringLibrary&, Failures&, uint16_t language, uint16_t codePage);
+void checkVersionTranslationIs(const StringLibrary&, Failures&, uint16_t language,
+                               uint16_t codePage);
 
-
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

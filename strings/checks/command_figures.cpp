@@ -1,8 +1,8 @@
 // Figures of the command tables: help texts at 20480-20687, command names
 // 256 above them, and the menu labels at 2048-2060.
-#include "figures.h"
-
 #include <algorithm>
+
+#include "figures.h"
 
 namespace corvmsg_rules {
 namespace {
@@ -10,25 +10,34 @@ namespace {
 constexpr uint16_t kFirstHelp = 20480, kLastHelp = 20687, kNameDistance = 256;
 
 struct Group {
-    const char* label;
-    std::vector<std::string_view> menuWords; // "menu-<word>" or "menu-<word>-..."
-    long names;
+  const char* label;
+  std::vector<std::string_view> menuWords;  // "menu-<word>" or "menu-<word>-..."
+  long names;
 };
 
 const Group kGroups[] = {
-    {"annotations", {"annotations"}, 11}, {"build", {"build"}, 31},       {"cancel", {"cancel"}, 1},
-    {"compute", {"compute"}, 24},         {"databases", {"databases"}, 12}, {"display", {"display"}, 30},
-    {"edit", {"edit"}, 20},               {"file", {"file"}, 18},         {"help", {"help"}, 12},
-    {"progress", {"progress"}, 1},        {"quick", {"quick"}, 2},        {"script", {"script"}, 14},
-    {"select", {"select"}, 16},           {"setup", {"setup"}, 13},
+    {"annotations", {"annotations"}, 11},
+    {"build", {"build"}, 31},
+    {"cancel", {"cancel"}, 1},
+    {"compute", {"compute"}, 24},
+    {"databases", {"databases"}, 12},
+    {"display", {"display"}, 30},
+    {"edit", {"edit"}, 20},
+    {"file", {"file"}, 18},
+    {"help", {"help"}, 12},
+    {"progress", {"progress"}, 1},
+    {"quick", {"quick"}, 2},
+    {"script", {"script"}, 14},
+    {"select", {"select"}, 16},
+    {"setup", {"setup"}, 13},
     {"status-and-tool-bars", {"status", "tool", "tools"}, 3},
 };
 
 struct FixedHelp {
-    const char* name;
-    const char* text;
-    bool whole; // the whole help text, else its beginning
-    long texts;
+  const char* name;
+  const char* text;
+  bool whole;  // the whole help text, else its beginning
+  long texts;
 };
 
 constexpr FixedHelp kFixedHelp[] = {
@@ -38,78 +47,84 @@ constexpr FixedHelp kFixedHelp[] = {
     {"help-replace-selected-hydrogens", "Replace Selected Hydrogens with ", false, 11},
 };
 
-bool plainPrintable(std::u16string_view t)
-{
-    return std::all_of(t.begin(), t.end(), [](char16_t c) { return c >= 0x20 && c <= 0x7E && c != u'%' && c != u'&'; });
+bool plainPrintable(std::u16string_view t) {
+  return std::all_of(t.begin(), t.end(),
+                     [](char16_t c) { return c >= 0x20 && c <= 0x7E && c != u'%' && c != u'&'; });
 }
 
-bool nameCharacter(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'1' && c <= u'4') || c == u'-';
+bool nameCharacter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'1' && c <= u'4') || c == u'-';
 }
 
-bool inGroup(std::u16string_view name, const Group& group)
-{
-    for (std::string_view word : group.menuWords) {
-        const std::string stem = "menu-" + std::string(word);
-        if (equals(name, stem) || startsWith(name, stem + "-"))
-            return true;
-    }
-    return false;
+bool inGroup(std::u16string_view name, const Group& group) {
+  for (std::string_view word : group.menuWords) {
+    const std::string stem = "menu-" + std::string(word);
+    if (equals(name, stem) || startsWith(name, stem + "-")) return true;
+  }
+  return false;
 }
 
-} // namespace
+}  // namespace
 
-Figures commandFigures(const StringLibrary& library)
-{
-    const std::vector<NumberedText> help = textsBetween(library, kFirstHelp, kLastHelp);
-    const std::vector<NumberedText> names =
-        textsBetween(library, kFirstHelp + kNameDistance, kLastHelp + kNameDistance);
-    const std::vector<NumberedText> labels = textsBetween(library, 2048, 2063);
+Figures commandFigures(const StringLibrary& library) {
+  const std::vector<NumberedText> help = textsBetween(library, kFirstHelp, kLastHelp);
+  const std::vector<NumberedText> names =
+      textsBetween(library, kFirstHelp + kNameDistance, kLastHelp + kNameDistance);
+  const std::vector<NumberedText> labels = textsBetween(library, 2048, 2063);
 
-    FigureList figures;
-    const LengthRange helpLengths = lengthRange(help);
-    figures.value("shortest-help-text", "characters of the shortest help text (20480-20687)", 11,
-                  helpLengths.shortest);
-    figures.value("longest-help-text", "characters of the longest help text", 64, helpLengths.longest);
-    figures.count("help-not-plain", "help texts with a character outside printable ASCII, a % or an &", 0,
-                  numbersWhere(help, [](std::u16string_view t) { return !plainPrintable(t); }));
-    figures.count("help-without-capital", "help texts that do not begin with an upper-case letter", 0,
-                  numbersWhere(help, [](std::u16string_view t) { return !(t.front() >= u'A' && t.front() <= u'Z'); }));
-    figures.count("help-with-full-stop", "help texts ending with a full stop", 1,
-                  numbersWhere(help, [](std::u16string_view t) { return t.back() == u'.'; }));
-    for (const FixedHelp& f : kFixedHelp)
-        figures.count(f.name,
-                      std::string(f.whole ? "help texts reading \"" : "help texts beginning \"") + f.text + "\"",
-                      f.texts, numbersWhere(help, [&](std::u16string_view t) {
-                          return f.whole ? equals(t, f.text) : startsWith(t, f.text);
-                      }));
+  FigureList figures;
+  const LengthRange helpLengths = lengthRange(help);
+  figures.value("shortest-help-text", "characters of the shortest help text (20480-20687)", 11,
+                helpLengths.shortest);
+  figures.value("longest-help-text", "characters of the longest help text", 64,
+                helpLengths.longest);
+  figures.count("help-not-plain",
+                "help texts with a character outside printable ASCII, a % or an &", 0,
+                numbersWhere(help, [](std::u16string_view t) { return !plainPrintable(t); }));
+  figures.count("help-without-capital", "help texts that do not begin with an upper-case letter", 0,
+                numbersWhere(help, [](std::u16string_view t) {
+                  return !(t.front() >= u'A' && t.front() <= u'Z');
+                }));
+  figures.count("help-with-full-stop", "help texts ending with a full stop", 1,
+                numbersWhere(help, [](std::u16string_view t) { return t.back() == u'.'; }));
+  for (const FixedHelp& f : kFixedHelp)
+    figures.count(
+        f.name,
+        std::string(f.whole ? "help texts reading \"" : "help texts beginning \"") + f.text + "\"",
+        f.texts, numbersWhere(help, [&](std::u16string_view t) {
+          return f.whole ? equals(t, f.text) : startsWith(t, f.text);
+        }));
 
-    figures.count("help-without-name", "help texts with no command name 256 numbers above", 0,
-                  unpaired(library, help, kNameDistance));
-    figures.count("name-without-help", "command names with no help text 256 numbers below", 0,
-                  unpaired(library, names, -kNameDistance));
-    const LengthRange nameLengths = lengthRange(names);
-    figures.value("shortest-command-name", "characters of the shortest command name (20736-20943)", 9,
-                  nameLengths.shortest);
-    figures.value("longest-command-name", "characters of the longest command name", 43, nameLengths.longest);
-    figures.count("name-alphabet", "command names with a character other than a-z, 1-4 and -", 0,
-                  numbersWhere(names, [](std::u16string_view t) { return !std::all_of(t.begin(), t.end(), nameCharacter); }));
-    figures.count("name-without-menu-prefix", "command names not beginning \"menu-\"", 0,
-                  numbersWhere(names, [](std::u16string_view t) { return !startsWith(t, "menu-"); }));
-    figures.count("name-byte-order", "command names not strictly after the one before in byte order", 0,
-                  outOfOrder(names));
-    for (const Group& group : kGroups)
-        figures.count(std::string("menu-group-") + group.label,
-                      std::string("command names of menu ") + group.label + " (menu-<word> or menu-<word>-...)",
-                      group.names, numbersWhere(names, [&](std::u16string_view t) { return inGroup(t, group); }));
+  figures.count("help-without-name", "help texts with no command name 256 numbers above", 0,
+                unpaired(library, help, kNameDistance));
+  figures.count("name-without-help", "command names with no help text 256 numbers below", 0,
+                unpaired(library, names, -kNameDistance));
+  const LengthRange nameLengths = lengthRange(names);
+  figures.value("shortest-command-name", "characters of the shortest command name (20736-20943)", 9,
+                nameLengths.shortest);
+  figures.value("longest-command-name", "characters of the longest command name", 43,
+                nameLengths.longest);
+  figures.count("name-alphabet", "command names with a character other than a-z, 1-4 and -", 0,
+                numbersWhere(names, [](std::u16string_view t) {
+                  return !std::all_of(t.begin(), t.end(), nameCharacter);
+                }));
+  figures.count("name-without-menu-prefix", "command names not beginning \"menu-\"", 0,
+                numbersWhere(names, [](std::u16string_view t) { return !startsWith(t, "menu-"); }));
+  figures.count("name-byte-order", "command names not strictly after the one before in byte order",
+                0, outOfOrder(names));
+  for (const Group& group : kGroups)
+    figures.count(
+        std::string("menu-group-") + group.label,
+        std::string("command names of menu ") + group.label + " (menu-<word> or menu-<word>-...)",
+        group.names, numbersWhere(names, [&](std::u16string_view t) { return inGroup(t, group); }));
 
-    figures.count("menu-labels", "labels in the block 2048-2063", 13, numbersWhere(labels, [](auto) { return true; }));
-    figures.count("menu-labels-with-ellipsis", "labels ending \"...\"", 3,
-                  numbersWhere(labels, [](std::u16string_view t) { return endsWith(t, "..."); }));
-    figures.count("menu-labels-with-mnemonic", "labels with an & mark", 3,
-                  numbersWhere(labels, [](std::u16string_view t) { return t.find(u'&') != t.npos; }));
-    return figures.take();
+  figures.count("menu-labels", "labels in the block 2048-2063", 13,
+                numbersWhere(labels, [](auto) { return true; }));
+  figures.count("menu-labels-with-ellipsis", "labels ending \"...\"", 3,
+                numbersWhere(labels, [](std::u16string_view t) { return endsWith(t, "..."); }));
+  figures.count("menu-labels-with-mnemonic", "labels with an & mark", 3,
+                numbersWhere(labels, [](std::u16string_view t) { return t.find(u'&') != t.npos; }));
+  return figures.take();
 }
 
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

@@ -4,49 +4,49 @@
 // fails on each one that does not hold.
 #pragma once
 
-#include "check.h"
-
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "check.h"
+
 namespace corvmsg_rules {
 
 struct Figure {
-    std::string name;
-    std::string definition; // how the figure is counted, printed beside it
-    long target = 0;
-    long actual = 0;
-    // The numbers counted, or for a figure whose target is 0 the ones that
-    // break the rule; listed when the figure does not hold.
-    std::vector<uint32_t> numbers;
-    // A known, explained difference: printed, but it does not fail.
-    std::string exception;
+  std::string name;
+  std::string definition;  // how the figure is counted, printed beside it
+  long target = 0;
+  long actual = 0;
+  // The numbers counted, or for a figure whose target is 0 the ones that
+  // break the rule; listed when the figure does not hold.
+  std::vector<uint32_t> numbers;
+  // A known, explained difference: printed, but it does not fail.
+  std::string exception;
 
-    bool holds() const { return actual == target; }
+  bool holds() const { return actual == target; }
 };
 using Figures = std::vector<Figure>;
 
 // Collects figures in the order they are reported.
 class FigureList {
-public:
-    // A figure whose actual value is the number of `numbers`.
-    void count(std::string name, std::string definition, long target, std::vector<uint32_t> numbers);
-    // A figure with a plain value (a length, a block number).
-    void value(std::string name, std::string definition, long target, long actual,
-               std::vector<uint32_t> numbers = {});
-    Figures take() { return std::move(figures_); }
+ public:
+  // A figure whose actual value is the number of `numbers`.
+  void count(std::string name, std::string definition, long target, std::vector<uint32_t> numbers);
+  // A figure with a plain value (a length, a block number).
+  void value(std::string name, std::string definition, long target, long actual,
+             std::vector<uint32_t> numbers = {});
+  Figures take() { return std::move(figures_); }
 
-private:
-    Figures figures_;
+ private:
+  Figures figures_;
 };
 
 // Every stored text with its number, in number order.
 struct NumberedText {
-    uint16_t number;
-    std::u16string_view text;
+  uint16_t number;
+  std::u16string_view text;
 };
 std::vector<NumberedText> storedTexts(const StringLibrary& library);
 std::vector<NumberedText> textsBetween(const StringLibrary& library, uint16_t first, uint16_t last);
@@ -72,26 +72,25 @@ void reportFigures(const Figures& figures, Failures& failures, std::ostream* out
 // Helpers for the paired tables (command help texts and names, script
 // variable names and descriptions).
 struct LengthRange {
-    long shortest = 0, longest = 0;
+  long shortest = 0, longest = 0;
 };
 LengthRange lengthRange(const std::vector<NumberedText>& texts);
 
 // Numbers in `texts` for which `predicate(text)` holds.
 template <typename Predicate>
-std::vector<uint32_t> numbersWhere(const std::vector<NumberedText>& texts, Predicate predicate)
-{
-    std::vector<uint32_t> numbers;
-    for (const NumberedText& t : texts)
-        if (predicate(t.text))
-            numbers.push_back(t.number);
-    return numbers;
+std::vector<uint32_t> numbersWhere(const std::vector<NumberedText>& texts, Predicate predicate) {
+  std::vector<uint32_t> numbers;
+  for (const NumberedText& t : texts)
+    if (predicate(t.text)) numbers.push_back(t.number);
+  return numbers;
 }
 
 // Entries of `from` with no text `distance` numbers away.
-std::vector<uint32_t> unpaired(const StringLibrary& library, const std::vector<NumberedText>& from, int distance);
+std::vector<uint32_t> unpaired(const StringLibrary& library, const std::vector<NumberedText>& from,
+                               int distance);
 
 // Names that do not sort strictly after the name before them, comparing
 // code unit by code unit (byte order for ASCII), or ignoring ASCII case.
 std::vector<uint32_t> outOfOrder(const std::vector<NumberedText>& names, bool ignoreCase = false);
 
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

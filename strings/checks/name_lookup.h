@@ -6,34 +6,36 @@
 // the same way, so they find what the application finds.
 #pragma once
 
-#include "string_library.h"
-
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "string_library.h"
 
 namespace corvmsg_rules {
 
 using reader::StringLibrary;
 
 struct NameTable {
-    std::string_view kind;       // what a name names, for messages: "command"
-    std::string_view pairedKind; // what the paired text is: "help text"
-    uint16_t first = 0;          // number of the first name
-    uint16_t last = 0;           // number of the last name
-    int pairedDistance = 0;      // paired text's number minus the name's number
+  std::string_view kind;        // what a name names, for messages: "command"
+  std::string_view pairedKind;  // what the paired text is: "help text"
+  uint16_t first = 0;           // number of the first name
+  uint16_t last = 0;            // number of the last name
+  int pairedDistance = 0;       // paired text's number minus the name's number
 };
 
 // Command names 20736-20943, each 256 above its help text.
 inline constexpr NameTable commandNameTable{"command", "help text", 20736, 20943, -256};
 // Script variable names 24576-25179, each 2048 below its description.
-inline constexpr NameTable scriptVariableTable{"script variable", "description", 24576, 25179, 2048};
+inline constexpr NameTable scriptVariableTable{"script variable", "description", 24576, 25179,
+                                               2048};
 
 // The number of the name that equals `name` byte for byte, found by
 // bisection; nullopt when the table does not hold it. Numbers without a text
 // inside the table are stepped over.
-std::optional<uint16_t> findName(const StringLibrary& library, const NameTable& table, std::string_view name);
+std::optional<uint16_t> findName(const StringLibrary& library, const NameTable& table,
+                                 std::string_view name);
 
 // The numbers of every name that begins with `prefix`, in table order: a
 // bisection to the first of them, then a walk while the names still match.
@@ -49,4 +51,4 @@ std::optional<uint16_t> findNameIgnoringCase(const StringLibrary& library, const
 // The number of the text paired with the name at `nameNumber`.
 uint16_t pairedNumber(const NameTable& table, uint16_t nameNumber);
 
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

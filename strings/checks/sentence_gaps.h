@@ -24,4 +24,4 @@ std::vector<size_t> sentenceGaps(std::u16string_view text);
 // How the figures read the gaps, printed beside them.
 extern const char* const kSentenceGapDefinition;
 
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

@@ -1,7 +1,7 @@
 // Checks of every stored text: repertoire, length and forbidden sequences.
-#include "check.h"
-
 #include <string_view>
+
+#include "check.h"
 
 namespace corvmsg_rules {
 namespace {
@@ -10,71 +10,63 @@ constexpr size_t kShortest = 2, kLongest = 156;
 
 // Collects the numbers of the texts for which `broken` holds into one failure.
 template <typename Predicate>
-void textsWhere(const StringLibrary& library, Failures& failures, const std::string& message, Predicate broken)
-{
-    std::vector<uint32_t> numbers;
-    for (const StringBlock& block : library.stringBlocks()) {
-        for (uint32_t k = 0; k < 16; ++k) {
-            const uint16_t number = static_cast<uint16_t>((block.number - 1) * 16 + k);
-            const std::u16string_view text = library.view(number);
-            if (!text.empty() && broken(text))
-                numbers.push_back(number);
-        }
+void textsWhere(const StringLibrary& library, Failures& failures, const std::string& message,
+                Predicate broken) {
+  std::vector<uint32_t> numbers;
+  for (const StringBlock& block : library.stringBlocks()) {
+    for (uint32_t k = 0; k < 16; ++k) {
+      const uint16_t number = static_cast<uint16_t>((block.number - 1) * 16 + k);
+      const std::u16string_view text = library.view(number);
+      if (!text.empty() && broken(text)) numbers.push_back(number);
     }
-    if (!numbers.empty())
-        failures.push_back({message, numbers});
+  }
+  if (!numbers.empty()) failures.push_back({message, numbers});
 }
 
-bool allowed(char16_t c)
-{
-    return (c >= 0x20 && c <= 0x7E) || c == u'\n' || c == u'\r' || c == u'\t' || c == 0x00C5 || c == 0x00B0 ||
-           c == 0x00FC;
+bool allowed(char16_t c) {
+  return (c >= 0x20 && c <= 0x7E) || c == u'\n' || c == u'\r' || c == u'\t' || c == 0x00C5 ||
+         c == 0x00B0 || c == 0x00FC;
 }
 
-} // namespace
+}  // namespace
 
-void checkNoNul(const StringLibrary& library, Failures& failures)
-{
-    textsWhere(library, failures, "texts containing NUL",
-               [](std::u16string_view t) { return t.find(char16_t{0}) != t.npos; });
+void checkNoNul(const StringLibrary& library, Failures& failures) {
+  textsWhere(library, failures, "texts containing NUL",
+             [](std::u16string_view t) { return t.find(char16_t{0}) != t.npos; });
 }
 
-void checkRepertoire(const StringLibrary& library, Failures& failures)
-{
-    textsWhere(library, failures, "texts with characters outside the repertoire", [](std::u16string_view t) {
-        for (char16_t c : t)
-            if (c != 0 && !allowed(c))
-                return true;
-        return false;
-    });
+void checkRepertoire(const StringLibrary& library, Failures& failures) {
+  textsWhere(library, failures, "texts with characters outside the repertoire",
+             [](std::u16string_view t) {
+               for (char16_t c : t)
+                 if (c != 0 && !allowed(c)) return true;
+               return false;
+             });
 }
 
-void checkNoQuotes(const StringLibrary& library, Failures& failures)
-{
-    textsWhere(library, failures, "texts containing a double quote or a backtick",
-               [](std::u16string_view t) { return t.find_first_of(u"\"`") != t.npos; });
+void checkNoQuotes(const StringLibrary& library, Failures& failures) {
+  textsWhere(library, failures, "texts containing a double quote or a backtick",
+             [](std::u16string_view t) { return t.find_first_of(u"\"`") != t.npos; });
 }
 
-void checkTextLength(const StringLibrary& library, Failures& failures)
-{
-    textsWhere(library, failures, "texts shorter than 2 or longer than 156 characters",
-               [](std::u16string_view t) { return t.size() < kShortest || t.size() > kLongest; });
+void checkTextLength(const StringLibrary& library, Failures& failures) {
+  textsWhere(library, failures, "texts shorter than 2 or longer than 156 characters",
+             [](std::u16string_view t) { return t.size() < kShortest || t.size() > kLongest; });
 }
 
-void checkNoCrLf(const StringLibrary& library, Failures& failures)
-{
-    textsWhere(library, failures, "texts containing CR LF",
-               [](std::u16string_view t) { return t.find(u"\r\n") != t.npos; });
+void checkNoCrLf(const StringLibrary& library, Failures& failures) {
+  textsWhere(library, failures, "texts containing CR LF",
+             [](std::u16string_view t) { return t.find(u"\r\n") != t.npos; });
 }
 
-void checkNoTrailingBlank(const StringLibrary& library, Failures& failures)
-{
-    textsWhere(library, failures, "texts ending with a blank", [](std::u16string_view t) { return t.back() == u' '; });
+void checkNoTrailingBlank(const StringLibrary& library, Failures& failures) {
+  textsWhere(library, failures, "texts ending with a blank",
+             [](std::u16string_view t) { return t.back() == u' '; });
 }
 
-void checkNoDoublePercent(const StringLibrary& library, Failures& failures)
-{
-    textsWhere(library, failures, "texts containing %%", [](std::u16string_view t) { return t.find(u"%%") != t.npos; });
+void checkNoDoublePercent(const StringLibrary& library, Failures& failures) {
+  textsWhere(library, failures, "texts containing %%",
+             [](std::u16string_view t) { return t.find(u"%%") != t.npos; });
 }
 
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

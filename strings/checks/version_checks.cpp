@@ -1,44 +1,39 @@
 // Checks of the version block, field by field.
-#include "check.h"
-
-#include "text_codec.h"
-
 #include <cstdio>
+
+#include "check.h"
+#include "text_codec.h"
 
 namespace corvmsg_rules {
 namespace {
 
-std::string hex8(uint32_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
+std::string hex8(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", value);
+  return text;
 }
 
-std::string hex4(uint16_t value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", value);
-    return text;
+std::string hex4(uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", value);
+  return text;
 }
 
-std::optional<VersionBlock> readVersion(const StringLibrary& library, Failures& failures)
-{
-    try {
-        auto version = library.version();
-        if (!version)
-            failures.push_back({"no version block (type 16, name 1)", {}});
-        return version;
-    } catch (const ReadError& e) {
-        failures.push_back({e.what(), {}});
-        return std::nullopt;
-    }
+std::optional<VersionBlock> readVersion(const StringLibrary& library, Failures& failures) {
+  try {
+    auto version = library.version();
+    if (!version) failures.push_back({"no version block (type 16, name 1)", {}});
+    return version;
+  } catch (const ReadError& e) {
+    failures.push_back({e.what(), {}});
+    return std::nullopt;
+  }
 }
 
 struct FixedField {
-    const char* name;
-    uint32_t VersionBlock::*field;
-    uint32_t expected;
+  const char* name;
+  uint32_t VersionBlock::*field;
+  uint32_t expected;
 };
 
 const FixedField kFixedFields[] = {
@@ -70,84 +65,77 @@ const std::pair<const char16_t*, const char16_t*> kStringEntries[] = {
     {u"ProductVersion", u"8.0"},
 };
 
-} // namespace
+}  // namespace
 
-void checkVersionFixedPart(const StringLibrary& library, Failures& failures)
-{
-    const auto version = readVersion(library, failures);
-    if (!version)
-        return;
-    for (const FixedField& f : kFixedFields)
-        if ((*version).*f.field != f.expected)
-            failures.push_back({std::string(f.name) + " is " + hex8((*version).*f.field) + ", expected " +
-                                    hex8(f.expected),
-                                {}});
+void checkVersionFixedPart(const StringLibrary& library, Failures& failures) {
+  const auto version = readVersion(library, failures);
+  if (!version) return;
+  for (const FixedField& f : kFixedFields)
+    if ((*version).*f.field != f.expected)
+      failures.push_back({std::string(f.name) + " is " + hex8((*version).*f.field) + ", expected " +
+                              hex8(f.expected),
+                          {}});
 }
 
-void checkVersionStrings(const StringLibrary& library, Failures& failures)
-{
-    checkVersionStringsKeyed(library, failures, u"040904E4");
+void checkVersionStrings(const StringLibrary& library, Failures& failures) {
+  checkVersionStringsKeyed(library, failures, u"040904E4");
 }
 
-void checkVersionStringsKeyed(const StringLibrary& library, Failures& failures, std::u16string_view tableKey)
-{
-    const auto version = readVersion(library, failures);
-    if (!version)
-        return;
-    if (version->stringTables.size() != 1 || version->stringTables[0].first != tableKey) {
-        std::string keys;
-        for (const auto& table : version->stringTables)
-            keys += (keys.empty() ? "" : ", ") + common::Utf16ToUtf8(table.first);
-        failures.push_back({"expected one string table " + common::Utf16ToUtf8(tableKey) + ", found " +
-                                std::to_string(version->stringTables.size()) + (keys.empty() ? "" : ": " + keys),
-                            {}});
-        if (version->stringTables.empty())
-            return;
+void checkVersionStringsKeyed(const StringLibrary& library, Failures& failures,
+                              std::u16string_view tableKey) {
+  const auto version = readVersion(library, failures);
+  if (!version) return;
+  if (version->stringTables.size() != 1 || version->stringTables[0].first != tableKey) {
+    std::string keys;
+    for (const auto& table : version->stringTables)
+      keys += (keys.empty() ? "" : ", ") + common::Utf16ToUtf8(table.first);
+    failures.push_back({"expected one string table " + common::Utf16ToUtf8(tableKey) + ", found " +
+                            std::to_string(version->stringTables.size()) +
+                            (keys.empty() ? "" : ": " + keys),
+                        {}});
+    if (version->stringTables.empty()) return;
+  }
+  const auto& entries = version->stringTables[0].second;
+  const size_t expectedCount = std::size(kStringEntries);
+  if (entries.size() != expectedCount)
+    failures.push_back({"string table has " + std::to_string(entries.size()) +
+                            " entries, expected " + std::to_string(expectedCount),
+                        {}});
+  for (size_t i = 0; i < std::min(entries.size(), expectedCount); ++i) {
+    const auto& [key, value] = entries[i];
+    const auto& [expectedKey, expectedValue] = kStringEntries[i];
+    if (key != expectedKey) {
+      failures.push_back({"entry " + std::to_string(i + 1) + " is " + common::Utf16ToUtf8(key) +
+                              ", expected " + common::Utf16ToUtf8(expectedKey),
+                          {}});
+    } else if (std::u16string_view(expectedValue).empty() ? value.empty()
+                                                          : value != expectedValue) {
+      std::string message = common::Utf16ToUtf8(key);
+      message += " is \"" + common::Utf16ToUtf8(value) + "\", expected ";
+      if (std::u16string_view(expectedValue).empty())
+        message += "a non-empty text";
+      else
+        message += "\"" + common::Utf16ToUtf8(expectedValue) + "\"";
+      failures.push_back({message, {}});
     }
-    const auto& entries = version->stringTables[0].second;
-    const size_t expectedCount = std::size(kStringEntries);
-    if (entries.size() != expectedCount)
-        failures.push_back({"string table has " + std::to_string(entries.size()) + " entries, expected " +
-                                std::to_string(expectedCount),
-                            {}});
-    for (size_t i = 0; i < std::min(entries.size(), expectedCount); ++i) {
-        const auto& [key, value] = entries[i];
-        const auto& [expectedKey, expectedValue] = kStringEntries[i];
-        if (key != expectedKey) {
-            failures.push_back({"entry " + std::to_string(i + 1) + " is " + common::Utf16ToUtf8(key) + ", expected " +
-                                    common::Utf16ToUtf8(expectedKey),
-                                {}});
-        } else if (std::u16string_view(expectedValue).empty() ? value.empty() : value != expectedValue) {
-            std::string message = common::Utf16ToUtf8(key);
-            message += " is \"" + common::Utf16ToUtf8(value) + "\", expected ";
-            if (std::u16string_view(expectedValue).empty())
-                message += "a non-empty text";
-            else
-                message += "\"" + common::Utf16ToUtf8(expectedValue) + "\"";
-            failures.push_back({message, {}});
-        }
-    }
+  }
 }
 
-void checkVersionTranslation(const StringLibrary& library, Failures& failures)
-{
-    checkVersionTranslationIs(library, failures, 0x0409, 0x04E4);
+void checkVersionTranslation(const StringLibrary& library, Failures& failures) {
+  checkVersionTranslationIs(library, failures, 0x0409, 0x04E4);
 }
 
-void checkVersionTranslationIs(const StringLibrary& library, Failures& failures, uint16_t language, uint16_t codePage)
-{
-    const auto version = readVersion(library, failures);
-    if (!version)
-        return;
-    if (version->translation != std::vector<uint16_t>{language, codePage}) {
-        std::string message = "Translation is";
-        for (uint16_t w : version->translation)
-            message.append(" ").append(hex4(w));
-        if (version->translation.empty())
-            message += " missing";
-        message += ", expected " + hex4(language) + " " + hex4(codePage);
-        failures.push_back({message, {}});
-    }
+void checkVersionTranslationIs(const StringLibrary& library, Failures& failures, uint16_t language,
+                               uint16_t codePage) {
+  const auto version = readVersion(library, failures);
+  if (!version) return;
+  if (version->translation != std::vector<uint16_t>{language, codePage}) {
+    std::string message = "Translation is";
+    for (uint16_t w : version->translation) message.append(" ").append(hex4(w));
+    if (version->translation.empty()) message += " missing";
+    message += ", expected " + hex4(language) + " " + hex4(codePage);
+    failures.push_back({message, {}});
+  }
 }
 
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

@@ -12,22 +12,22 @@
 namespace corvmsg_rules {
 
 class XmlError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 struct XmlElement {
-    std::string namespaceUri;
-    std::string localName;
-    // Attributes other than namespace declarations, by their written names.
-    std::vector<std::pair<std::string, std::string>> attributes;
-    std::vector<XmlElement> children;
-    bool hasText = false; // non-blank character data directly inside
+  std::string namespaceUri;
+  std::string localName;
+  // Attributes other than namespace declarations, by their written names.
+  std::vector<std::pair<std::string, std::string>> attributes;
+  std::vector<XmlElement> children;
+  bool hasText = false;  // non-blank character data directly inside
 
-    const std::string* attribute(std::string_view name) const;
+  const std::string* attribute(std::string_view name) const;
 };
 
 // Throws XmlError naming the byte offset of the first thing it cannot read.
 XmlElement parseXml(std::string_view document);
 
-} // namespace corvmsg_rules
+}  // namespace corvmsg_rules

@@ -20,10 +20,12 @@ constexpr std::array kTables = {
     TextTable{12288, 18784, "error and warning messages"},
     TextTable{20004, 20093, "Windows Sockets error texts"},
     TextTable{21001, 21004, "host-name look-up error texts"},
-    TextTable{20480, 20687, "command help texts", kLongestText, true, &corvmsg_rules::commandNameTable},
+    TextTable{20480, 20687, "command help texts", kLongestText, true,
+              &corvmsg_rules::commandNameTable},
     TextTable{20736, 20943, "command names"},
     TextTable{24576, 25179, "script variable names"},
-    TextTable{26624, 27227, "script variable descriptions", 79, true, &corvmsg_rules::scriptVariableTable},
+    TextTable{26624, 27227, "script variable descriptions", 79, true,
+              &corvmsg_rules::scriptVariableTable},
 };
 
 }  // namespace

@@ -63,7 +63,8 @@ void compareWithEnglish(const reader::StringLibrary& english,
 
 // A check of the English library that a translated one meets as it is.
 LibraryCheck shared(const corvmsg_rules::Check& check) {
-  return {check.name, check.rule, [&check](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
+  return {check.name, check.rule,
+          [&check](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
             corvmsg_rules::runCheck(check, l, f, nullptr);
           }};
 }

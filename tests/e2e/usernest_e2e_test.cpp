@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "../support/utf16_file.h"
 #include "platform/portable/code_page.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/reg_key.h"
-#include "../support/utf16_file.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ const RegKey* Find(const RegKey& root, const std::string& path) {
 }
 
 // Every value below a key as "SECTION|NAME" -> data, names in capitals.
-void Collect(const RegKey& key, const std::u16string& path, std::map<std::u16string, std::vector<std::uint8_t>>& out) {
+void Collect(const RegKey& key, const std::u16string& path,
+             std::map<std::u16string, std::vector<std::uint8_t>>& out) {
   const auto upper = [](std::u16string s) {
     for (char16_t& c : s) c = FoldCase(c);
     return s;
@@ -81,10 +82,11 @@ class UsernestEndToEnd : public ::testing::Test {
   RunResult Usernest(const std::string& answers, const fs::path& machineHive) {
     fs::path input = folder / "answers.txt";
     std::ofstream(input) << answers;
-    const std::string command = "USERNEST_MACHINE_HIVE='" + machineHive.string() + "' USERNEST_USER_HIVE='" +
-                                userHive.string() + "' TMPDIR='" + (folder / "tmp").string() + "' '" +
-                                USERNEST_PROGRAM + "' < '" + input.string() + "' > '" + (folder / "out").string() +
-                                "' 2> '" + (folder / "err").string() + "'";
+    const std::string command = "USERNEST_MACHINE_HIVE='" + machineHive.string() +
+                                "' USERNEST_USER_HIVE='" + userHive.string() + "' TMPDIR='" +
+                                (folder / "tmp").string() + "' '" + USERNEST_PROGRAM + "' < '" +
+                                input.string() + "' > '" + (folder / "out").string() + "' 2> '" +
+                                (folder / "err").string() + "'";
     RunResult run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -117,13 +119,15 @@ TEST_F(UsernestEndToEnd, YesCopiesTheWholeInstallationAndKeepsTheUsersOwnValues)
 
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_NE(run.out.find("Setup Corvane 3.0 registry settings for current user?"), std::string::npos);
+  EXPECT_NE(run.out.find("Setup Corvane 3.0 registry settings for current user?"),
+            std::string::npos);
   EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos);
 
   const std::string bytes = ReadBytes(userHive);
   ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
   const std::u16string text = Utf16Text(bytes);
-  EXPECT_TRUE(text.starts_with(u"Windows Registry Editor Version 5.00\r\n\r\n")) << Utf16ToUtf8(text.substr(0, 80));
+  EXPECT_TRUE(text.starts_with(u"Windows Registry Editor Version 5.00\r\n\r\n"))
+      << Utf16ToUtf8(text.substr(0, 80));
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\n') {
       ASSERT_TRUE(i > 0 && text[i - 1] == u'\r') << "bare line feed at " << i;
@@ -148,15 +152,19 @@ TEST_F(UsernestEndToEnd, NoWritesOnlyTheTemporaryFolderValues) {
 
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos);
-  const std::u16string expected = u"Windows Registry Editor Version 5.00\r\n\r\n"
-                                  u"[HKEY_CURRENT_USER\\SOFTWARE]\r\n\r\n"
-                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel]\r\n\r\n"
-                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite]\r\n\r\n"
-                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0]\r\n\r\n"
-                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path]\r\n"
-                                  u"\"CorvTempPath\"=\"" + Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n"
-                                  u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\AbInitio]\r\n"
-                                  u"\"IntegralPath\"=\"" + Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
+  const std::u16string expected =
+      u"Windows Registry Editor Version 5.00\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\SOFTWARE]\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel]\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite]\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0]\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path]\r\n"
+      u"\"CorvTempPath\"=\"" +
+      Utf8ToUtf16(TempFolder()) +
+      u"\"\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\AbInitio]\r\n"
+      u"\"IntegralPath\"=\"" +
+      Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
   EXPECT_EQ(Utf16ToUtf8(Utf16Text(ReadBytes(userHive))), Utf16ToUtf8(expected));
 }
 
@@ -175,10 +183,12 @@ TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
   const RunResult run = Usernest("y\n\n", broken);
 
   EXPECT_EQ(run.status, 3) << run.err;
-  EXPECT_NE(run.out.find("Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\amber\\amber99\\FILEFORMAT"
-                         " not found.\nCorvane 3.0 is improperly installed.\n\nPlease install Corvane 3.0 (while "
-                         "logged on as Administrator) before setting up the user registry\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find(
+          "Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\amber\\amber99\\FILEFORMAT"
+          " not found.\nCorvane 3.0 is improperly installed.\n\nPlease install Corvane 3.0 (while "
+          "logged on as Administrator) before setting up the user registry\n"),
+      std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("setup complete"), std::string::npos);
 
@@ -194,7 +204,8 @@ TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
   const RunResult run = Usernest("\n", folder / "no-such-machine.reg");
 
   EXPECT_EQ(run.status, 2) << run.err;
-  EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!\n\nPlease install Corvane 3.0"), std::string::npos);
+  EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!\n\nPlease install Corvane 3.0"),
+            std::string::npos);
   EXPECT_EQ(run.out.find("Setup Corvane 3.0 registry settings"), std::string::npos);
   const RegKey user = LoadUserHive();
   for (const char* section : {"\\Path", "\\AbInitio"}) {
@@ -235,7 +246,8 @@ TEST_F(UsernestEndToEnd, UnsavableUserHiveEndsWithAStatusOfItsOwn) {
     userHive = c.hive;
     const RunResult run = Usernest(c.answers, SAMPLE_INSTALLATION);
     EXPECT_EQ(run.status, 5);
-    EXPECT_TRUE(run.err.starts_with("usernest: cannot save " + userHive.string() + ": ")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("usernest: cannot save " + userHive.string() + ": "))
+        << run.err;
     EXPECT_NE(run.out.find(c.lastBox), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(c.hive));
   }
@@ -244,8 +256,9 @@ TEST_F(UsernestEndToEnd, UnsavableUserHiveEndsWithAStatusOfItsOwn) {
 TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunEndsWithStatus5) {
   // A hive without write bits stays as it is even for root, who could
   // otherwise write it; the dialogs go on as they would on Windows.
-  const std::string old = Utf16File(u"Windows Registry Editor Version 5.00\r\n\r\n"
-                                    u"[HKEY_CURRENT_USER\\SOFTWARE\\Mine]\r\n\"Kept\"=\"yes\"\r\n\r\n");
+  const std::string old = Utf16File(
+      u"Windows Registry Editor Version 5.00\r\n\r\n"
+      u"[HKEY_CURRENT_USER\\SOFTWARE\\Mine]\r\n\"Kept\"=\"yes\"\r\n\r\n");
   std::ofstream(userHive, std::ios::binary) << old;
   const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   fs::permissions(userHive, readOnly);

@@ -3,19 +3,19 @@
 // comes in the ANSI code page or as UTF-16 with a byte-order mark, and what
 // the writer makes of a parsed tree must parse back to the same tree and
 // write out to the same bytes.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../support/utf16_file.h"
 #include "platform/portable/code_page.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/reg_key.h"
-#include "../support/utf16_file.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 bool SameOrWidened(const RegValue& ansi, const RegValue& wide) {
   if (ansi.data == wide.data) return true;
   if (ansi.type != 1 && ansi.type != 2 && ansi.type != 7) return false;
-  const std::u16string text = AnsiToUtf16(std::string_view(reinterpret_cast<const char*>(wide.data.data()), wide.data.size()));
+  const std::u16string text = AnsiToUtf16(
+      std::string_view(reinterpret_cast<const char*>(wide.data.data()), wide.data.size()));
   std::vector<std::uint8_t> widened = StringData(text);
   widened.resize(widened.size() - 2);
   return ansi.data == widened;
@@ -39,11 +40,13 @@ bool SameOrWidened(const RegValue& ansi, const RegValue& wide) {
 
 // The same tree; `wideText` lets text data differ as SameOrWidened says.
 bool SameTree(const RegKey& a, const RegKey& b, bool wideText = false) {
-  if (a.Name() != b.Name() || a.Values().size() != b.Values().size() || a.Subkeys().size() != b.Subkeys().size()) {
+  if (a.Name() != b.Name() || a.Values().size() != b.Values().size() ||
+      a.Subkeys().size() != b.Subkeys().size()) {
     return false;
   }
   const auto sameValue = [&](const RegValue& x, const RegValue& y) {
-    return x.name == y.name && x.type == y.type && (wideText ? SameOrWidened(x, y) : x.data == y.data);
+    return x.name == y.name && x.type == y.type &&
+           (wideText ? SameOrWidened(x, y) : x.data == y.data);
   };
   const auto sameKey = [&](const RegKey& x, const RegKey& y) { return SameTree(x, y, wideText); };
   return std::equal(a.Values().begin(), a.Values().end(), b.Values().begin(), sameValue) &&
@@ -70,8 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Text without a byte-order mark is ANSI; its UTF-16 twin must read alike.
   if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xEF\xBB\xBF")) {
     const std::optional<RegKey> twin = Parse(Utf16File(AnsiToUtf16(bytes)));
-    if (parsed.has_value() != twin.has_value()) Fault("the ANSI text and its UTF-16 twin parse differently");
-    if (parsed && !SameTree(*parsed, *twin, true)) Fault("the ANSI text and its UTF-16 twin give different trees");
+    if (parsed.has_value() != twin.has_value())
+      Fault("the ANSI text and its UTF-16 twin parse differently");
+    if (parsed && !SameTree(*parsed, *twin, true))
+      Fault("the ANSI text and its UTF-16 twin give different trees");
   }
   if (!parsed) return 0;
 

@@ -1,181 +1,178 @@
 // Fetching texts by number the way LoadStringW and LoadStringA do.
-#include "pe_builder.h"
-#include "string_library.h"
-#include "text_codec.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "pe_builder.h"
+#include "string_library.h"
+#include "text_codec.h"
 
 namespace {
 
 using reader::StringLibrary;
 
-const StringLibrary& goodLibrary()
-{
-    static const StringLibrary library = StringLibrary::fromBytes(testpe::build(testpe::library()), "good.dll");
-    return library;
+const StringLibrary& goodLibrary() {
+  static const StringLibrary library =
+      StringLibrary::fromBytes(testpe::build(testpe::library()), "good.dll");
+  return library;
 }
 
 constexpr char16_t kUntouched = 0xBEEF;
 
 struct WideCase {
-    uint16_t id;
-    int bufferChars;
-    int expected;
-    std::u16string text;
-    bool touched = true; // whether the NUL is written
+  uint16_t id;
+  int bufferChars;
+  int expected;
+  std::u16string text;
+  bool touched = true;  // whether the NUL is written
 };
 
-TEST(LoadStringW, CopiesTruncatesAndTerminatesLikeWindows)
-{
-    const WideCase cases[] = {
-        {16, 100, 9, u"Lone pair"},
-        {15, 100, 0, u"", false},   // block 1 not stored: buffer untouched
-        {22, 100, 0, u""},          // empty entry inside stored block 2
-        {271, 100, 0, u"", false},  // block 17 not stored
-        {273, 100, 0, u""},         // empty entry just after a text
-        {272, 100, 18, u"Later in the block"},
-        {27227, 100, 16, u"Last description"},
-        {27228, 100, 0, u""},
-        {65535, 100, 0, u"", false}, // highest number, block 4096
-        {20, 100, 32, u"Line feed then carriage return\n\r"},
-        {16, 1, 0, u"", false},     // room for the NUL only: untouched
-        {16, 2, 1, u"L"},
-        {16, 9, 8, u"Lone pai"},    // one short of the text
-        {16, 10, 9, u"Lone pair"},  // exactly the text and its NUL
-        {15, 1, 0, u"", false},
-        {22, 1, 0, u"", false},
-        {22, 2, 0, u""},            // empty entry of a stored block: NUL written
-        {65535, 2, 0, u"", false},
-    };
-    for (const WideCase& c : cases) {
-        SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferChars));
-        std::vector<char16_t> buffer(static_cast<size_t>(c.bufferChars) + 4, kUntouched);
-        EXPECT_EQ(goodLibrary().loadStringW(c.id, buffer.data(), c.bufferChars), c.expected);
-        if (!c.touched) {
-            EXPECT_EQ(buffer[0], kUntouched);
-            continue;
-        }
-        EXPECT_EQ(std::u16string(buffer.data()), c.text);
-        for (size_t i = c.text.size() + 1; i < buffer.size(); ++i)
-            ASSERT_EQ(buffer[i], kUntouched) << "written past the text's NUL at " << i;
+TEST(LoadStringW, CopiesTruncatesAndTerminatesLikeWindows) {
+  const WideCase cases[] = {
+      {16, 100, 9, u"Lone pair"},
+      {15, 100, 0, u"", false},   // block 1 not stored: buffer untouched
+      {22, 100, 0, u""},          // empty entry inside stored block 2
+      {271, 100, 0, u"", false},  // block 17 not stored
+      {273, 100, 0, u""},         // empty entry just after a text
+      {272, 100, 18, u"Later in the block"},
+      {27227, 100, 16, u"Last description"},
+      {27228, 100, 0, u""},
+      {65535, 100, 0, u"", false},  // highest number, block 4096
+      {20, 100, 32, u"Line feed then carriage return\n\r"},
+      {16, 1, 0, u"", false},  // room for the NUL only: untouched
+      {16, 2, 1, u"L"},
+      {16, 9, 8, u"Lone pai"},    // one short of the text
+      {16, 10, 9, u"Lone pair"},  // exactly the text and its NUL
+      {15, 1, 0, u"", false},
+      {22, 1, 0, u"", false},
+      {22, 2, 0, u""},  // empty entry of a stored block: NUL written
+      {65535, 2, 0, u"", false},
+  };
+  for (const WideCase& c : cases) {
+    SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferChars));
+    std::vector<char16_t> buffer(static_cast<size_t>(c.bufferChars) + 4, kUntouched);
+    EXPECT_EQ(goodLibrary().loadStringW(c.id, buffer.data(), c.bufferChars), c.expected);
+    if (!c.touched) {
+      EXPECT_EQ(buffer[0], kUntouched);
+      continue;
     }
+    EXPECT_EQ(std::u16string(buffer.data()), c.text);
+    for (size_t i = c.text.size() + 1; i < buffer.size(); ++i)
+      ASSERT_EQ(buffer[i], kUntouched) << "written past the text's NUL at " << i;
+  }
 }
 
-TEST(LoadStringW, ZeroSizedBufferIsLeftAloneAndViewGivesTheTextInPlace)
-{
-    char16_t buffer[2] = {kUntouched, kUntouched};
-    EXPECT_EQ(goodLibrary().loadStringW(16, buffer, 0), 0);
-    EXPECT_EQ(buffer[0], kUntouched);
-    EXPECT_EQ(goodLibrary().view(16), u"Lone pair");
-    EXPECT_TRUE(goodLibrary().view(15).empty());
-    EXPECT_EQ(goodLibrary().view(16).data(), goodLibrary().view(16).data()) << "same storage every time";
+TEST(LoadStringW, ZeroSizedBufferIsLeftAloneAndViewGivesTheTextInPlace) {
+  char16_t buffer[2] = {kUntouched, kUntouched};
+  EXPECT_EQ(goodLibrary().loadStringW(16, buffer, 0), 0);
+  EXPECT_EQ(buffer[0], kUntouched);
+  EXPECT_EQ(goodLibrary().view(16), u"Lone pair");
+  EXPECT_TRUE(goodLibrary().view(15).empty());
+  EXPECT_EQ(goodLibrary().view(16).data(), goodLibrary().view(16).data())
+      << "same storage every time";
 }
 
-TEST(LoadStringA, ConvertsToCodePage1252AndTruncatesByBytes)
-{
-    struct Case {
-        uint16_t id;
-        int bufferBytes;
-        int expected;
-        std::string text;
-    };
-    const Case cases[] = {
-        {17, 100, 17, "Bond length 1.5 \xC5"},
-        {18, 100, 12, "Angle 109.5\xB0"},
-        {19, 100, 14, "H\xFC" "ckel charges"},
-        {17, 17, 16, "Bond length 1.5 "},
-        {16, 2, 1, "L"},
-        {16, 1, 0, ""},
-        {15, 100, 0, ""},
-        {15, 1, 0, ""},  // unlike the wide form, the NUL is written even without a block
-        {22, 100, 0, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferBytes));
-        std::vector<char> buffer(static_cast<size_t>(c.bufferBytes) + 4, '#');
-        EXPECT_EQ(goodLibrary().loadStringA(c.id, buffer.data(), c.bufferBytes), c.expected);
-        EXPECT_EQ(std::string(buffer.data()), c.text);
-        EXPECT_EQ(buffer[c.text.size() + 1], '#');
-    }
+TEST(LoadStringA, ConvertsToCodePage1252AndTruncatesByBytes) {
+  struct Case {
+    uint16_t id;
+    int bufferBytes;
+    int expected;
+    std::string text;
+  };
+  const Case cases[] = {
+      {17, 100, 17, "Bond length 1.5 \xC5"},
+      {18, 100, 12, "Angle 109.5\xB0"},
+      {19, 100, 14,
+       "H\xFC"
+       "ckel charges"},
+      {17, 17, 16, "Bond length 1.5 "},
+      {16, 2, 1, "L"},
+      {16, 1, 0, ""},
+      {15, 100, 0, ""},
+      {15, 1, 0, ""},  // unlike the wide form, the NUL is written even without a block
+      {22, 100, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferBytes));
+    std::vector<char> buffer(static_cast<size_t>(c.bufferBytes) + 4, '#');
+    EXPECT_EQ(goodLibrary().loadStringA(c.id, buffer.data(), c.bufferBytes), c.expected);
+    EXPECT_EQ(std::string(buffer.data()), c.text);
+    EXPECT_EQ(buffer[c.text.size() + 1], '#');
+  }
 }
 
-TEST(LoadStringA, ZeroSizedBufferReturnsMinusOneUntouched)
-{
-    char buffer[1] = {'#'};
-    EXPECT_EQ(goodLibrary().loadStringA(16, buffer, 0), -1);
-    EXPECT_EQ(buffer[0], '#');
+TEST(LoadStringA, ZeroSizedBufferReturnsMinusOneUntouched) {
+  char buffer[1] = {'#'};
+  EXPECT_EQ(goodLibrary().loadStringA(16, buffer, 0), -1);
+  EXPECT_EQ(buffer[0], '#');
 }
 
-TEST(LoadStringA, MapsTheWholeCodePageBestFitsAndReplacesTheRest)
-{
-    // Every byte of code page 1252, the five undefined ones included, comes back as itself.
-    std::u16string everyByte;
-    std::string expected;
-    for (int b = 1; b < 256; ++b) {
-        everyByte += common::Cp1252ToChar(static_cast<unsigned char>(b));
-        expected += static_cast<char>(b);
-    }
-    EXPECT_EQ(common::Cp1252ToChar(0x80), u'\u20AC');
-    EXPECT_EQ(common::Cp1252ToChar(0x81), u'\u0081');
-    EXPECT_EQ(common::Cp1252ToChar(0x9F), u'\u0178');
+TEST(LoadStringA, MapsTheWholeCodePageBestFitsAndReplacesTheRest) {
+  // Every byte of code page 1252, the five undefined ones included, comes back as itself.
+  std::u16string everyByte;
+  std::string expected;
+  for (int b = 1; b < 256; ++b) {
+    everyByte += common::Cp1252ToChar(static_cast<unsigned char>(b));
+    expected += static_cast<char>(b);
+  }
+  EXPECT_EQ(common::Cp1252ToChar(0x80), u'\u20AC');
+  EXPECT_EQ(common::Cp1252ToChar(0x81), u'\u0081');
+  EXPECT_EQ(common::Cp1252ToChar(0x9F), u'\u0178');
 
-    const StringLibrary library = StringLibrary::fromBytes(testpe::build(testpe::library({
-        {32, everyByte.substr(0, 127)},
-        {33, everyByte.substr(127)},
-        // angstrom sign, A with macron, fullwidth A, CJK, C1 control, right-to-left mark
-        {34, u"\u212B \u0100 \uFF21 \u4E2D \u0080 \u200F"},
-    })));
-    EXPECT_EQ(library.cp1252(32) + library.cp1252(33), expected);
-    char buffer[64];
-    EXPECT_EQ(library.loadStringA(34, buffer, sizeof buffer), 11);
-    EXPECT_EQ(std::string(buffer), "\xC5 A A ? ? ?");
+  const StringLibrary library = StringLibrary::fromBytes(testpe::build(testpe::library({
+      {32, everyByte.substr(0, 127)},
+      {33, everyByte.substr(127)},
+      // angstrom sign, A with macron, fullwidth A, CJK, C1 control, right-to-left mark
+      {34, u"\u212B \u0100 \uFF21 \u4E2D \u0080 \u200F"},
+  })));
+  EXPECT_EQ(library.cp1252(32) + library.cp1252(33), expected);
+  char buffer[64];
+  EXPECT_EQ(library.loadStringA(34, buffer, sizeof buffer), 11);
+  EXPECT_EQ(std::string(buffer), "\xC5 A A ? ? ?");
 }
 
-TEST(StringLibrary, TextUtf8AndCp1252FormsAgree)
-{
-    EXPECT_EQ(goodLibrary().text(17), u"Bond length 1.5 \u00C5");
-    EXPECT_EQ(goodLibrary().utf8(17), "Bond length 1.5 \xC3\x85");
-    EXPECT_EQ(goodLibrary().cp1252(19), "H\xFC" "ckel charges");
-    EXPECT_EQ(goodLibrary().utf8(15), "");
+TEST(StringLibrary, TextUtf8AndCp1252FormsAgree) {
+  EXPECT_EQ(goodLibrary().text(17), u"Bond length 1.5 \u00C5");
+  EXPECT_EQ(goodLibrary().utf8(17), "Bond length 1.5 \xC3\x85");
+  EXPECT_EQ(goodLibrary().cp1252(19),
+            "H\xFC"
+            "ckel charges");
+  EXPECT_EQ(goodLibrary().utf8(15), "");
 }
 
-TEST(StringLibrary, PrefersUsEnglishThenTheFirstLanguagePresent)
-{
-    testpe::ImageSpec spec;
-    spec.resources = {
-        {6, 2, 1031, testpe::stringBlock({{0, u"Deutsch"}})},
-        {6, 2, 1033, testpe::stringBlock({{0, u"English"}})},
-        {6, 3, 1036, testpe::stringBlock({{0, u"Fran\u00E7ais"}})},
-        {6, 3, 1040, testpe::stringBlock({{0, u"Italiano"}})},
-    };
-    const StringLibrary library = StringLibrary::fromBytes(testpe::build(spec));
-    EXPECT_EQ(library.text(16), u"English");
-    EXPECT_EQ(library.text(32), u"Fran\u00E7ais");
-    ASSERT_EQ(library.stringBlocks().size(), 2u);
-    EXPECT_EQ(library.stringBlocks()[0].language, 1033u);
+TEST(StringLibrary, PrefersUsEnglishThenTheFirstLanguagePresent) {
+  testpe::ImageSpec spec;
+  spec.resources = {
+      {6, 2, 1031, testpe::stringBlock({{0, u"Deutsch"}})},
+      {6, 2, 1033, testpe::stringBlock({{0, u"English"}})},
+      {6, 3, 1036, testpe::stringBlock({{0, u"Fran\u00E7ais"}})},
+      {6, 3, 1040, testpe::stringBlock({{0, u"Italiano"}})},
+  };
+  const StringLibrary library = StringLibrary::fromBytes(testpe::build(spec));
+  EXPECT_EQ(library.text(16), u"English");
+  EXPECT_EQ(library.text(32), u"Fran\u00E7ais");
+  ASSERT_EQ(library.stringBlocks().size(), 2u);
+  EXPECT_EQ(library.stringBlocks()[0].language, 1033u);
 
-    // On a German system the German block wins; French is still the first of block 3.
-    const StringLibrary german = StringLibrary::fromBytes(testpe::build(spec), "<memory>", 1031);
-    EXPECT_EQ(german.text(16), u"Deutsch");
-    EXPECT_EQ(german.text(32), u"Fran\u00E7ais");
+  // On a German system the German block wins; French is still the first of block 3.
+  const StringLibrary german = StringLibrary::fromBytes(testpe::build(spec), "<memory>", 1031);
+  EXPECT_EQ(german.text(16), u"Deutsch");
+  EXPECT_EQ(german.text(32), u"Fran\u00E7ais");
 }
 
-TEST(StringLibrary, ListsEveryResourceLeafWithItsCodePage)
-{
-    testpe::ImageSpec spec = testpe::library();
-    spec.resources[0].codePage = 0;
-    const StringLibrary library = StringLibrary::fromBytes(testpe::build(spec));
-    // Blocks 2, 18 and 1702, then the version block and the manifest.
-    ASSERT_EQ(library.resources().size(), 5u);
-    EXPECT_EQ(library.resources()[0].type, 6u);
-    EXPECT_EQ(library.resources()[0].name, 2u);
-    EXPECT_EQ(library.resources()[0].codePage, 0u);
-    EXPECT_EQ(library.resources()[1].codePage, 1252u);
-    EXPECT_EQ(library.resources()[4].type, 24u);
-    EXPECT_EQ(library.resources()[4].name, 2u);
-    EXPECT_EQ(library.resources()[4].language, 1033u);
+TEST(StringLibrary, ListsEveryResourceLeafWithItsCodePage) {
+  testpe::ImageSpec spec = testpe::library();
+  spec.resources[0].codePage = 0;
+  const StringLibrary library = StringLibrary::fromBytes(testpe::build(spec));
+  // Blocks 2, 18 and 1702, then the version block and the manifest.
+  ASSERT_EQ(library.resources().size(), 5u);
+  EXPECT_EQ(library.resources()[0].type, 6u);
+  EXPECT_EQ(library.resources()[0].name, 2u);
+  EXPECT_EQ(library.resources()[0].codePage, 0u);
+  EXPECT_EQ(library.resources()[1].codePage, 1252u);
+  EXPECT_EQ(library.resources()[4].type, 24u);
+  EXPECT_EQ(library.resources()[4].name, 2u);
+  EXPECT_EQ(library.resources()[4].language, 1033u);
 }
 
-} // namespace
+}  // namespace

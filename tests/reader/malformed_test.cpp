@@ -1,11 +1,11 @@
 // Malformed files are refused with a ReadError that says what and where,
 // and no damage to a file makes the reader crash, hang or overrun.
-#include "pe_builder.h"
-#include "string_library.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "pe_builder.h"
+#include "string_library.h"
 
 namespace {
 
@@ -17,130 +17,133 @@ using testpe::Layout;
 constexpr uint32_t kHighBit = 0x80000000;
 
 struct Damage {
-    const char* what;
-    std::function<void(Bytes&, const Layout&)> apply;
-    const char* message; // expected in the error
-    const char* where;   // "file offset" or "RVA"
+  const char* what;
+  std::function<void(Bytes&, const Layout&)> apply;
+  const char* message;  // expected in the error
+  const char* where;    // "file offset" or "RVA"
 };
 
-std::string errorOf(const Bytes& bytes)
-{
-    try {
-        StringLibrary::fromBytes(bytes, "damaged.dll");
-    } catch (const ReadError& e) {
-        return e.what();
-    }
-    return "(opened without error)";
+std::string errorOf(const Bytes& bytes) {
+  try {
+    StringLibrary::fromBytes(bytes, "damaged.dll");
+  } catch (const ReadError& e) {
+    return e.what();
+  }
+  return "(opened without error)";
 }
 
-TEST(MalformedFile, IsRefusedWithWhatAndWhere)
-{
-    // Offsets inside the resource section: root directory, its first entry,
-    // the first type directory (root + 16 + 8 * types).
-    const Damage damages[] = {
-        {"file shorter than a DOS header", [](Bytes& b, const Layout&) { b.resize(20); }, "too short", "file offset"},
-        {"no MZ", [](Bytes& b, const Layout&) { b[0] = 'X'; }, "no MZ", "file offset"},
-        {"headers cut short", [](Bytes& b, const Layout& l) { b.resize(l.optionalHeader + 10); },
-         "past the end of the file", "file offset"},
-        {"e_lfanew outside the file", [](Bytes& b, const Layout&) { testpe::put32(b, 0x3C, 0xFFFFFFF0); },
-         "e_lfanew 0xFFFFFFF0 points outside the file", "file offset 0x3C"},
-        {"bad optional header magic", [](Bytes& b, const Layout& l) { testpe::put16(b, l.optionalHeader, 0x999); },
-         "optional header magic", "file offset"},
-        {"section table past the end", [](Bytes& b, const Layout& l) { testpe::put16(b, l.peOffset + 6, 90); },
-         "section table", "file offset"},
-        {"too many sections", [](Bytes& b, const Layout& l) { testpe::put16(b, l.peOffset + 6, 5000); },
-         "too many sections", "file offset"},
-        {"resource RVA in no section",
-         [](Bytes& b, const Layout& l) { testpe::put32(b, l.optionalHeader + 96 + 16, 0x70000); },
-         "lies in no section", "RVA 0x70000"},
-        {"section data outside the file",
-         [](Bytes& b, const Layout& l) { testpe::put32(b, l.sectionTable + 20, 0x7FFF0000); },
-         "outside the file", "RVA 0x1000"},
-        {"resource data RVA in no section",
-         [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0], 0x123456); },
-         "resource data lies in no section", "RVA 0x123456"},
-        {"resource data larger than its section",
-         [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0] + 4, 0x10000); },
-         "runs past the end of section .rsrc", "RVA"},
-        {"directory pointing to itself",
-         [](Bytes& b, const Layout& l) { testpe::put32(b, l.resourceFileOffset + 16 + 4, kHighBit | 0); },
-         "reached twice", "RVA 0x1000"},
-        {"leaf nested deeper than three levels",
-         [](Bytes& b, const Layout& l) {
-             // The language entry of the first leaf points at a directory instead of its data entry.
-             for (uint32_t at = l.resourceFileOffset; at < l.dataEntryOffsets[0]; at += 8)
-                 if (testpe::get32(b, at + 4) == l.dataEntryOffsets[0] - l.resourceFileOffset) {
-                     testpe::put32(b, at + 4, kHighBit | 0x10);
-                     return;
-                 }
-         },
-         "nested deeper than three levels", "RVA"},
-        {"tree of fewer than three levels",
-         [](Bytes& b, const Layout& l) {
-             testpe::put32(b, l.resourceFileOffset + 16 + 4, l.dataEntryOffsets[0] - l.resourceFileOffset);
-         },
-         "fewer than three levels", "RVA 0x1000"},
-        {"huge entry count",
-         [](Bytes& b, const Layout& l) {
-             testpe::put16(b, l.resourceFileOffset + 12, 0xFFFF);
-             testpe::put16(b, l.resourceFileOffset + 14, 0xFFFF);
-         },
-         "131070 entries lies outside the resource directory", "RVA 0x1000"},
-        {"string count beyond its block",
-         [](Bytes& b, const Layout& l) {
-             const uint32_t data = testpe::get32(b, l.dataEntryOffsets[0]) - l.resourceRva + l.resourceFileOffset;
-             testpe::put16(b, data, 0x7FFF);
-         },
-         "string block 2 entry 0 count 32767 runs past the block", "RVA"},
-        {"string block shorter than sixteen entries",
-         [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0] + 4, 1); },
-         "string block 2 ends before entry 0", "RVA"},
-    };
-    const testpe::ImageSpec spec = testpe::library();
-    for (const Damage& d : damages) {
-        SCOPED_TRACE(d.what);
-        Layout layout;
-        Bytes bytes = testpe::build(spec, &layout);
-        d.apply(bytes, layout);
-        const std::string error = errorOf(bytes);
-        EXPECT_NE(error.find("damaged.dll: "), std::string::npos) << error;
-        EXPECT_NE(error.find(d.message), std::string::npos) << error;
-        EXPECT_NE(error.find(d.where), std::string::npos) << error;
-    }
+TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
+  // Offsets inside the resource section: root directory, its first entry,
+  // the first type directory (root + 16 + 8 * types).
+  const Damage damages[] = {
+      {"file shorter than a DOS header", [](Bytes& b, const Layout&) { b.resize(20); }, "too short",
+       "file offset"},
+      {"no MZ", [](Bytes& b, const Layout&) { b[0] = 'X'; }, "no MZ", "file offset"},
+      {"headers cut short", [](Bytes& b, const Layout& l) { b.resize(l.optionalHeader + 10); },
+       "past the end of the file", "file offset"},
+      {"e_lfanew outside the file",
+       [](Bytes& b, const Layout&) { testpe::put32(b, 0x3C, 0xFFFFFFF0); },
+       "e_lfanew 0xFFFFFFF0 points outside the file", "file offset 0x3C"},
+      {"bad optional header magic",
+       [](Bytes& b, const Layout& l) { testpe::put16(b, l.optionalHeader, 0x999); },
+       "optional header magic", "file offset"},
+      {"section table past the end",
+       [](Bytes& b, const Layout& l) { testpe::put16(b, l.peOffset + 6, 90); }, "section table",
+       "file offset"},
+      {"too many sections",
+       [](Bytes& b, const Layout& l) { testpe::put16(b, l.peOffset + 6, 5000); },
+       "too many sections", "file offset"},
+      {"resource RVA in no section",
+       [](Bytes& b, const Layout& l) { testpe::put32(b, l.optionalHeader + 96 + 16, 0x70000); },
+       "lies in no section", "RVA 0x70000"},
+      {"section data outside the file",
+       [](Bytes& b, const Layout& l) { testpe::put32(b, l.sectionTable + 20, 0x7FFF0000); },
+       "outside the file", "RVA 0x1000"},
+      {"resource data RVA in no section",
+       [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0], 0x123456); },
+       "resource data lies in no section", "RVA 0x123456"},
+      {"resource data larger than its section",
+       [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0] + 4, 0x10000); },
+       "runs past the end of section .rsrc", "RVA"},
+      {"directory pointing to itself",
+       [](Bytes& b, const Layout& l) {
+         testpe::put32(b, l.resourceFileOffset + 16 + 4, kHighBit | 0);
+       },
+       "reached twice", "RVA 0x1000"},
+      {"leaf nested deeper than three levels",
+       [](Bytes& b, const Layout& l) {
+         // The language entry of the first leaf points at a directory instead of its data entry.
+         for (uint32_t at = l.resourceFileOffset; at < l.dataEntryOffsets[0]; at += 8)
+           if (testpe::get32(b, at + 4) == l.dataEntryOffsets[0] - l.resourceFileOffset) {
+             testpe::put32(b, at + 4, kHighBit | 0x10);
+             return;
+           }
+       },
+       "nested deeper than three levels", "RVA"},
+      {"tree of fewer than three levels",
+       [](Bytes& b, const Layout& l) {
+         testpe::put32(b, l.resourceFileOffset + 16 + 4,
+                       l.dataEntryOffsets[0] - l.resourceFileOffset);
+       },
+       "fewer than three levels", "RVA 0x1000"},
+      {"huge entry count",
+       [](Bytes& b, const Layout& l) {
+         testpe::put16(b, l.resourceFileOffset + 12, 0xFFFF);
+         testpe::put16(b, l.resourceFileOffset + 14, 0xFFFF);
+       },
+       "131070 entries lies outside the resource directory", "RVA 0x1000"},
+      {"string count beyond its block",
+       [](Bytes& b, const Layout& l) {
+         const uint32_t data =
+             testpe::get32(b, l.dataEntryOffsets[0]) - l.resourceRva + l.resourceFileOffset;
+         testpe::put16(b, data, 0x7FFF);
+       },
+       "string block 2 entry 0 count 32767 runs past the block", "RVA"},
+      {"string block shorter than sixteen entries",
+       [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0] + 4, 1); },
+       "string block 2 ends before entry 0", "RVA"},
+  };
+  const testpe::ImageSpec spec = testpe::library();
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    Layout layout;
+    Bytes bytes = testpe::build(spec, &layout);
+    d.apply(bytes, layout);
+    const std::string error = errorOf(bytes);
+    EXPECT_NE(error.find("damaged.dll: "), std::string::npos) << error;
+    EXPECT_NE(error.find(d.message), std::string::npos) << error;
+    EXPECT_NE(error.find(d.where), std::string::npos) << error;
+  }
 }
 
-TEST(MalformedFile, MissingFileIsAReadError)
-{
-    EXPECT_THROW(StringLibrary::openFile("/nonexistent/corvmsg.dll"), ReadError);
+TEST(MalformedFile, MissingFileIsAReadError) {
+  EXPECT_THROW(StringLibrary::openFile("/nonexistent/corvmsg.dll"), ReadError);
 }
 
 // Every truncation and every single-byte change of a small library either
 // opens or gives a ReadError; under the sanitizers this also proves that no
 // read leaves the buffer.
-TEST(MalformedFile, NoTruncationOrByteChangeCrashes)
-{
-    const Bytes good = testpe::build(testpe::library());
-    auto exercise = [](const Bytes& bytes) {
-        try {
-            const StringLibrary library = StringLibrary::fromBytes(bytes);
-            for (uint32_t id = 0; id <= 0xFFFF; id += 61)
-                (void)library.utf8(static_cast<uint16_t>(id));
-            (void)library.version();
-            (void)library.manifest();
-        } catch (const ReadError&) {
-        }
-    };
-    for (size_t size = 0; size < good.size(); size += 3)
-        exercise(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
-    for (size_t at = 0; at < good.size(); ++at) {
-        if (good[at] == 0 && at > 0x400)
-            continue; // padding of the resource data
-        for (uint8_t value : {uint8_t{0x00}, uint8_t{0xFF}, uint8_t(good[at] ^ 0x80)}) {
-            Bytes bytes = good;
-            bytes[at] = value;
-            exercise(bytes);
-        }
+TEST(MalformedFile, NoTruncationOrByteChangeCrashes) {
+  const Bytes good = testpe::build(testpe::library());
+  auto exercise = [](const Bytes& bytes) {
+    try {
+      const StringLibrary library = StringLibrary::fromBytes(bytes);
+      for (uint32_t id = 0; id <= 0xFFFF; id += 61) (void)library.utf8(static_cast<uint16_t>(id));
+      (void)library.version();
+      (void)library.manifest();
+    } catch (const ReadError&) {
     }
+  };
+  for (size_t size = 0; size < good.size(); size += 3)
+    exercise(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
+  for (size_t at = 0; at < good.size(); ++at) {
+    if (good[at] == 0 && at > 0x400) continue;  // padding of the resource data
+    for (uint8_t value : {uint8_t{0x00}, uint8_t{0xFF}, uint8_t(good[at] ^ 0x80)}) {
+      Bytes bytes = good;
+      bytes[at] = value;
+      exercise(bytes);
+    }
+  }
 }
 
-} // namespace
+}  // namespace

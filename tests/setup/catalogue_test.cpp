@@ -38,21 +38,46 @@ TEST(CatalogueTest, EveryBlockHoldsTheListedNamesInOrder) {
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     SCOPED_TRACE("block " + std::to_string(i + 1) + " [" + listing[i].section + "]");
     EXPECT_EQ(catalogue[i].section, listing[i].section);
-    const std::vector<std::string> names(catalogue[i].valueNames.begin(), catalogue[i].valueNames.end());
+    const std::vector<std::string> names(catalogue[i].valueNames.begin(),
+                                         catalogue[i].valueNames.end());
     EXPECT_EQ(names, listing[i].names);
   }
 }
 
 TEST(CatalogueTest, BlocksInOrderWithTheirSizes) {
   const std::pair<const char*, std::size_t> expected[] = {
-      {"Preferences", 74},     {"Compute", 75},         {"Network", 5},          {"Filter", 4},
-      {"mm+", 4},              {"mm+\\mmplus", 13},     {"amber", 7},            {"amber\\amber2", 14},
-      {"amber\\amber3", 14},   {"amber\\ambers", 14},   {"amber\\amber94", 14},  {"amber\\amber96", 14},
-      {"amber\\amber99", 14},  {"bio+", 7},             {"bio+\\bio83", 13},     {"bio+\\bio85", 13},
-      {"bio+\\charmm19", 13},  {"bio+\\charmm22", 14},  {"bio+\\charmm27", 14},  {"opls", 4},
-      {"opls\\opls", 13},      {"BasisSet", 76},        {"tndo", 4},             {"tndo\\default", 1},
-      {"tndo\\tndo", 1},       {"AbInitio", 10},        {"amber", 7},            {"amber\\amber2", 14},
-      {"amber\\amber3", 14},   {"amber\\ambers", 14},   {"amber\\amber94", 14},  {"amber\\amber96", 14},
+      {"Preferences", 74},
+      {"Compute", 75},
+      {"Network", 5},
+      {"Filter", 4},
+      {"mm+", 4},
+      {"mm+\\mmplus", 13},
+      {"amber", 7},
+      {"amber\\amber2", 14},
+      {"amber\\amber3", 14},
+      {"amber\\ambers", 14},
+      {"amber\\amber94", 14},
+      {"amber\\amber96", 14},
+      {"amber\\amber99", 14},
+      {"bio+", 7},
+      {"bio+\\bio83", 13},
+      {"bio+\\bio85", 13},
+      {"bio+\\charmm19", 13},
+      {"bio+\\charmm22", 14},
+      {"bio+\\charmm27", 14},
+      {"opls", 4},
+      {"opls\\opls", 13},
+      {"BasisSet", 76},
+      {"tndo", 4},
+      {"tndo\\default", 1},
+      {"tndo\\tndo", 1},
+      {"AbInitio", 10},
+      {"amber", 7},
+      {"amber\\amber2", 14},
+      {"amber\\amber3", 14},
+      {"amber\\ambers", 14},
+      {"amber\\amber94", 14},
+      {"amber\\amber96", 14},
   };
   const auto catalogue = SettingsCatalogue();
   ASSERT_EQ(catalogue.size(), std::size(expected));

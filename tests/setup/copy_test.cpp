@@ -16,7 +16,8 @@ class CopySettingDataTest : public ::testing::TestWithParam<CopyCase> {};
 
 TEST_P(CopySettingDataTest, CopiesCleanedTextOrStops) {
   SetupHarness h;
-  PutRawString(MakeKey(h.Machine(), kMachineKey + "\\Compute"), "Optimizer", GetParam().machineData);
+  PutRawString(MakeKey(h.Machine(), kMachineKey + "\\Compute"), "Optimizer",
+               GetParam().machineData);
 
   if (GetParam().expected.empty()) {
     EXPECT_THROW(h.form.CopySetting("Compute", "Optimizer"), ProgramEnd);
@@ -37,10 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"LeadingBlanksLost", "  abc\0"s, "abc\0"s},
                       CopyCase{"TrailingBlanksKept", "abc  \0"s, "abc  \0"s},
                       CopyCase{"NoTerminatingNulLosesLastCharacter", "abc"s, "ab\0"s},
-                      CopyCase{"TextError", "Error\0"s, ""},
-                      CopyCase{"OnlyNul", "\0"s, ""},
+                      CopyCase{"TextError", "Error\0"s, ""}, CopyCase{"OnlyNul", "\0"s, ""},
                       CopyCase{"OnlyBlanks", "    \0"s, ""},
-                      CopyCase{"LongestReadable", std::string(254, 'v') + '\0', std::string(254, 'v') + '\0'},
+                      CopyCase{"LongestReadable", std::string(254, 'v') + '\0',
+                               std::string(254, 'v') + '\0'},
                       CopyCase{"TooLong", std::string(255, 'v') + '\0', ""}),
     [](const auto& instance) { return instance.param.label; });
 
@@ -56,10 +57,11 @@ TEST(CopySettingTest, MissingValueMessageNamesKeySectionAndValue) {
   const ShownBox& box = h.dialogs.shown[0];
   EXPECT_EQ(box.caption, "Usernest");
   EXPECT_EQ(box.buttons, platform::Buttons::Ok);
-  EXPECT_EQ(box.text,
-            "Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path\\CorvLogPath not found.\r"
-            "Corvane 3.0 is improperly installed.\r\r"
-            "Please install Corvane 3.0 (while logged on as Administrator) before setting up the user registry");
+  EXPECT_EQ(
+      box.text,
+      "Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path\\CorvLogPath not found.\r"
+      "Corvane 3.0 is improperly installed.\r\r"
+      "Please install Corvane 3.0 (while logged on as Administrator) before setting up the user registry");
 }
 
 TEST(CopySettingTest, NestedSectionCreatesItsParentKeys) {
@@ -100,7 +102,8 @@ TEST(TempPathsTest, FolderOf255CharactersIsWrittenWhole) {
   EXPECT_EQ(h.form.GetTempDir(), h.tempFolder.folder);
   h.form.SetTempPaths();
   EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTempPath"), h.tempFolder.folder + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\AbInitio", "IntegralPath"), h.tempFolder.folder + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\AbInitio", "IntegralPath"),
+            h.tempFolder.folder + '\0');
 }
 
 TEST(TempPathsTest, FolderThatDoesNotFitOrFailingCallGivesTwoEmptyValues) {

@@ -1,4 +1,6 @@
 // Hive files on disk, the temporary folder and where the hives are found.
+#include "platform/portable/hive_file.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/portable/hive_file.h"
 #include "platform/portable/hive_locations.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/temp_folder.h"
@@ -39,7 +40,8 @@ class HiveFileTest : public ::testing::Test {
   }
 
   std::size_t EntriesInFolder() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
   }
 
   fs::path folder;
@@ -126,7 +128,7 @@ TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlash) {
 }
 
 TEST(PortableTempFolderTest, FolderLongerThan255CharactersIsNotWritten) {
-  const std::string fits = "/" + std::string(253, 't');   // 255 with the closing slash
+  const std::string fits = "/" + std::string(253, 't');     // 255 with the closing slash
   const std::string tooLong = "/" + std::string(254, 't');  // 256
   PortableTempFolder temp;
 

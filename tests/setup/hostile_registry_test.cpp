@@ -59,7 +59,8 @@ class WriteWatch final : public platform::RegistryCalls {
 
  private:
   void Note(RootHandle root, const char* what, const char* name) {
-    if (root != platform::kCurrentUser) outsideUser.push_back(std::string(what) + " " + (name ? name : "(null)"));
+    if (root != platform::kCurrentUser)
+      outsideUser.push_back(std::string(what) + " " + (name ? name : "(null)"));
   }
 
   MemoryRegistry& registry_;
@@ -97,7 +98,8 @@ struct WatchedHarness {
 // ANSI text for the string types (kept as UTF-16, as the registry keeps
 // them) and raw data for every other type.
 void PutValue(RegKey& key, std::u16string_view name, std::uint32_t type, const std::string& bytes) {
-  const bool stringType = type == platform::kRegSz || type == platform::kRegExpandSz || type == platform::kRegMultiSz;
+  const bool stringType =
+      type == platform::kRegSz || type == platform::kRegExpandSz || type == platform::kRegMultiSz;
   std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
   if (stringType) {
     data = StringData(AnsiToUtf16(bytes));
@@ -107,7 +109,8 @@ void PutValue(RegKey& key, std::u16string_view name, std::uint32_t type, const s
 }
 
 // The per-user value's type and its text as the 8-bit calls read it back.
-std::pair<std::uint32_t, std::string> UserValue(RegKey& user, const std::string& keyPath, std::u16string_view name) {
+std::pair<std::uint32_t, std::string> UserValue(RegKey& user, const std::string& keyPath,
+                                                std::u16string_view name) {
   RegKey* key = FindKey(user, keyPath);
   if (key == nullptr) return {0, "<no key>"};
   const RegValue* value = key->FindValue(name);
@@ -141,7 +144,8 @@ TEST_P(HostileDataTest, ReadsAnyTypeAsTextAndCopiesItOrStops) {
   } else {
     h.form.CopySetting("Compute", "Optimizer");
     EXPECT_TRUE(h.dialogs.shown.empty());
-    EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"Optimizer"), std::pair(platform::kRegSz, c.expected));
+    EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"Optimizer"),
+              std::pair(platform::kRegSz, c.expected));
   }
   h.ExpectOnlyUserWritten(machineBefore);
 }
@@ -160,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xC5\xB0\xFC\x80\0"s},
         DataCase{"BinaryLeadingNulsGiveEmptyText", platform::kRegBinary, "\0abc\0"s, "\0"s},
         DataCase{"MultiStringKeepsItsFirstText", platform::kRegMultiSz, "a\0b\0\0"s, "a\0"s},
-        DataCase{"ExpandStringIsNotExpanded", platform::kRegExpandSz, "%TEMP%\\corvane\0"s, "%TEMP%\\corvane\0"s},
+        DataCase{"ExpandStringIsNotExpanded", platform::kRegExpandSz, "%TEMP%\\corvane\0"s,
+                 "%TEMP%\\corvane\0"s},
         DataCase{"UntypedValue", kRegNone, "Text\0"s, "Text\0"s},
         DataCase{"ZeroBytesText", platform::kRegSz, "", kStops},
         DataCase{"ZeroBytesBinary", platform::kRegBinary, "", kStops}),
@@ -168,26 +173,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, HostileDataTest,
-    ::testing::Values(DataCase{"Bytes254", platform::kRegSz, std::string(253, 'x') + '\0', std::string(253, 'x') + '\0'},
-                      DataCase{"Bytes255", platform::kRegSz, std::string(254, 'x') + '\0', std::string(254, 'x') + '\0'},
-                      DataCase{"Bytes256", platform::kRegSz, std::string(255, 'x') + '\0', kStops},
-                      DataCase{"Bytes255NoNul", platform::kRegBinary, std::string(255, 'x'), std::string(254, 'x') + '\0'},
-                      DataCase{"Bytes256NoNul", platform::kRegBinary, std::string(256, 'x'), kStops},
-                      DataCase{"Bytes255AllBlanks", platform::kRegSz, std::string(254, ' ') + '\0', kStops},
-                      // Code page 1252 letters take one byte each, so 254 of them still fit.
-                      DataCase{"Bytes255OfLatin1", platform::kRegSz, std::string(254, '\xC5') + '\0',
-                               std::string(254, '\xC5') + '\0'}),
+    ::testing::Values(
+        DataCase{"Bytes254", platform::kRegSz, std::string(253, 'x') + '\0',
+                 std::string(253, 'x') + '\0'},
+        DataCase{"Bytes255", platform::kRegSz, std::string(254, 'x') + '\0',
+                 std::string(254, 'x') + '\0'},
+        DataCase{"Bytes256", platform::kRegSz, std::string(255, 'x') + '\0', kStops},
+        DataCase{"Bytes255NoNul", platform::kRegBinary, std::string(255, 'x'),
+                 std::string(254, 'x') + '\0'},
+        DataCase{"Bytes256NoNul", platform::kRegBinary, std::string(256, 'x'), kStops},
+        DataCase{"Bytes255AllBlanks", platform::kRegSz, std::string(254, ' ') + '\0', kStops},
+        // Code page 1252 letters take one byte each, so 254 of them still fit.
+        DataCase{"Bytes255OfLatin1", platform::kRegSz, std::string(254, '\xC5') + '\0',
+                 std::string(254, '\xC5') + '\0'}),
     [](const auto& instance) { return instance.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     ErrorText, HostileDataTest,
-    ::testing::Values(DataCase{"ExactlyError", platform::kRegSz, "Error\0"s, kStops},
-                      // Blanks before the text are trimmed away by the read, so this is "Error" too.
-                      DataCase{"BlanksThenError", platform::kRegSz, "   Error\0"s, kStops},
-                      DataCase{"ErrorWithoutNulIsErro", platform::kRegBinary, "Error", "Erro\0"s},
-                      DataCase{"ErrorThenNulAndMore", platform::kRegBinary, "Error\0x\0"s, "Error\0"s},
-                      DataCase{"ErrorThenBlank", platform::kRegSz, "Error \0"s, "Error \0"s},
-                      DataCase{"LowerCaseError", platform::kRegSz, "error\0"s, "error\0"s}),
+    ::testing::Values(
+        DataCase{"ExactlyError", platform::kRegSz, "Error\0"s, kStops},
+        // Blanks before the text are trimmed away by the read, so this is "Error" too.
+        DataCase{"BlanksThenError", platform::kRegSz, "   Error\0"s, kStops},
+        DataCase{"ErrorWithoutNulIsErro", platform::kRegBinary, "Error", "Erro\0"s},
+        DataCase{"ErrorThenNulAndMore", platform::kRegBinary, "Error\0x\0"s, "Error\0"s},
+        DataCase{"ErrorThenBlank", platform::kRegSz, "Error \0"s, "Error \0"s},
+        DataCase{"LowerCaseError", platform::kRegSz, "error\0"s, "error\0"s}),
     [](const auto& instance) { return instance.param.label; });
 
 // Characters and names: the machine-wide data and names are UTF-16; the
@@ -206,7 +216,8 @@ class HostileTextTest : public ::testing::TestWithParam<TextCase> {};
 TEST_P(HostileTextTest, ConvertsThroughTheAnsiCodePage) {
   const TextCase& c = GetParam();
   WatchedHarness h;
-  MakeKey(h.Machine(), kMachineKey + "\\Compute").SetValue(c.machineName, platform::kRegSz, StringData(c.machineData));
+  MakeKey(h.Machine(), kMachineKey + "\\Compute")
+      .SetValue(c.machineName, platform::kRegSz, StringData(c.machineData));
   const std::string machineBefore = h.MachineHive();
 
   if (c.userData.empty()) {
@@ -227,11 +238,13 @@ TEST_P(HostileTextTest, ConvertsThroughTheAnsiCodePage) {
 INSTANTIATE_TEST_SUITE_P(
     Characters, HostileTextTest,
     ::testing::Values(
-        TextCase{"CodePage1252Data", u"Unit", u"\u00C5ngstr\u00F6m, 25\u00B0C, H\u00FCckel \u20AC", "Unit", u"Unit",
-                 u"\u00C5ngstr\u00F6m, 25\u00B0C, H\u00FCckel \u20AC"},
+        TextCase{"CodePage1252Data", u"Unit", u"\u00C5ngstr\u00F6m, 25\u00B0C, H\u00FCckel \u20AC",
+                 "Unit", u"Unit", u"\u00C5ngstr\u00F6m, 25\u00B0C, H\u00FCckel \u20AC"},
         // A character without a code page 1252 byte crosses the 8-bit calls as '?'.
-        TextCase{"UnrepresentableData", u"Unit", u"\u03B1-helix \u212B \U0001F9EA", "Unit", u"Unit", u"?-helix ? ?"},
-        TextCase{"CodePage1252Name", u"L\u00E4nge\u00C5", u"x", "L\xE4nge\xC5", u"L\u00E4nge\u00C5", u"x"},
+        TextCase{"UnrepresentableData", u"Unit", u"\u03B1-helix \u212B \U0001F9EA", "Unit", u"Unit",
+                 u"?-helix ? ?"},
+        TextCase{"CodePage1252Name", u"L\u00E4nge\u00C5", u"x", "L\xE4nge\xC5", u"L\u00E4nge\u00C5",
+                 u"x"},
         // Names compare without regard to case, in code page 1252 letters too.
         TextCase{"NameDiffersOnlyInCase", u"\u00E5NGSTR\u00D6MuNIT", u"x", "\xC5ngstr\xF6mUnit",
                  u"\u00C5ngstr\u00F6mUnit", u"x"},
@@ -282,7 +295,8 @@ TEST(HostileKeysTest, UserSideValuesNamedLikeTheSectionOrOfAnotherTypeDoNotStopT
   // becomes the machine-wide text and keeps its first spelling.
   ASSERT_NE(userProduct.FindValue(u"Compute"), nullptr);
   EXPECT_EQ(userProduct.FindValue(u"Compute")->data, StringData(u"a value named like the section"));
-  EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"OPTIMIZER"), std::pair(platform::kRegSz, "Newton\0"s));
+  EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"OPTIMIZER"),
+            std::pair(platform::kRegSz, "Newton\0"s));
   EXPECT_EQ(FindKey(h.User(), kUserKey + "\\Compute")->Values().front().name, u"OPTIMIZER");
   h.ExpectOnlyUserWritten(machineBefore);
 }
@@ -297,7 +311,8 @@ TEST(HostileInstallationTest, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable
       {{"multi", platform::kRegMultiSz, "first\0second\0\0"s, "first\0"s}, true},
       {{"expand", platform::kRegExpandSz, "%USERPROFILE%\0"s, "%USERPROFILE%\0"s}, true},
       {{"latin1", platform::kRegSz, "\xC5\xB0\xFC\0"s, "\xC5\xB0\xFC\0"s}, true},
-      {{"longest", platform::kRegSz, std::string(254, 'L') + '\0', std::string(254, 'L') + '\0'}, true},
+      {{"longest", platform::kRegSz, std::string(254, 'L') + '\0', std::string(254, 'L') + '\0'},
+       true},
       {{"error", platform::kRegSz, "Error\0"s, kStops}, false},
   };
   for (const bool withUnreadable : {false, true}) {
@@ -313,8 +328,8 @@ TEST(HostileInstallationTest, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable
     }
     const std::size_t count = withUnreadable ? planted.size() : planted.size() - 1;
     for (std::size_t i = 0; i < count; ++i) {
-      PutValue(*FindKey(h.Machine(), kMachineKey + "\\" + settings[i].first), AnsiToUtf16(settings[i].second),
-               planted[i].first.type, planted[i].first.bytes);
+      PutValue(*FindKey(h.Machine(), kMachineKey + "\\" + settings[i].first),
+               AnsiToUtf16(settings[i].second), planted[i].first.type, planted[i].first.bytes);
     }
     const std::string machineBefore = h.MachineHive();
     h.dialogs.answers = {Answer::Yes};
@@ -347,18 +362,28 @@ TEST(HostileUserHiveTest, OddNamesSurviveASaveAndALoad) {
     std::vector<std::uint8_t> data;
   };
   const Case cases[] = {
-      {"line feed in a value name", u"Preferences", u"Two\nLines", platform::kRegSz, StringData(u"x")},
-      {"CR LF in a value name", u"Preferences", u"Two\r\nLines", platform::kRegSz, StringData(u"x")},
-      {"line feed ending a value name", u"Preferences", u"Last\n", platform::kRegDword, {1, 0, 0, 0}},
-      {"quotes and backslashes", u"Preferences", u"\"q\" \\ \\\"", platform::kRegSz, StringData(u"\\\"")},
-      {"name that looks like a line", u"Preferences", u"[HKEY_CURRENT_USER\\X]", platform::kRegSz, StringData(u"; no")},
+      {"line feed in a value name", u"Preferences", u"Two\nLines", platform::kRegSz,
+       StringData(u"x")},
+      {"CR LF in a value name", u"Preferences", u"Two\r\nLines", platform::kRegSz,
+       StringData(u"x")},
+      {"line feed ending a value name",
+       u"Preferences",
+       u"Last\n",
+       platform::kRegDword,
+       {1, 0, 0, 0}},
+      {"quotes and backslashes", u"Preferences", u"\"q\" \\ \\\"", platform::kRegSz,
+       StringData(u"\\\"")},
+      {"name that looks like a line", u"Preferences", u"[HKEY_CURRENT_USER\\X]", platform::kRegSz,
+       StringData(u"; no")},
       {"name of an equals sign", u"Preferences", u"=", platform::kRegBinary, {0x3D}},
-      {"hex value named like hex", u"Preferences", u"hex:00", platform::kRegBinary, std::vector<std::uint8_t>(100, 0x5C)},
+      {"hex value named like hex", u"Preferences", u"hex:00", platform::kRegBinary,
+       std::vector<std::uint8_t>(100, 0x5C)},
       {"key name with a closing bracket", u"a]b]", u"v", platform::kRegSz, StringData(u"x")},
       {"key name of blanks and a dash", u" -x ", u"v", platform::kRegSz, StringData(u"x")},
       {"characters outside code page 1252", u"\u03B1\U0001F9EA", u"\u212B", platform::kRegSz,
        StringData(u"\u03B1-helix")},
-      {"text with a line break", u"Preferences", u"Note", platform::kRegSz, StringData(u"one\ntwo")},
+      {"text with a line break", u"Preferences", u"Note", platform::kRegSz,
+       StringData(u"one\ntwo")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -1,12 +1,13 @@
 // The .reg reader and writer: both encodings, value types, deletions,
 // malformed input, and the round trip through a file.
+#include "platform/portable/reg_file.h"
+
 #include <filesystem>
 #include <fstream>
 
-#include "platform/portable/hive_file.h"
-#include "platform/portable/reg_file.h"
-#include "setup_fixture.h"
 #include "../support/utf16_file.h"
+#include "platform/portable/hive_file.h"
+#include "setup_fixture.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TEST(RegFileReadTest, Regedit4InTheAnsiCodePage) {
 
   EXPECT_EQ(ValueOf(root, "SOFTWARE\\CAF\xC9", u"name").data, StringData(u"\u20AC \u00E9"));
   // Text bytes of version 4 files are ANSI and become UTF-16.
-  EXPECT_EQ(ValueOf(root, "Software\\Caf\xE9", u"Multi").data, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ValueOf(root, "Software\\Caf\xE9", u"Multi").data,
+            Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}));
 }
 
 TEST(RegFileReadTest, DeletionsOfKeysAndValues) {
@@ -125,8 +127,10 @@ TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,2\\\n2,33\n", 3, "expected ','"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\\n 22,\\\n 3g\n", 5, "expected ','"},
       // A blank line does not end a continued list: the next line must go on with it.
-      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,22,\\\n\n\"B\"=\"x\"\n", 5, "value begun on line 3"},
-      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,\\\n# not a comment here\n22\n", 4, "value begun on line 3"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,22,\\\n\n\"B\"=\"x\"\n", 5,
+       "value begun on line 3"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,\\\n# not a comment here\n22\n", 4,
+       "value begun on line 3"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,\\ text\n22\n", 3, "after the continuing"},
   };
   for (const Case& c : cases) {
@@ -157,31 +161,40 @@ TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
   const Case cases[] = {
       {"comment after a string", "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\" ; note\n", 1, x},
       {"comment right after a string", "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\";note\n", 1, x},
-      {"blanks around '=' and after dword:", "[HKEY_CURRENT_USER\\A]\n\"V\" =\tdword:\t1f ;c\n", 4, Bytes({0x1f, 0, 0, 0})},
-      {"blanks after hex: and a comma", "[HKEY_CURRENT_USER\\A]\n\"V\"= hex: 11, 22 ;c\n", 3, Bytes({0x11, 0x22})},
-      {"one-digit bytes and a closing comma", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:1,2,\n", 3, Bytes({1, 2})},
+      {"blanks around '=' and after dword:", "[HKEY_CURRENT_USER\\A]\n\"V\" =\tdword:\t1f ;c\n", 4,
+       Bytes({0x1f, 0, 0, 0})},
+      {"blanks after hex: and a comma", "[HKEY_CURRENT_USER\\A]\n\"V\"= hex: 11, 22 ;c\n", 3,
+       Bytes({0x11, 0x22})},
+      {"one-digit bytes and a closing comma", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:1,2,\n", 3,
+       Bytes({1, 2})},
       {"comment and blank lines inside a continued list",
        "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\\n; note\n\n  22,\\;note\n  33,\\ ; note\n 44\n", 3,
        Bytes({0x11, 0x22, 0x33, 0x44})},
-      {"list begun on the next line", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:\\\n  11\n", 3, Bytes({0x11})},
-      {"continued list at the end of the file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\", 3, Bytes({0x11})},
-      {"'#' and ';' comment lines", "# note\n[HKEY_CURRENT_USER\\A]\n; note\n  # note\n\"V\"=\"x\"\n", 1, x},
+      {"list begun on the next line", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:\\\n  11\n", 3,
+       Bytes({0x11})},
+      {"continued list at the end of the file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\", 3,
+       Bytes({0x11})},
+      {"'#' and ';' comment lines",
+       "# note\n[HKEY_CURRENT_USER\\A]\n; note\n  # note\n\"V\"=\"x\"\n", 1, x},
       {"doubled backslashes in a key name", "[HKEY_CURRENT_USER\\\\A\\\\]\n\"V\"=\"x\"\n", 1, x},
       {"short root name, comment after the key", "[hkcu\\A] ; note\n\"V\"=\"x\"\n", 1, x},
       {"text after the key's ']'", "[HKEY_CURRENT_USER\\A]text\n\"V\"=\"x\"\n", 1, x},
-      {"a root cannot be deleted", "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\"\n[-HKEY_CURRENT_USER]\n\"V\"=\"y\"\n", 1, x},
+      {"a root cannot be deleted",
+       "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\"\n[-HKEY_CURRENT_USER]\n\"V\"=\"y\"\n", 1, x},
       {"blank inside hex( N)", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex( 3):11\n", 3, Bytes({0x11})},
       // The bytes of text types are 8-bit in an 8-bit file, UTF-16 in a UTF-16
       // file, whatever the header; either way they are kept as written.
       {"8-bit text bytes in an 8-bit file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,e9\n", 2,
        Bytes({0x41, 0, 0xe9, 0})},
-      {"UTF-16 text bytes in a UTF-16 file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,00\n", 2, Bytes({0x41, 0}), true},
+      {"UTF-16 text bytes in a UTF-16 file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,00\n", 2,
+       Bytes({0x41, 0}), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const std::string text = "REGEDIT4\n" + c.body;
     RegKey root;
-    ASSERT_NO_THROW(ReadRegFile(c.utf16 ? Utf16File(AnsiToUtf16(text)) : text, "user.reg", "HKEY_CURRENT_USER", root));
+    ASSERT_NO_THROW(ReadRegFile(c.utf16 ? Utf16File(AnsiToUtf16(text)) : text, "user.reg",
+                                "HKEY_CURRENT_USER", root));
     const RegKey* key = FindKey(root, "A");
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->Name(), u"A");

@@ -12,8 +12,8 @@ class RecordingCalls final : public platform::RegistryCalls {
   explicit RecordingCalls(MemoryRegistry& inner) : inner_(inner) {}
   std::vector<std::string> log;
 
-  long OpenKeyEx(platform::RootHandle root, const char* subkey, std::uint32_t options, std::uint32_t access,
-                 platform::KeyHandle* key) override {
+  long OpenKeyEx(platform::RootHandle root, const char* subkey, std::uint32_t options,
+                 std::uint32_t access, platform::KeyHandle* key) override {
     log.push_back("open " + Hex(root) + " " + subkey + " " + Hex(access));
     return inner_.OpenKeyEx(root, subkey, options, access, key);
   }
@@ -21,14 +21,15 @@ class RecordingCalls final : public platform::RegistryCalls {
     log.push_back("create " + Hex(root) + " " + subkey);
     return inner_.CreateKey(root, subkey, key);
   }
-  long QueryValueEx(platform::KeyHandle key, const char* name, std::uint32_t* type, unsigned char* data,
-                    std::uint32_t* size) override {
+  long QueryValueEx(platform::KeyHandle key, const char* name, std::uint32_t* type,
+                    unsigned char* data, std::uint32_t* size) override {
     log.push_back("query " + std::string(name) + " " + std::to_string(*size));
     return inner_.QueryValueEx(key, name, type, data, size);
   }
-  long SetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type, const unsigned char* data,
-                  std::uint32_t size) override {
-    log.push_back("set " + std::string(name) + " " + std::to_string(type) + " " + std::to_string(size));
+  long SetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type,
+                  const unsigned char* data, std::uint32_t size) override {
+    log.push_back("set " + std::string(name) + " " + std::to_string(type) + " " +
+                  std::to_string(size));
     return inner_.SetValueEx(key, name, type, data, size);
   }
   long CloseKey(platform::KeyHandle key) override {
@@ -57,10 +58,17 @@ class RegistryTest : public ::testing::Test {
 
 TEST(RootFromNameTest, MatchesTheSevenRootNamesExactly) {
   const std::pair<const char*, std::uint32_t> cases[] = {
-      {"HKEY_CLASSES_ROOT", 0x80000000},  {"HKEY_CURRENT_USER", 0x80000001},    {"HKEY_LOCAL_MACHINE", 0x80000002},
-      {"HKEY_USERS", 0x80000003},         {"HKEY_PERFORMANCE_DATA", 0x80000004}, {"HKEY_CURRENT_CONFIG", 0x80000005},
-      {"HKEY_DYN_DATA", 0x80000006},      {"hkey_current_user", 0},              {"HKEY_MACHINE", 0},
-      {"HKEY_CURRENT_USER ", 0},          {"", 0},
+      {"HKEY_CLASSES_ROOT", 0x80000000},
+      {"HKEY_CURRENT_USER", 0x80000001},
+      {"HKEY_LOCAL_MACHINE", 0x80000002},
+      {"HKEY_USERS", 0x80000003},
+      {"HKEY_PERFORMANCE_DATA", 0x80000004},
+      {"HKEY_CURRENT_CONFIG", 0x80000005},
+      {"HKEY_DYN_DATA", 0x80000006},
+      {"hkey_current_user", 0},
+      {"HKEY_MACHINE", 0},
+      {"HKEY_CURRENT_USER ", 0},
+      {"", 0},
   };
   for (const auto& [name, handle] : cases) EXPECT_EQ(Registry::RootFromName(name), handle) << name;
 }
@@ -118,7 +126,8 @@ TEST_F(RegistryTest, ReadQueriesAFreshBufferOf255BytesWithTheReadMask) {
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "second");
   EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), "second");
 
-  const std::vector<std::string> once = {"open 80000002 SOFTWARE\\Test 20019", "query Value 255", "close"};
+  const std::vector<std::string> once = {"open 80000002 SOFTWARE\\Test 20019", "query Value 255",
+                                         "close"};
   std::vector<std::string> twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
   EXPECT_EQ(calls.log, twice);
@@ -150,8 +159,8 @@ TEST_F(RegistryTest, RootNameAloneNamesTheRootKey) {
 
 TEST_F(RegistryTest, PathsWithoutUsableRootTouchNothingAndForgetThePreviousRoot) {
   PutString(MakeKey(User(), "SOFTWARE"), "Value", "x");
-  const char* const paths[] = {"hkey_current_user\\SOFTWARE", "SOFTWARE\\Quorrel", "HKEY_CURRENT_USER\\SOFTWARE\\",
-                               "HKEY_MACHINE\\SOFTWARE"};
+  const char* const paths[] = {"hkey_current_user\\SOFTWARE", "SOFTWARE\\Quorrel",
+                               "HKEY_CURRENT_USER\\SOFTWARE\\", "HKEY_MACHINE\\SOFTWARE"};
   for (const char* path : paths) {
     ASSERT_EQ(registry.ReadTextValue("HKEY_CURRENT_USER\\SOFTWARE", "Value"), "x");
     ASSERT_EQ(registry.RootHandle(), platform::kCurrentUser);
@@ -176,8 +185,9 @@ TEST_F(RegistryTest, EnsureKeyCreatesMissingLevelsAndKeepsExistingKeys) {
 
   EXPECT_NE(FindKey(User(), "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22"), nullptr);
   EXPECT_EQ(StoredText(User(), "SOFTWARE\\Quorrel", "Kept"), "x\0"s);
-  EXPECT_EQ(calls.log, (std::vector<std::string>{
-                           "create 80000001 SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22", "close"}));
+  EXPECT_EQ(calls.log,
+            (std::vector<std::string>{
+                "create 80000001 SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22", "close"}));
 }
 
 TEST_F(RegistryTest, EnsureKeyThatFailsIsSilent) {
@@ -195,8 +205,9 @@ TEST_F(RegistryTest, WriteStoresTextWithItsNulAsRegSz) {
   EXPECT_EQ(StoredText(User(), "SOFTWARE\\Test", "Text"), "C:\\Temp\\\0"s);
   EXPECT_EQ(StoredText(User(), "SOFTWARE\\Test", "Empty"), "\0"s);
   EXPECT_EQ(FindKey(User(), "SOFTWARE\\Test")->FindValue(u"Empty")->type, platform::kRegSz);
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"open 80000001 SOFTWARE\\Test 20006", "set Text 1 9", "close",
-                                                  "open 80000001 SOFTWARE\\Test 20006", "set Empty 1 1", "close"}));
+  EXPECT_EQ(calls.log, (std::vector<std::string>{
+                           "open 80000001 SOFTWARE\\Test 20006", "set Text 1 9", "close",
+                           "open 80000001 SOFTWARE\\Test 20006", "set Empty 1 1", "close"}));
 }
 
 TEST_F(RegistryTest, WriteToMissingKeyStoresNothing) {

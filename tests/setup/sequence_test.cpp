@@ -13,10 +13,13 @@ using platform::Buttons;
 constexpr char kQuestion[] = "Setup Corvane 3.0 registry settings for current user?";
 constexpr char kComplete[] = "Corvane 3.0 registry setup complete.";
 
-std::string NotInstalledText() { return std::string("Corvane 3.0 has not been installed!\r\r") + kPleaseInstall; }
+std::string NotInstalledText() {
+  return std::string("Corvane 3.0 has not been installed!\r\r") + kPleaseInstall;
+}
 
 // Every value below a key, with its path, for comparing whole branches.
-void CollectValues(const RegKey& key, const std::string& path, std::map<std::string, std::string>& out) {
+void CollectValues(const RegKey& key, const std::string& path,
+                   std::map<std::string, std::string>& out) {
   for (const auto& value : key.Values()) {
     std::string data(value.data.begin(), value.data.end());
     std::string name = Utf16ToAnsi(value.name);
@@ -70,17 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
     Installations, NotInstalledTest,
     ::testing::Values(
         BrokenInstallation{"NoProductKey", [](RegKey&) {}},
-        BrokenInstallation{"PathWithoutCorvExePath",
-                           [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvLogPath", "x"); }},
+        BrokenInstallation{
+            "PathWithoutCorvExePath",
+            [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvLogPath", "x"); }},
         BrokenInstallation{"CorvExePathIsError",
-                           [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "Error"); }},
-        BrokenInstallation{"CorvExePathOnlyNul",
-                           [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", ""); }},
-        BrokenInstallation{"CorvExePathOnlyBlanks",
-                           [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "   "); }},
+                           [](RegKey& m) {
+                             PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "Error");
+                           }},
+        BrokenInstallation{
+            "CorvExePathOnlyNul",
+            [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", ""); }},
+        BrokenInstallation{
+            "CorvExePathOnlyBlanks",
+            [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "   "); }},
         BrokenInstallation{"CorvExePathTooLong",
                            [](RegKey& m) {
-                             PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", std::string(255, 'x'));
+                             PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath",
+                                       std::string(255, 'x'));
                            }}),
     [](const auto& instance) { return instance.param.label; });
 
@@ -115,8 +124,10 @@ TEST_F(SequenceTest, AnswerYesCopiesEverySettingAndTheFolderValues) {
   EXPECT_EQ(user.erase("\\PATH|CORVTEMPPATH"), 1u);
   EXPECT_EQ(user.erase("\\ABINITIO|INTEGRALPATH"), 1u);
   EXPECT_EQ(user, machine);
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\tndo\\default", "ABPFile"), std::string("tndo\\default|ABPFile") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTutorPath"), std::string("Path|CorvTutorPath") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\tndo\\default", "ABPFile"),
+            std::string("tndo\\default|ABPFile") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTutorPath"),
+            std::string("Path|CorvTutorPath") + '\0');
   EXPECT_EQ(h.registry.OpenKeyCount(), 0u);
 }
 
@@ -163,11 +174,15 @@ TEST_F(SequenceTest, SecondRunOverwritesCopiedValuesAndLeavesOthersAlone) {
 
   EXPECT_EQ(h.form.Form_Load(), SetupOutcome::Completed);
 
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Preferences", "MouseMode"), std::string("Rotating") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Compute", "Optimizer"), std::string("Compute|Optimizer") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Preferences", "MouseMode"),
+            std::string("Rotating") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Compute", "Optimizer"),
+            std::string("Compute|Optimizer") + '\0');
   EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Compute", "OwnSetting"), std::string("kept") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTempPath"), std::string("D:\\Temp\\") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\AbInitio", "IntegralPath"), std::string("D:\\Temp\\") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTempPath"),
+            std::string("D:\\Temp\\") + '\0');
+  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\AbInitio", "IntegralPath"),
+            std::string("D:\\Temp\\") + '\0');
 }
 
 TEST(ExitStatusTest, EachEndHasItsOwnStatus) {

@@ -29,7 +29,8 @@ class ScriptedDialogs final : public platform::Dialogs {
   std::deque<platform::Answer> answers;  // for Yes/No boxes, in order
   std::vector<ShownBox> shown;
 
-  platform::Answer Show(const std::string& caption, const std::string& text, platform::Buttons buttons) override {
+  platform::Answer Show(const std::string& caption, const std::string& text,
+                        platform::Buttons buttons) override {
     shown.push_back({caption, text, buttons});
     if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
     if (answers.empty()) ADD_FAILURE() << "unexpected question: " << text;
@@ -114,7 +115,8 @@ inline void InstallEverything(MemoryRegistry& registry) {
     }
   }
   RegKey& path = MakeKey(product, "Path");
-  for (const char* name : {"CorvExePath", "CorvLogPath", "CorvParmPath", "CorvScriptPath", "CorvTutorPath"}) {
+  for (const char* name :
+       {"CorvExePath", "CorvLogPath", "CorvParmPath", "CorvScriptPath", "CorvTutorPath"}) {
     PutString(path, name, std::string("Path|") + name);
   }
 }
@@ -135,6 +137,6 @@ inline constexpr char kPleaseInstall[] =
     "Please install Corvane 3.0 (while logged on as Administrator) before setting up the user registry";
 
 inline std::string MissingMessage(const std::string& section, const std::string& name) {
-  return "Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\" + section + "\\" + name +
-         " not found.\rCorvane 3.0 is improperly installed.\r\r" + kPleaseInstall;
+  return "Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\" + section + "\\" +
+         name + " not found.\rCorvane 3.0 is improperly installed.\r\r" + kPleaseInstall;
 }

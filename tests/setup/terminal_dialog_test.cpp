@@ -1,7 +1,8 @@
 // Message boxes on the terminal: what is shown and how answers are read.
+#include "platform/portable/terminal_dialog.h"
+
 #include <sstream>
 
-#include "platform/portable/terminal_dialog.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -16,15 +17,18 @@ struct AnswerCase {
 
 TEST(TerminalDialogTest, ReadsYesNoAnswers) {
   const AnswerCase cases[] = {
-      {"y\n", Answer::Yes},     {"YES\n", Answer::Yes},     {"\n", Answer::Yes},  {"  Yes \r\n", Answer::Yes},
-      {"n\n", Answer::No},      {"No\n", Answer::No},       {"", Answer::No},     {"maybe\nn\n", Answer::No},
+      {"y\n", Answer::Yes},       {"YES\n", Answer::Yes},
+      {"\n", Answer::Yes},        {"  Yes \r\n", Answer::Yes},
+      {"n\n", Answer::No},        {"No\n", Answer::No},
+      {"", Answer::No},           {"maybe\nn\n", Answer::No},
       {"maybe\n\n", Answer::Yes}, {"maybe\n", Answer::No},
   };
   for (const auto& c : cases) {
     std::istringstream in(c.input);
     std::ostringstream out;
     TerminalDialogs dialogs(in, out);
-    EXPECT_EQ(dialogs.Show("Usernest", "Question?", Buttons::YesNo), c.expected) << '"' << c.input << '"';
+    EXPECT_EQ(dialogs.Show("Usernest", "Question?", Buttons::YesNo), c.expected)
+        << '"' << c.input << '"';
   }
 }
 

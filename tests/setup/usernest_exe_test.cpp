@@ -9,7 +9,7 @@ TEST(UsernestExeTest, IsA32BitGuiProgram) {
   const auto exe = reader::StringLibrary::openFile(USERNEST_EXE);
   EXPECT_EQ(exe.headers().machine, 0x014C);
   EXPECT_FALSE(exe.headers().pe32plus);
-  EXPECT_EQ(exe.headers().subsystem, 2);          // Windows GUI, no console
+  EXPECT_EQ(exe.headers().subsystem, 2);                 // Windows GUI, no console
   EXPECT_EQ(exe.headers().characteristics & 0x2000, 0);  // not a DLL
 }
 

@@ -1,215 +1,303 @@
 // The structural checks behind `strtable verify`: a well-formed library
 // passes them all, and each broken image fails exactly the rules it breaks.
 // (The figure checks of corvmsg.dll's own table are tested in test_figures.cpp.)
-#include "check.h"
-#include "pe_builder.h"
-#include "string_library.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
+#include "check.h"
+#include "pe_builder.h"
+#include "string_library.h"
+
 namespace {
 
 using testpe::ImageSpec;
 
-std::set<std::string> failingChecks(const ImageSpec& spec, std::string* report = nullptr)
-{
-    const auto library = reader::StringLibrary::fromBytes(testpe::build(spec), "check.dll");
-    std::set<std::string> failing;
-    for (const corvmsg_rules::Check& check : corvmsg_rules::structuralChecks()) {
-        corvmsg_rules::Failures failures;
-        corvmsg_rules::runCheck(check, library, failures, nullptr);
-        if (!failures.empty())
-            failing.insert(check.name);
-        for (const auto& f : failures) {
-            if (report) {
-                report->append(check.name).append(": ").append(f.message);
-                for (uint32_t n : f.numbers)
-                    report->append(" ").append(std::to_string(n));
-                report->append("\n");
-            }
-        }
+std::set<std::string> failingChecks(const ImageSpec& spec, std::string* report = nullptr) {
+  const auto library = reader::StringLibrary::fromBytes(testpe::build(spec), "check.dll");
+  std::set<std::string> failing;
+  for (const corvmsg_rules::Check& check : corvmsg_rules::structuralChecks()) {
+    corvmsg_rules::Failures failures;
+    corvmsg_rules::runCheck(check, library, failures, nullptr);
+    if (!failures.empty()) failing.insert(check.name);
+    for (const auto& f : failures) {
+      if (report) {
+        report->append(check.name).append(": ").append(f.message);
+        for (uint32_t n : f.numbers) report->append(" ").append(std::to_string(n));
+        report->append("\n");
+      }
     }
-    return failing;
+  }
+  return failing;
 }
 
-ImageSpec withTexts(std::map<uint16_t, std::u16string> extra)
-{
-    auto texts = testpe::goodTexts();
-    extra.merge(texts);
-    return testpe::library(extra);
+ImageSpec withTexts(std::map<uint16_t, std::u16string> extra) {
+  auto texts = testpe::goodTexts();
+  extra.merge(texts);
+  return testpe::library(extra);
 }
 
-ImageSpec withVersion(const std::function<void(testpe::VersionSpec&)>& change)
-{
-    auto version = testpe::goodVersion();
-    change(version);
-    return testpe::library(testpe::goodTexts(), version);
+ImageSpec withVersion(const std::function<void(testpe::VersionSpec&)>& change) {
+  auto version = testpe::goodVersion();
+  change(version);
+  return testpe::library(testpe::goodTexts(), version);
 }
 
-ImageSpec withManifest(const std::string& manifest)
-{
-    return testpe::library(testpe::goodTexts(), testpe::goodVersion(), manifest);
+ImageSpec withManifest(const std::string& manifest) {
+  return testpe::library(testpe::goodTexts(), testpe::goodVersion(), manifest);
 }
 
-ImageSpec withImage(const std::function<void(ImageSpec&)>& change)
-{
-    ImageSpec spec = testpe::library();
-    change(spec);
-    return spec;
+ImageSpec withImage(const std::function<void(ImageSpec&)>& change) {
+  ImageSpec spec = testpe::library();
+  change(spec);
+  return spec;
 }
 
-std::string manifestWith(const std::string& from, const std::string& to)
-{
-    std::string m = testpe::goodManifest();
-    m.replace(m.find(from), from.size(), to);
-    return m;
+std::string manifestWith(const std::string& from, const std::string& to) {
+  std::string m = testpe::goodManifest();
+  m.replace(m.find(from), from.size(), to);
+  return m;
 }
 
 struct BrokenCase {
-    const char* what;
-    std::function<ImageSpec()> make;
-    std::set<std::string> failing;
+  const char* what;
+  std::function<ImageSpec()> make;
+  std::set<std::string> failing;
 };
 
-TEST(LibraryChecks, WellFormedLibraryPassesEveryCheck)
-{
+TEST(LibraryChecks, WellFormedLibraryPassesEveryCheck) {
+  std::string report;
+  EXPECT_TRUE(failingChecks(testpe::library(), &report).empty()) << report;
+}
+
+TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
+  const std::u16string longest(156, u'x');
+  const BrokenCase cases[] = {
+      {"x86-64 machine",
+       [] { return withImage([](ImageSpec& s) { s.machine = 0x8664; }); },
+       {"machine"}},
+      {"PE32+", [] { return withImage([](ImageSpec& s) { s.pe32plus = true; }); }, {"machine"}},
+      {"console subsystem",
+       [] { return withImage([](ImageSpec& s) { s.subsystem = 3; }); },
+       {"subsystem"}},
+      {"OS version 6.0",
+       [] { return withImage([](ImageSpec& s) { s.osMajor = 6, s.osMinor = 0; }); },
+       {"os-version"}},
+      {"subsystem version 4.0",
+       [] { return withImage([](ImageSpec& s) { s.subsystemMajor = 4, s.subsystemMinor = 0; }); },
+       {"os-version"}},
+      {"not a DLL",
+       [] { return withImage([](ImageSpec& s) { s.characteristics = 0x0102; }); },
+       {"dll"}},
+      {"export directory",
+       [] { return withImage([](ImageSpec& s) { s.exportDirectory = true; }); },
+       {"no-exports"}},
+      {"an icon",
+       [] { return withImage([](ImageSpec& s) {
+              s.resources.push_back({3, 1, 1033, {0, 0}});
+            }); },
+       {"resource-types"}},
+      {"no manifest",
+       [] { return withImage([](ImageSpec& s) { s.resources.pop_back(); }); },
+       {"resource-types", "manifest-encoding", "manifest-content"}},
+      {"manifest named 1",
+       [] { return withImage([](ImageSpec& s) { s.resources.back().name = 1; }); },
+       {"resource-names"}},
+      {"string block named 4097",
+       [] {
+         return withImage([](ImageSpec& s) {
+           s.resources.push_back({6, 4097, 1033, testpe::stringBlock({{0, u"ok"}})});
+         });
+       },
+       {"resource-names"}},
+      {"a block in German",
+       [] { return withImage([](ImageSpec& s) { s.resources[1].language = 1031; }); },
+       {"languages"}},
+      {"code page 0 as linkers leave it",
+       [] {
+         return withImage([](ImageSpec& s) {
+           for (auto& r : s.resources) r.codePage = 0;
+         });
+       },
+       {"code-pages"}},
+      {"block with trailing bytes",
+       [] {
+         return withImage([](ImageSpec& s) {
+           s.resources[0].data.push_back(0), s.resources[0].data.push_back(0);
+         });
+       },
+       {"block-layout"}},
+      {"block without any text",
+       [] {
+         return withImage([](ImageSpec& s) {
+           s.resources.push_back({6, 100, 1033, testpe::stringBlock({})});
+         });
+       },
+       {"block-has-text"}},
+      {"stored NUL",
+       [] {
+         return withTexts({{32, std::u16string(u"ab\0cd", 5)}});
+       },
+       {"no-nul"}},
+      {"angstrom sign U+212B",
+       [] {
+         return withTexts({{32, u"1.5 \u212B"}});
+       },
+       {"repertoire"}},
+      {"vertical tab",
+       [] {
+         return withTexts({{32, u"a\vb"}});
+       },
+       {"repertoire"}},
+      {"double quote",
+       [] {
+         return withTexts({{32, u"say \"hi\""}});
+       },
+       {"no-quotes"}},
+      {"backtick",
+       [] {
+         return withTexts({{32, u"back`tick"}});
+       },
+       {"no-quotes"}},
+      {"one character",
+       [] {
+         return withTexts({{32, u"x"}});
+       },
+       {"text-length"}},
+      {"157 characters",
+       [=] {
+         return withTexts({{32, longest + u"y"}});
+       },
+       {"text-length"}},
+      {"CR LF",
+       [] {
+         return withTexts({{32, u"line\r\nbreak"}});
+       },
+       {"no-crlf"}},
+      {"trailing blank",
+       [] {
+         return withTexts({{32, u"ends "}});
+       },
+       {"no-trailing-blank"}},
+      {"double percent",
+       [] {
+         return withTexts({{32, u"100%% sure"}});
+       },
+       {"no-double-percent"}},
+      {"wrong signature",
+       [] { return withVersion([](auto& v) { v.fixed[0] = 0xFEEF04BE; }); },
+       {"version-fixed"}},
+      {"file type application",
+       [] { return withVersion([](auto& v) { v.fixed[9] = 1; }); },
+       {"version-fixed"}},
+      {"file version 8.0.0.1",
+       [] { return withVersion([](auto& v) { v.fixed[3] = 1; }); },
+       {"version-fixed"}},
+      {"table 040904B0",
+       [] { return withVersion([](auto& v) { v.tables[0].tableKey = u"040904B0"; }); },
+       {"version-strings"}},
+      {"two entries swapped",
+       [] {
+         return withVersion(
+             [](auto& v) { std::swap(v.tables[0].entries[0], v.tables[0].entries[1]); });
+       },
+       {"version-strings"}},
+      {"company name changed",
+       [] { return withVersion([](auto& v) { v.tables[0].entries[0].second = u"Quorrel Inc."; }); },
+       {"version-strings"}},
+      {"empty copyright",
+       [] { return withVersion([](auto& v) { v.tables[0].entries[4].second = u""; }); },
+       {"version-strings"}},
+      {"product version missing",
+       [] { return withVersion([](auto& v) { v.tables[0].entries.pop_back(); }); },
+       {"version-strings"}},
+      {"translation Unicode",
+       [] { return withVersion([](auto& v) {
+              v.translation = {0x0409, 0x04B0};
+            }); },
+       {"version-translation"}},
+      {"manifest with LF line ends",
+       [] {
+         std::string m = testpe::goodManifest();
+         std::erase(m, '\r');
+         return withManifest(m);
+       },
+       {"manifest-encoding"}},
+      {"manifest without a final CR LF",
+       [] {
+         std::string m = testpe::goodManifest();
+         m.resize(m.size() - 2);
+         return withManifest(m);
+       },
+       {"manifest-encoding"}},
+      {"manifest with a BOM",
+       [] { return withManifest("\xEF\xBB\xBF" + testpe::goodManifest()); },
+       {"manifest-encoding", "manifest-content"}},
+      {"manifest not UTF-8",
+       [] { return withManifest(manifestWith("<security>", "<!-- \xE9 --><security>")); },
+       {"manifest-encoding"}},
+      {"requires administrator",
+       [] { return withManifest(manifestWith("asInvoker", "requireAdministrator")); },
+       {"manifest-content"}},
+      {"uiAccess missing",
+       [] { return withManifest(manifestWith(" uiAccess=\"false\"", "")); },
+       {"manifest-content"}},
+      {"manifest version 2.0",
+       [] {
+         return withManifest(manifestWith("manifestVersion=\"1.0\"", "manifestVersion=\"2.0\""));
+       },
+       {"manifest-content"}},
+      {"trustInfo in the v1 namespace",
+       [] { return withManifest(manifestWith(" xmlns=\"urn:schemas-microsoft-com:asm.v3\"", "")); },
+       {"manifest-content"}},
+      {"common controls dependency",
+       [] {
+         return withManifest(
+             manifestWith("  <trustInfo",
+                          "  <dependency><dependentAssembly><assemblyIdentity "
+                          "type=\"win32\" name=\"Microsoft.Windows.Common-Controls\"/>"
+                          "</dependentAssembly></dependency>\r\n  <trustInfo"));
+       },
+       {"manifest-content"}},
+      {"compatibility section",
+       [] {
+         return withManifest(manifestWith(
+             "</assembly>",
+             "<compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\"/>\r\n"
+             "</assembly>"));
+       },
+       {"manifest-content"}},
+      {"unclosed element",
+       [] { return withManifest(manifestWith("</security>", "")); },
+       {"manifest-content"}},
+  };
+  for (const BrokenCase& c : cases) {
     std::string report;
-    EXPECT_TRUE(failingChecks(testpe::library(), &report).empty()) << report;
+    EXPECT_EQ(failingChecks(c.make(), &report), c.failing) << c.what << "\n" << report;
+  }
 }
 
-TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks)
-{
-    const std::u16string longest(156, u'x');
-    const BrokenCase cases[] = {
-        {"x86-64 machine", [] { return withImage([](ImageSpec& s) { s.machine = 0x8664; }); }, {"machine"}},
-        {"PE32+", [] { return withImage([](ImageSpec& s) { s.pe32plus = true; }); }, {"machine"}},
-        {"console subsystem", [] { return withImage([](ImageSpec& s) { s.subsystem = 3; }); }, {"subsystem"}},
-        {"OS version 6.0", [] { return withImage([](ImageSpec& s) { s.osMajor = 6, s.osMinor = 0; }); }, {"os-version"}},
-        {"subsystem version 4.0",
-         [] { return withImage([](ImageSpec& s) { s.subsystemMajor = 4, s.subsystemMinor = 0; }); }, {"os-version"}},
-        {"not a DLL", [] { return withImage([](ImageSpec& s) { s.characteristics = 0x0102; }); }, {"dll"}},
-        {"export directory", [] { return withImage([](ImageSpec& s) { s.exportDirectory = true; }); }, {"no-exports"}},
-        {"an icon", [] { return withImage([](ImageSpec& s) { s.resources.push_back({3, 1, 1033, {0, 0}}); }); },
-         {"resource-types"}},
-        {"no manifest", [] { return withImage([](ImageSpec& s) { s.resources.pop_back(); }); },
-         {"resource-types", "manifest-encoding", "manifest-content"}},
-        {"manifest named 1", [] { return withImage([](ImageSpec& s) { s.resources.back().name = 1; }); },
-         {"resource-names"}},
-        {"string block named 4097",
-         [] { return withImage([](ImageSpec& s) { s.resources.push_back({6, 4097, 1033, testpe::stringBlock({{0, u"ok"}})}); }); },
-         {"resource-names"}},
-        {"a block in German", [] { return withImage([](ImageSpec& s) { s.resources[1].language = 1031; }); },
-         {"languages"}},
-        {"code page 0 as linkers leave it",
-         [] { return withImage([](ImageSpec& s) { for (auto& r : s.resources) r.codePage = 0; }); }, {"code-pages"}},
-        {"block with trailing bytes",
-         [] { return withImage([](ImageSpec& s) { s.resources[0].data.push_back(0), s.resources[0].data.push_back(0); }); },
-         {"block-layout"}},
-        {"block without any text",
-         [] { return withImage([](ImageSpec& s) { s.resources.push_back({6, 100, 1033, testpe::stringBlock({})}); }); },
-         {"block-has-text"}},
-        {"stored NUL", [] { return withTexts({{32, std::u16string(u"ab\0cd", 5)}}); }, {"no-nul"}},
-        {"angstrom sign U+212B", [] { return withTexts({{32, u"1.5 \u212B"}}); }, {"repertoire"}},
-        {"vertical tab", [] { return withTexts({{32, u"a\vb"}}); }, {"repertoire"}},
-        {"double quote", [] { return withTexts({{32, u"say \"hi\""}}); }, {"no-quotes"}},
-        {"backtick", [] { return withTexts({{32, u"back`tick"}}); }, {"no-quotes"}},
-        {"one character", [] { return withTexts({{32, u"x"}}); }, {"text-length"}},
-        {"157 characters", [=] { return withTexts({{32, longest + u"y"}}); }, {"text-length"}},
-        {"CR LF", [] { return withTexts({{32, u"line\r\nbreak"}}); }, {"no-crlf"}},
-        {"trailing blank", [] { return withTexts({{32, u"ends "}}); }, {"no-trailing-blank"}},
-        {"double percent", [] { return withTexts({{32, u"100%% sure"}}); }, {"no-double-percent"}},
-        {"wrong signature", [] { return withVersion([](auto& v) { v.fixed[0] = 0xFEEF04BE; }); }, {"version-fixed"}},
-        {"file type application", [] { return withVersion([](auto& v) { v.fixed[9] = 1; }); }, {"version-fixed"}},
-        {"file version 8.0.0.1", [] { return withVersion([](auto& v) { v.fixed[3] = 1; }); }, {"version-fixed"}},
-        {"table 040904B0", [] { return withVersion([](auto& v) { v.tables[0].tableKey = u"040904B0"; }); },
-         {"version-strings"}},
-        {"two entries swapped",
-         [] { return withVersion([](auto& v) { std::swap(v.tables[0].entries[0], v.tables[0].entries[1]); }); },
-         {"version-strings"}},
-        {"company name changed",
-         [] { return withVersion([](auto& v) { v.tables[0].entries[0].second = u"Quorrel Inc."; }); },
-         {"version-strings"}},
-        {"empty copyright", [] { return withVersion([](auto& v) { v.tables[0].entries[4].second = u""; }); },
-         {"version-strings"}},
-        {"product version missing", [] { return withVersion([](auto& v) { v.tables[0].entries.pop_back(); }); },
-         {"version-strings"}},
-        {"translation Unicode", [] { return withVersion([](auto& v) { v.translation = {0x0409, 0x04B0}; }); },
-         {"version-translation"}},
-        {"manifest with LF line ends",
-         [] {
-             std::string m = testpe::goodManifest();
-             std::erase(m, '\r');
-             return withManifest(m);
-         },
-         {"manifest-encoding"}},
-        {"manifest without a final CR LF",
-         [] {
-             std::string m = testpe::goodManifest();
-             m.resize(m.size() - 2);
-             return withManifest(m);
-         },
-         {"manifest-encoding"}},
-        {"manifest with a BOM", [] { return withManifest("\xEF\xBB\xBF" + testpe::goodManifest()); },
-         {"manifest-encoding", "manifest-content"}},
-        {"manifest not UTF-8", [] { return withManifest(manifestWith("<security>", "<!-- \xE9 --><security>")); },
-         {"manifest-encoding"}},
-        {"requires administrator",
-         [] { return withManifest(manifestWith("asInvoker", "requireAdministrator")); }, {"manifest-content"}},
-        {"uiAccess missing", [] { return withManifest(manifestWith(" uiAccess=\"false\"", "")); },
-         {"manifest-content"}},
-        {"manifest version 2.0", [] { return withManifest(manifestWith("manifestVersion=\"1.0\"", "manifestVersion=\"2.0\"")); },
-         {"manifest-content"}},
-        {"trustInfo in the v1 namespace",
-         [] { return withManifest(manifestWith(" xmlns=\"urn:schemas-microsoft-com:asm.v3\"", "")); },
-         {"manifest-content"}},
-        {"common controls dependency",
-         [] {
-             return withManifest(manifestWith("  <trustInfo",
-                                              "  <dependency><dependentAssembly><assemblyIdentity "
-                                              "type=\"win32\" name=\"Microsoft.Windows.Common-Controls\"/>"
-                                              "</dependentAssembly></dependency>\r\n  <trustInfo"));
-         },
-         {"manifest-content"}},
-        {"compatibility section",
-         [] {
-             return withManifest(manifestWith("</assembly>",
-                                              "<compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\"/>\r\n"
-                                              "</assembly>"));
-         },
-         {"manifest-content"}},
-        {"unclosed element", [] { return withManifest(manifestWith("</security>", "")); }, {"manifest-content"}},
-    };
-    for (const BrokenCase& c : cases) {
-        std::string report;
-        EXPECT_EQ(failingChecks(c.make(), &report), c.failing) << c.what << "\n" << report;
-    }
+TEST(LibraryChecks, ListsTheNumbersConcerned) {
+  const auto library = reader::StringLibrary::fromBytes(
+      testpe::build(withTexts({{40, u"a "}, {41, u"fine"}, {300, u"b "}})));
+  corvmsg_rules::Failures failures;
+  corvmsg_rules::checkNoTrailingBlank(library, failures);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].numbers, (std::vector<uint32_t>{40, 300}));
 }
 
-TEST(LibraryChecks, ListsTheNumbersConcerned)
-{
-    const auto library = reader::StringLibrary::fromBytes(
-        testpe::build(withTexts({{40, u"a "}, {41, u"fine"}, {300, u"b "}})));
-    corvmsg_rules::Failures failures;
-    corvmsg_rules::checkNoTrailingBlank(library, failures);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].numbers, (std::vector<uint32_t>{40, 300}));
+TEST(LibraryChecks, PrefixedManifestNamespacesAreResolved) {
+  const std::string manifest =
+      "<?xml version=\"1.0\"?>\r\n"
+      "<asm:assembly xmlns:asm=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion='1.0'>\r\n"
+      "<!-- run with the caller's rights -->\r\n"
+      "<v3:trustInfo xmlns:v3=\"urn:schemas-microsoft-com:asm.v3\"><v3:security><v3:requestedPrivileges>\r\n"
+      "<v3:requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"></v3:requestedExecutionLevel>\r\n"
+      "</v3:requestedPrivileges></v3:security></v3:trustInfo>\r\n"
+      "</asm:assembly>\r\n";
+  std::string report;
+  EXPECT_TRUE(failingChecks(withManifest(manifest), &report).empty()) << report;
 }
 
-TEST(LibraryChecks, PrefixedManifestNamespacesAreResolved)
-{
-    const std::string manifest =
-        "<?xml version=\"1.0\"?>\r\n"
-        "<asm:assembly xmlns:asm=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion='1.0'>\r\n"
-        "<!-- run with the caller's rights -->\r\n"
-        "<v3:trustInfo xmlns:v3=\"urn:schemas-microsoft-com:asm.v3\"><v3:security><v3:requestedPrivileges>\r\n"
-        "<v3:requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"></v3:requestedExecutionLevel>\r\n"
-        "</v3:requestedPrivileges></v3:security></v3:trustInfo>\r\n"
-        "</asm:assembly>\r\n";
-    std::string report;
-    EXPECT_TRUE(failingChecks(withManifest(manifest), &report).empty()) << report;
-}
-
-} // namespace
+}  // namespace

@@ -2,9 +2,6 @@
 // corvmsg.dll. The application finds a command's help text 256 below its
 // name and looks names up by bisection, so the order and pairing of the two
 // tables matter as much as the texts.
-#include "corvmsg_fixture.h"
-#include "name_lookup.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,13 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "corvmsg_fixture.h"
+#include "name_lookup.h"
+
 namespace {
 
 constexpr uint16_t firstHelpText = 20480;
 constexpr uint16_t firstCommandName = 20736;
 constexpr uint16_t nameToHelpDistance = 256;
 constexpr uint16_t commandCount = 208;
-constexpr uint16_t someHelpNumber = 20627; // "menu-help"
+constexpr uint16_t someHelpNumber = 20627;  // "menu-help"
 
 // Every command name in number order, from 20736 on.
 constexpr std::array<std::string_view, commandCount> commandNames = {
@@ -249,8 +249,8 @@ constexpr std::array<std::string_view, commandCount> commandNames = {
 };
 
 struct NumberedText {
-    uint16_t number;
-    std::string_view text;
+  uint16_t number;
+  std::string_view text;
 };
 
 // Help texts whose wording is fixed: each says more than its command name.
@@ -370,11 +370,11 @@ constexpr NumberedText menuLabels[] = {
     {2060, "Free Energy &Perturbation..."},
 };
 
-constexpr std::array<std::string_view, 10> numberWords = {
-    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+constexpr std::array<std::string_view, 10> numberWords = {"one", "two",   "three", "four", "five",
+                                                          "six", "seven", "eight", "nine", "ten"};
 
 struct NumberRange {
-    uint16_t first, last;
+  uint16_t first, last;
 };
 
 // Numbers next to the tables that must stay empty.
@@ -383,201 +383,202 @@ constexpr NumberRange emptyRanges[] = {
 
 uint16_t nameNumber(int index) { return static_cast<uint16_t>(firstCommandName + index); }
 
-std::string helpTextOfName(uint16_t number)
-{
-    return corvmsg().utf8(static_cast<uint16_t>(number - nameToHelpDistance));
+std::string helpTextOfName(uint16_t number) {
+  return corvmsg().utf8(static_cast<uint16_t>(number - nameToHelpDistance));
 }
 
 // Bisection over the name table as the application does it: the first number
 // whose name is not below `name`, reported only when that name is `name`.
-std::optional<uint16_t> findCommand(std::string_view name)
-{
-    return corvmsg_rules::findName(corvmsg(), corvmsg_rules::commandNameTable, name);
+std::optional<uint16_t> findCommand(std::string_view name) {
+  return corvmsg_rules::findName(corvmsg(), corvmsg_rules::commandNameTable, name);
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-} // namespace
-
-TEST(CommandNames, EveryNameStandsAtItsNumber)
-{
-    for (int i = 0; i < commandCount; ++i)
-        EXPECT_EQ(corvmsg().utf8(nameNumber(i)), commandNames[i]) << "number " << nameNumber(i);
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
 }
 
-TEST(CommandNames, AscendStrictlyInByteOrder)
-{
-    for (int i = 1; i < commandCount; ++i) {
-        const std::string previous = corvmsg().utf8(nameNumber(i - 1));
-        const std::string current = corvmsg().utf8(nameNumber(i));
-        EXPECT_LT(previous, current) << "numbers " << nameNumber(i - 1) << " and " << nameNumber(i);
+}  // namespace
+
+TEST(CommandNames, EveryNameStandsAtItsNumber) {
+  for (int i = 0; i < commandCount; ++i)
+    EXPECT_EQ(corvmsg().utf8(nameNumber(i)), commandNames[i]) << "number " << nameNumber(i);
+}
+
+TEST(CommandNames, AscendStrictlyInByteOrder) {
+  for (int i = 1; i < commandCount; ++i) {
+    const std::string previous = corvmsg().utf8(nameNumber(i - 1));
+    const std::string current = corvmsg().utf8(nameNumber(i));
+    EXPECT_LT(previous, current) << "numbers " << nameNumber(i - 1) << " and " << nameNumber(i);
+  }
+}
+
+TEST(CommandNames, FollowTheNamingRule) {
+  constexpr std::string_view menuWords[] = {"annotations", "build",  "compute", "databases",
+                                            "display",     "edit",   "file",    "help",
+                                            "script",      "select", "setup"};
+  constexpr std::string_view outsideTheRule[] = {"menu-cancel",
+                                                 "menu-help",
+                                                 "menu-quick-compute-geometry-optimization",
+                                                 "menu-quick-compute-molecular-dynamics",
+                                                 "menu-progress-bar",
+                                                 "menu-status-bar",
+                                                 "menu-tool-bar",
+                                                 "menu-tools-bar"};
+
+  for (int i = 0; i < commandCount; ++i) {
+    const std::string name = corvmsg().utf8(nameNumber(i));
+    SCOPED_TRACE("number " + std::to_string(nameNumber(i)) + " \"" + name + "\"");
+    EXPECT_GE(name.size(), 9u);
+    EXPECT_LE(name.size(), 43u);
+    EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= '1' && c <= '4') || c == '-';
+    }));
+    EXPECT_EQ(name.find("--"), std::string::npos);
+    EXPECT_NE(name.back(), '-');
+    if (std::find(std::begin(outsideTheRule), std::end(outsideTheRule), name) !=
+        std::end(outsideTheRule))
+      continue;
+    ASSERT_TRUE(startsWith(name, "menu-"));
+    const std::string_view rest = std::string_view(name).substr(5);
+    const std::string_view menu = rest.substr(0, rest.find('-'));
+    EXPECT_NE(std::find(std::begin(menuWords), std::end(menuWords), menu), std::end(menuWords));
+    EXPECT_GT(rest.size(), menu.size() + 1) << "a menu command needs an item part";
+  }
+}
+
+TEST(CommandNames, EveryNameHasItsHelpTextAndEveryHelpTextItsName) {
+  for (int i = 0; i < commandCount; ++i) {
+    const uint16_t help = static_cast<uint16_t>(firstHelpText + i);
+    EXPECT_FALSE(corvmsg().text(help).empty()) << "no help text at " << help;
+    EXPECT_FALSE(corvmsg().text(nameNumber(i)).empty()) << "no name at " << nameNumber(i);
+  }
+}
+
+TEST(CommandNames, NumbersBesideTheTablesHoldNoText) {
+  for (const NumberRange& range : emptyRanges) {
+    for (unsigned n = range.first; n <= range.last; ++n) {
+      char16_t buffer[80] = {};
+      EXPECT_EQ(corvmsg().loadStringW(static_cast<uint16_t>(n), buffer, 80), 0) << "number " << n;
+      EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(n)).empty()) << "number " << n;
     }
+  }
 }
 
-TEST(CommandNames, FollowTheNamingRule)
-{
-    constexpr std::string_view menuWords[] = {"annotations", "build",  "compute", "databases", "display", "edit",
-                                              "file",        "help",   "script",  "select",    "setup"};
-    constexpr std::string_view outsideTheRule[] = {
-        "menu-cancel",       "menu-help",       "menu-quick-compute-geometry-optimization",
-        "menu-quick-compute-molecular-dynamics", "menu-progress-bar", "menu-status-bar",
-        "menu-tool-bar",     "menu-tools-bar"};
+TEST(CommandHelpTexts, FixedTextsStandExactly) {
+  for (const NumberedText& expected : fixedHelpTexts)
+    EXPECT_EQ(corvmsg().utf8(expected.number), expected.text) << "number " << expected.number;
+}
 
-    for (int i = 0; i < commandCount; ++i) {
-        const std::string name = corvmsg().utf8(nameNumber(i));
-        SCOPED_TRACE("number " + std::to_string(nameNumber(i)) + " \"" + name + "\"");
-        EXPECT_GE(name.size(), 9u);
-        EXPECT_LE(name.size(), 43u);
-        EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= '1' && c <= '4') || c == '-';
-        }));
-        EXPECT_EQ(name.find("--"), std::string::npos);
-        EXPECT_NE(name.back(), '-');
-        if (std::find(std::begin(outsideTheRule), std::end(outsideTheRule), name) != std::end(outsideTheRule))
-            continue;
-        ASSERT_TRUE(startsWith(name, "menu-"));
-        const std::string_view rest = std::string_view(name).substr(5);
-        const std::string_view menu = rest.substr(0, rest.find('-'));
-        EXPECT_NE(std::find(std::begin(menuWords), std::end(menuWords), menu), std::end(menuWords));
-        EXPECT_GT(rest.size(), menu.size() + 1) << "a menu command needs an item part";
+TEST(CommandHelpTexts, FirstAndLastPairBelongTogether) {
+  EXPECT_EQ(corvmsg().utf8(20480), "Set line,circle,rectangle colors");
+  EXPECT_EQ(corvmsg().utf8(20480 + 256), "menu-annotations-color");
+  EXPECT_EQ(corvmsg().utf8(20687), "Icon tool bar");
+  EXPECT_EQ(corvmsg().utf8(20687 + 256), "menu-tools-bar");
+}
+
+TEST(CommandHelpTexts, RecentDocumentsAndUserScriptsFollowTheirRule) {
+  int documents = 0;
+  int scripts = 0;
+  for (int i = 0; i < commandCount; ++i) {
+    const std::string name = corvmsg().utf8(nameNumber(i));
+    const std::string help = helpTextOfName(nameNumber(i));
+    if (startsWith(name, "menu-file-document")) {
+      EXPECT_EQ(help, "Open this document") << name;
+      ++documents;
     }
-}
-
-TEST(CommandNames, EveryNameHasItsHelpTextAndEveryHelpTextItsName)
-{
-    for (int i = 0; i < commandCount; ++i) {
-        const uint16_t help = static_cast<uint16_t>(firstHelpText + i);
-        EXPECT_FALSE(corvmsg().text(help).empty()) << "no help text at " << help;
-        EXPECT_FALSE(corvmsg().text(nameNumber(i)).empty()) << "no name at " << nameNumber(i);
+    const std::string_view item = std::string_view(name).substr(std::min<size_t>(name.size(), 12));
+    if (startsWith(name, "menu-script-") &&
+        std::find(numberWords.begin(), numberWords.end(), item) != numberWords.end()) {
+      EXPECT_EQ(help, "User program " + std::string(item)) << name;
+      ++scripts;
     }
-}
-
-TEST(CommandNames, NumbersBesideTheTablesHoldNoText)
-{
-    for (const NumberRange& range : emptyRanges) {
-        for (unsigned n = range.first; n <= range.last; ++n) {
-            char16_t buffer[80] = {};
-            EXPECT_EQ(corvmsg().loadStringW(static_cast<uint16_t>(n), buffer, 80), 0) << "number " << n;
-            EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(n)).empty()) << "number " << n;
-        }
-    }
-}
-
-TEST(CommandHelpTexts, FixedTextsStandExactly)
-{
-    for (const NumberedText& expected : fixedHelpTexts)
-        EXPECT_EQ(corvmsg().utf8(expected.number), expected.text) << "number " << expected.number;
-}
-
-TEST(CommandHelpTexts, FirstAndLastPairBelongTogether)
-{
-    EXPECT_EQ(corvmsg().utf8(20480), "Set line,circle,rectangle colors");
-    EXPECT_EQ(corvmsg().utf8(20480 + 256), "menu-annotations-color");
-    EXPECT_EQ(corvmsg().utf8(20687), "Icon tool bar");
-    EXPECT_EQ(corvmsg().utf8(20687 + 256), "menu-tools-bar");
-}
-
-TEST(CommandHelpTexts, RecentDocumentsAndUserScriptsFollowTheirRule)
-{
-    int documents = 0;
-    int scripts = 0;
-    for (int i = 0; i < commandCount; ++i) {
-        const std::string name = corvmsg().utf8(nameNumber(i));
-        const std::string help = helpTextOfName(nameNumber(i));
-        if (startsWith(name, "menu-file-document")) {
-            EXPECT_EQ(help, "Open this document") << name;
-            ++documents;
-        }
-        const std::string_view item = std::string_view(name).substr(std::min<size_t>(name.size(), 12));
-        if (startsWith(name, "menu-script-") &&
-            std::find(numberWords.begin(), numberWords.end(), item) != numberWords.end()) {
-            EXPECT_EQ(help, "User program " + std::string(item)) << name;
-            ++scripts;
-        }
-    }
-    EXPECT_EQ(documents, 4);
-    EXPECT_EQ(scripts, 10);
+  }
+  EXPECT_EQ(documents, 4);
+  EXPECT_EQ(scripts, 10);
 }
 
 // One plain line that a status bar can show: printable ASCII, 11 to 64
 // characters, a capital first, no placeholder, no mnemonic, no full stop.
-TEST(CommandHelpTexts, EveryTextIsOneShortPlainSentence)
-{
-    for (uint16_t n = firstHelpText; n < firstHelpText + commandCount; ++n) {
-        const std::u16string text = corvmsg().text(n);
-        SCOPED_TRACE("number " + std::to_string(n) + " \"" + corvmsg().utf8(n) + "\"");
-        ASSERT_FALSE(text.empty());
-        EXPECT_GE(text.size(), 11u);
-        EXPECT_LE(text.size(), 64u);
-        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x20 && c <= 0x7E; }))
-            << "only printable ASCII on one line";
-        EXPECT_EQ(text.find(u'%'), std::u16string::npos) << "no placeholder";
-        EXPECT_EQ(text.find(u'&'), std::u16string::npos) << "no mnemonic";
-        EXPECT_TRUE(text.front() >= u'A' && text.front() <= u'Z') << "begins with a capital";
-        EXPECT_NE(text.back(), u' ');
-        EXPECT_EQ(text.back() == u'.', n == someHelpNumber) << "only \"Get some help.\" ends with a full stop";
-    }
+TEST(CommandHelpTexts, EveryTextIsOneShortPlainSentence) {
+  for (uint16_t n = firstHelpText; n < firstHelpText + commandCount; ++n) {
+    const std::u16string text = corvmsg().text(n);
+    SCOPED_TRACE("number " + std::to_string(n) + " \"" + corvmsg().utf8(n) + "\"");
+    ASSERT_FALSE(text.empty());
+    EXPECT_GE(text.size(), 11u);
+    EXPECT_LE(text.size(), 64u);
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char16_t c) {
+      return c >= 0x20 && c <= 0x7E;
+    })) << "only printable ASCII on one line";
+    EXPECT_EQ(text.find(u'%'), std::u16string::npos) << "no placeholder";
+    EXPECT_EQ(text.find(u'&'), std::u16string::npos) << "no mnemonic";
+    EXPECT_TRUE(text.front() >= u'A' && text.front() <= u'Z') << "begins with a capital";
+    EXPECT_NE(text.back(), u' ');
+    EXPECT_EQ(text.back() == u'.', n == someHelpNumber)
+        << "only \"Get some help.\" ends with a full stop";
+  }
 }
 
-TEST(CommandHelpTexts, FiveHelpMenuTextsDescribeHelpDocuments)
-{
-    int documents = 0;
-    for (int i = 0; i < commandCount; ++i) {
-        if (startsWith(corvmsg().utf8(nameNumber(i)), "menu-help-") &&
-            startsWith(helpTextOfName(nameNumber(i)), "Displays "))
-            ++documents;
-    }
-    EXPECT_EQ(documents, 5);
+TEST(CommandHelpTexts, FiveHelpMenuTextsDescribeHelpDocuments) {
+  int documents = 0;
+  for (int i = 0; i < commandCount; ++i) {
+    if (startsWith(corvmsg().utf8(nameNumber(i)), "menu-help-") &&
+        startsWith(helpTextOfName(nameNumber(i)), "Displays "))
+      ++documents;
+  }
+  EXPECT_EQ(documents, 5);
 }
 
-TEST(CommandMenuLabels, StandExactly)
-{
-    for (const NumberedText& expected : menuLabels)
-        EXPECT_EQ(corvmsg().utf8(expected.number), expected.text) << "number " << expected.number;
+TEST(CommandMenuLabels, StandExactly) {
+  for (const NumberedText& expected : menuLabels)
+    EXPECT_EQ(corvmsg().utf8(expected.number), expected.text) << "number " << expected.number;
 }
 
 // The label of user script k is at 2047 + k in counting order, while its
 // command sits in the alphabetical order of the name table.
-TEST(CommandMenuLabels, UserScriptLabelMatchesItsCommand)
-{
-    for (size_t k = 1; k <= numberWords.size(); ++k) {
-        const std::string word(numberWords[k - 1]);
-        std::string capitalised = word;
-        capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
-        EXPECT_EQ(corvmsg().utf8(static_cast<uint16_t>(2047 + k)), "Script " + capitalised);
+TEST(CommandMenuLabels, UserScriptLabelMatchesItsCommand) {
+  for (size_t k = 1; k <= numberWords.size(); ++k) {
+    const std::string word(numberWords[k - 1]);
+    std::string capitalised = word;
+    capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
+    EXPECT_EQ(corvmsg().utf8(static_cast<uint16_t>(2047 + k)), "Script " + capitalised);
 
-        const std::optional<uint16_t> command = findCommand("menu-script-" + word);
-        ASSERT_TRUE(command.has_value()) << "menu-script-" << word;
-        EXPECT_EQ(helpTextOfName(*command), "User program " + word);
-    }
-    EXPECT_EQ(findCommand("menu-script-one"), uint16_t{20903});
-    EXPECT_EQ(findCommand("menu-script-two"), uint16_t{20911});
+    const std::optional<uint16_t> command = findCommand("menu-script-" + word);
+    ASSERT_TRUE(command.has_value()) << "menu-script-" << word;
+    EXPECT_EQ(helpTextOfName(*command), "User program " + word);
+  }
+  EXPECT_EQ(findCommand("menu-script-one"), uint16_t{20903});
+  EXPECT_EQ(findCommand("menu-script-two"), uint16_t{20911});
 }
 
-TEST(CommandLookup, BisectionFindsEveryNameAtItsNumber)
-{
-    for (int i = 0; i < commandCount; ++i)
-        EXPECT_EQ(findCommand(commandNames[i]), nameNumber(i)) << commandNames[i];
+TEST(CommandLookup, BisectionFindsEveryNameAtItsNumber) {
+  for (int i = 0; i < commandCount; ++i)
+    EXPECT_EQ(findCommand(commandNames[i]), nameNumber(i)) << commandNames[i];
 }
 
 // A name sorts before every longer name that extends it, so the bisection
 // stops at the shorter one.
-TEST(CommandLookup, BisectionStopsAtTheExactName)
-{
-    EXPECT_EQ(findCommand("menu-help"), uint16_t{20883});
-    EXPECT_EQ(corvmsg().utf8(20884), "menu-help-about-corvane");
-    EXPECT_EQ(helpTextOfName(20883), "Get some help.");
-    EXPECT_EQ(findCommand("menu-tool-bar"), uint16_t{20942});
-    EXPECT_EQ(helpTextOfName(20942), "Program tool bar");
-    EXPECT_EQ(findCommand("menu-tools-bar"), uint16_t{20943});
-    EXPECT_EQ(findCommand("menu-display-color"), uint16_t{20815});
+TEST(CommandLookup, BisectionStopsAtTheExactName) {
+  EXPECT_EQ(findCommand("menu-help"), uint16_t{20883});
+  EXPECT_EQ(corvmsg().utf8(20884), "menu-help-about-corvane");
+  EXPECT_EQ(helpTextOfName(20883), "Get some help.");
+  EXPECT_EQ(findCommand("menu-tool-bar"), uint16_t{20942});
+  EXPECT_EQ(helpTextOfName(20942), "Program tool bar");
+  EXPECT_EQ(findCommand("menu-tools-bar"), uint16_t{20943});
+  EXPECT_EQ(findCommand("menu-display-color"), uint16_t{20815});
 }
 
-TEST(CommandLookup, BisectionFindsNoUnknownName)
-{
-    constexpr std::string_view unknown[] = {"",          "menu",          "menu-",          "menu-a",
-                                            "menu-hel",  "menu-help-",    "menu-file-document5",
-                                            "menu-zzz",  "menu-tools-bars", "MENU-HELP",    "menu-annotations-colo"};
-    for (std::string_view name : unknown)
-        EXPECT_EQ(findCommand(name), std::nullopt) << '"' << name << '"';
+TEST(CommandLookup, BisectionFindsNoUnknownName) {
+  constexpr std::string_view unknown[] = {"",
+                                          "menu",
+                                          "menu-",
+                                          "menu-a",
+                                          "menu-hel",
+                                          "menu-help-",
+                                          "menu-file-document5",
+                                          "menu-zzz",
+                                          "menu-tools-bars",
+                                          "MENU-HELP",
+                                          "menu-annotations-colo"};
+  for (std::string_view name : unknown)
+    EXPECT_EQ(findCommand(name), std::nullopt) << '"' << name << '"';
 }

@@ -1,37 +1,34 @@
 // Opens the built corvmsg.dll once for every test of the string table.
 #pragma once
 
-#include "string_library.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-inline const reader::StringLibrary& corvmsg()
-{
-    static const reader::StringLibrary library = reader::StringLibrary::openFile(CORVMSG_DLL);
-    return library;
+#include "string_library.h"
+
+inline const reader::StringLibrary& corvmsg() {
+  static const reader::StringLibrary library = reader::StringLibrary::openFile(CORVMSG_DLL);
+  return library;
 }
 
-inline bool blockStored(uint16_t number)
-{
-    const auto& blocks = corvmsg().stringBlocks();
-    return std::any_of(blocks.begin(), blocks.end(),
-                       [&](const reader::StringBlock& b) { return b.number == number / 16 + 1; });
+inline bool blockStored(uint16_t number) {
+  const auto& blocks = corvmsg().stringBlocks();
+  return std::any_of(blocks.begin(), blocks.end(),
+                     [&](const reader::StringBlock& b) { return b.number == number / 16 + 1; });
 }
 
 // A number without a text fetches as 0 through both calls. As Windows'
 // LoadStringW does, the wide form writes an empty text when the number's block
 // is stored and leaves the buffer alone when it is not; the 8-bit form always
 // leaves an empty text.
-inline void expectNoText(uint16_t number)
-{
-    SCOPED_TRACE("number " + std::to_string(number));
-    EXPECT_TRUE(corvmsg().text(number).empty());
-    char16_t wide[8] = {u'x', u'x'};
-    EXPECT_EQ(corvmsg().loadStringW(number, wide, 8), 0);
-    EXPECT_EQ(wide[0], blockStored(number) ? u'\0' : u'x');
-    char narrow[8] = {'x', 'x'};
-    EXPECT_EQ(corvmsg().loadStringA(number, narrow, 8), 0);
-    EXPECT_EQ(narrow[0], '\0');
+inline void expectNoText(uint16_t number) {
+  SCOPED_TRACE("number " + std::to_string(number));
+  EXPECT_TRUE(corvmsg().text(number).empty());
+  char16_t wide[8] = {u'x', u'x'};
+  EXPECT_EQ(corvmsg().loadStringW(number, wide, 8), 0);
+  EXPECT_EQ(wide[0], blockStored(number) ? u'\0' : u'x');
+  char narrow[8] = {'x', 'x'};
+  EXPECT_EQ(corvmsg().loadStringA(number, narrow, 8), 0);
+  EXPECT_EQ(narrow[0], '\0');
 }

@@ -1,8 +1,6 @@
 // Error and warning messages: the numbers 12288-18784 of corvmsg.dll, read
 // back from the built library. The floating-point and common dialog texts
 // that share the band belong to the platform error tables and are skipped.
-#include "corvmsg_fixture.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -12,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "corvmsg_fixture.h"
+
 namespace {
 
 struct Entry {
-    uint16_t number;
-    const char* text; // UTF-8
+  uint16_t number;
+  const char* text;  // UTF-8
 };
 
 // Texts whose wording is fixed, byte for byte: odd spellings, double blanks,
@@ -93,7 +93,8 @@ const Entry fixedTexts[] = {
     {14080, "Non-printable character encountered at line %d of text parameter file %s."},
     {14384, "Filename %s has %s extension, please choose another."},
     {14640, "Invalid integer '%s' encountered at line %d in file %s."},
-    {18018, "Windows Registry does not contain a PATH definition. Defaulting to current directory."},
+    {18018,
+     "Windows Registry does not contain a PATH definition. Defaulting to current directory."},
     {18770, "Line too long in %s.\n There may be data lost."},
     // Molecule file reader
     {13104, "Bad atom record in file %s at line %ld."},
@@ -123,7 +124,8 @@ const Entry fixedTexts[] = {
     {13128, "Formalcharge record at line %ld in file %s has too large a formal charge (%ld)."},
     {13136, "Too many atoms for named selection %Fs, encountered in file %s at line %ld."},
     // Brookhaven PDB files
-    {14641, "PDB Location field should contain blank, 1, or A; check PDB file.\n Click on Ignore to bypass these records."},
+    {14641,
+     "PDB Location field should contain blank, 1, or A; check PDB file.\n Click on Ignore to bypass these records."},
     {16368, "No ATOM records found in file %s."},
     {16448, "Bad CONECT record with serial number %d at line %d of file %s."},
     // Residue templates, type rules and parameter files
@@ -157,7 +159,8 @@ const Entry fixedTexts[] = {
     {17898, "System contains atoms which have not been assigned any basis functions."},
     {17899, "Error encountered reading basis file (%s) on line %d."},
     {18690, "Frontend and backend disagree on size of basis!"},
-    {18692, "Number of coefficients incompatible with current method or basis set:  Basis-set count is %d functions."},
+    {18692,
+     "Number of coefficients incompatible with current method or basis set:  Basis-set count is %d functions."},
     {18696, "DLL function %s not found.  Update file %s."},
     // Building, editing, residues and chirality
     {12464, "Atom limit reached."},
@@ -195,7 +198,8 @@ const Entry fixedTexts[] = {
     {15488, "%s: Bad selection. Please select exactly one 4 atom path."},
     {16144, "The named selection LINE has not been defined."},
     // Display, rendering, plotting and printing
-    {12752, "Corvane cannot plot contour lines in perspective mode.  Please turn perspective mode off."},
+    {12752,
+     "Corvane cannot plot contour lines in perspective mode.  Please turn perspective mode off."},
     {12768, "Corvane cannot plot contour lines in stereo mode.  Please turn stereo mode off."},
     {13584, "Stereo is available only for sticks rendering."},
     {13600, "Stereo is set, so you can't change rendering from sticks."},
@@ -230,7 +234,8 @@ const Entry fixedTexts[] = {
     {16450, "Number of Regions %d must be from 1 to 10."},
     {16752, "Occupied and Unoccupied orbitals must not exceed 20 for Microstate CI."},
     {17344, "No IR spectrum data available."},
-    {17901, "There is no reaction map.  Please define reactants and products with Select/Name Selection and the reaction map from Setup/Reaction Map."},
+    {17901,
+     "There is no reaction map.  Please define reactants and products with Select/Name Selection and the reaction map from Setup/Reaction Map."},
     {17904, "core-hamiltonian, projected-huckel, projected-cndo, projected-indo"},
     {17905, "raffenetti, regular"},
     {17906, "five, six"},
@@ -274,7 +279,8 @@ const Entry fixedTexts[] = {
     {12897, "Molecule Name Must be Enclosed in Double Quotes."},
     {13296, "Maximum comment size exceeded.  Truncated to %d characters."},
     {13936, "Corvane must be run under Windows Enchanced mode."},
-    {13952, "Corvane requires a processor with floating-point hardware (387, 487, 486dx, Pentium, etc.)"},
+    {13952,
+     "Corvane requires a processor with floating-point hardware (387, 487, 486dx, Pentium, etc.)"},
     {15408, "Corv.ini error.  Print level must be a number from 0 to 9 inclusive."},
     {16208, "Invalid CurrentFile=%d in section %s of corv.ini."},
     {16320, "Unknown corv.ini FileFormat defined in section [%s], defaulted to Text."},
@@ -296,8 +302,8 @@ const Entry fixedTexts[] = {
 
 // A run of numbers that hold texts; a lone number has last == 0.
 struct Span {
-    uint16_t first;
-    uint16_t last = 0;
+  uint16_t first;
+  uint16_t last = 0;
 };
 
 // Every number of the band that holds one of the application's own texts, by theme.
@@ -305,65 +311,361 @@ const Span ownNumbers[] = {
     // dBase III table files
     {12288, 12314},
     // value and range checks
-    {12320, 12323}, {12336, 12339}, {14144}, {14720}, {15712}, {15728}, {15744}, {15760}, {15776},
-    {15792}, {16256}, {16272}, {16960}, {16961},
+    {12320, 12323},
+    {12336, 12339},
+    {14144},
+    {14720},
+    {15712},
+    {15728},
+    {15744},
+    {15760},
+    {15776},
+    {15792},
+    {16256},
+    {16272},
+    {16960},
+    {16961},
     // computation, back end and conversations
-    {12368}, {12370, 12377}, {12608}, {13040}, {13632}, {14592}, {14594}, {14596}, {14608},
-    {14624}, {15876}, {15936}, {16032}, {16496}, {17249}, {17544}, {17552}, {17584},
+    {12368},
+    {12370, 12377},
+    {12608},
+    {13040},
+    {13632},
+    {14592},
+    {14594},
+    {14596},
+    {14608},
+    {14624},
+    {15876},
+    {15936},
+    {16032},
+    {16496},
+    {17249},
+    {17544},
+    {17552},
+    {17584},
     // network connection
-    {17008, 17011}, {17120}, {17137}, {17152}, {17168}, {17184}, {17200}, {17216}, {17232},
+    {17008, 17011},
+    {17120},
+    {17137},
+    {17152},
+    {17168},
+    {17184},
+    {17200},
+    {17216},
+    {17232},
     {17248},
     // files in general
-    {12448}, {12528}, {12592}, {12800}, {12816}, {12848}, {12864}, {12928}, {14080}, {14384},
-    {14640}, {14656}, {15136}, {17616}, {17632}, {18018}, {18768, 18770},
+    {12448},
+    {12528},
+    {12592},
+    {12800},
+    {12816},
+    {12848},
+    {12864},
+    {12928},
+    {14080},
+    {14384},
+    {14640},
+    {14656},
+    {15136},
+    {17616},
+    {17632},
+    {18018},
+    {18768, 18770},
     // molecule file reader
-    {13104, 13128}, {13136},
+    {13104, 13128},
+    {13136},
     // PDB files
-    {14641}, {16368}, {16448},
+    {14641},
+    {16368},
+    {16448},
     // residue templates, type rules, parameter files
-    {12624}, {12640}, {12656}, {12672}, {12688}, {12704}, {12720}, {12736}, {12880}, {13072},
-    {13216}, {13232}, {13248}, {13264}, {13376}, {13392}, {14096, 14102}, {14416}, {14432},
-    {15072}, {15104}, {15152}, {16192}, {16224},
+    {12624},
+    {12640},
+    {12656},
+    {12672},
+    {12688},
+    {12704},
+    {12720},
+    {12736},
+    {12880},
+    {13072},
+    {13216},
+    {13232},
+    {13248},
+    {13264},
+    {13376},
+    {13392},
+    {14096, 14102},
+    {14416},
+    {14432},
+    {15072},
+    {15104},
+    {15152},
+    {16192},
+    {16224},
     // basis sets, orbital import
-    {17888, 17899}, {18688, 18697},
+    {17888, 17899},
+    {18688, 18697},
     // building, editing, residues, chirality
-    {12464}, {12560}, {12576}, {12832, 12834}, {13056}, {13344}, {13360}, {13408}, {13424},
-    {13968}, {13984}, {14000}, {14048}, {14064}, {14112}, {14208}, {14448}, {14464}, {14480},
-    {14496}, {15008}, {15024}, {16112}, {16160}, {16176}, {16544}, {16576}, {16848}, {16864},
-    {16880}, {16896}, {17264}, {17280}, {17296}, {17312}, {18771, 18775},
+    {12464},
+    {12560},
+    {12576},
+    {12832, 12834},
+    {13056},
+    {13344},
+    {13360},
+    {13408},
+    {13424},
+    {13968},
+    {13984},
+    {14000},
+    {14048},
+    {14064},
+    {14112},
+    {14208},
+    {14448},
+    {14464},
+    {14480},
+    {14496},
+    {15008},
+    {15024},
+    {16112},
+    {16160},
+    {16176},
+    {16544},
+    {16576},
+    {16848},
+    {16864},
+    {16880},
+    {16896},
+    {17264},
+    {17280},
+    {17296},
+    {17312},
+    {18771, 18775},
     // selections
-    {13152}, {13168}, {13440}, {13456}, {13472}, {13488}, {13504}, {13840}, {13856}, {14128},
-    {14160}, {14176}, {14192}, {14213}, {14224}, {14229}, {14240}, {14256}, {14800}, {14816},
-    {14864}, {14876}, {14880}, {14896}, {14912}, {14928}, {14944}, {14960}, {15328}, {15344},
-    {15360}, {15361}, {15376}, {15456}, {15472}, {15488}, {16136}, {16140, 16142}, {16144},
-    {16432}, {16480}, {17392},
+    {13152},
+    {13168},
+    {13440},
+    {13456},
+    {13472},
+    {13488},
+    {13504},
+    {13840},
+    {13856},
+    {14128},
+    {14160},
+    {14176},
+    {14192},
+    {14213},
+    {14224},
+    {14229},
+    {14240},
+    {14256},
+    {14800},
+    {14816},
+    {14864},
+    {14876},
+    {14880},
+    {14896},
+    {14912},
+    {14928},
+    {14944},
+    {14960},
+    {15328},
+    {15344},
+    {15360},
+    {15361},
+    {15376},
+    {15456},
+    {15472},
+    {15488},
+    {16136},
+    {16140, 16142},
+    {16144},
+    {16432},
+    {16480},
+    {17392},
     // display, rendering, plotting, printing
-    {12544}, {12752}, {12753}, {12768, 12771}, {13584}, {13600}, {13616}, {13648}, {13664},
-    {14288}, {15088}, {16080}, {16096}, {16464}, {16656}, {16672}, {17424, 17426}, {17428},
-    {17909, 17911}, {18016}, {18017}, {18784},
+    {12544},
+    {12752},
+    {12753},
+    {12768, 12771},
+    {13584},
+    {13600},
+    {13616},
+    {13648},
+    {13664},
+    {14288},
+    {15088},
+    {16080},
+    {16096},
+    {16464},
+    {16656},
+    {16672},
+    {17424, 17426},
+    {17428},
+    {17909, 17911},
+    {18016},
+    {18017},
+    {18784},
     // computation settings and results
-    {12416}, {12432}, {13904}, {13920}, {14304}, {14320}, {14321}, {14400}, {14672}, {14688},
-    {14704}, {14752}, {14768}, {14784}, {15040}, {15056}, {15168}, {15184}, {15200}, {15216},
-    {15232}, {15248}, {15264}, {15280}, {15584}, {15592}, {15600}, {15616}, {15632}, {15648},
-    {15664}, {16016}, {16064}, {16128}, {16288}, {16304}, {16305}, {16336}, {16400}, {16449},
-    {16450}, {16752}, {16912}, {16928}, {16944}, {17072}, {17088}, {17104}, {17136}, {17344},
-    {17360}, {17376}, {17408}, {17440}, {17441}, {17456}, {17457}, {17488}, {17504}, {17520},
-    {17536}, {17600}, {17901}, {17902}, {17904, 17906},
+    {12416},
+    {12432},
+    {13904},
+    {13920},
+    {14304},
+    {14320},
+    {14321},
+    {14400},
+    {14672},
+    {14688},
+    {14704},
+    {14752},
+    {14768},
+    {14784},
+    {15040},
+    {15056},
+    {15168},
+    {15184},
+    {15200},
+    {15216},
+    {15232},
+    {15248},
+    {15264},
+    {15280},
+    {15584},
+    {15592},
+    {15600},
+    {15616},
+    {15632},
+    {15648},
+    {15664},
+    {16016},
+    {16064},
+    {16128},
+    {16288},
+    {16304},
+    {16305},
+    {16336},
+    {16400},
+    {16449},
+    {16450},
+    {16752},
+    {16912},
+    {16928},
+    {16944},
+    {17072},
+    {17088},
+    {17104},
+    {17136},
+    {17344},
+    {17360},
+    {17376},
+    {17408},
+    {17440},
+    {17441},
+    {17456},
+    {17457},
+    {17488},
+    {17504},
+    {17520},
+    {17536},
+    {17600},
+    {17901},
+    {17902},
+    {17904, 17906},
     // scripts
-    {12344}, {13184}, {13200}, {13280}, {13680}, {13696}, {13712}, {13728}, {13736},
-    {13792, 13794}, {13824}, {13826}, {13872}, {13888}, {14512}, {14520}, {14528}, {14544},
-    {14576}, {15392}, {15424}, {15440}, {15504}, {15520}, {15536}, {15552}, {15808}, {15816},
-    {15824}, {15968}, {15984}, {15992}, {16000}, {16048}, {16456}, {16560}, {17024}, {17040},
-    {17648}, {17664}, {17696}, {17728}, {17744}, {17760}, {17776}, {17792}, {17808}, {17824},
-    {17840}, {17856}, {17872},
+    {12344},
+    {13184},
+    {13200},
+    {13280},
+    {13680},
+    {13696},
+    {13712},
+    {13728},
+    {13736},
+    {13792, 13794},
+    {13824},
+    {13826},
+    {13872},
+    {13888},
+    {14512},
+    {14520},
+    {14528},
+    {14544},
+    {14576},
+    {15392},
+    {15424},
+    {15440},
+    {15504},
+    {15520},
+    {15536},
+    {15552},
+    {15808},
+    {15816},
+    {15824},
+    {15968},
+    {15984},
+    {15992},
+    {16000},
+    {16048},
+    {16456},
+    {16560},
+    {17024},
+    {17040},
+    {17648},
+    {17664},
+    {17696},
+    {17728},
+    {17744},
+    {17760},
+    {17776},
+    {17792},
+    {17808},
+    {17824},
+    {17840},
+    {17856},
+    {17872},
     // custom menu files
-    {15137}, {15138},
+    {15137},
+    {15138},
     // environment, settings, memory, clipboard, filters
-    {12496}, {12784}, {12896}, {12897}, {13088}, {13296}, {13312}, {13328}, {13936}, {13952},
-    {14832}, {14848}, {14976}, {14992}, {15408}, {16208}, {16320}, {16592}, {16640}, {16761},
-    {16768}, {16784}, {16800}, {16816}, {16832}, {17328}, {17472}, {17568},
+    {12496},
+    {12784},
+    {12896},
+    {12897},
+    {13088},
+    {13296},
+    {13312},
+    {13328},
+    {13936},
+    {13952},
+    {14832},
+    {14848},
+    {14976},
+    {14992},
+    {15408},
+    {16208},
+    {16320},
+    {16592},
+    {16640},
+    {16761},
+    {16768},
+    {16784},
+    {16800},
+    {16816},
+    {16832},
+    {17328},
+    {17472},
+    {17568},
     // Tcl/Tk
-    {18432, 18436}, {18448}, {18464}, {18480},
+    {18432, 18436},
+    {18448},
+    {18464},
+    {18480},
 };
 
 // Platform error tables inside the band: math-error kinds and common dialog errors.
@@ -372,280 +674,277 @@ const Span platformNumbers[] = {{12352, 12358}, {18177, 18185}, {18192, 18201}, 
 constexpr unsigned bandFirst = 12288;
 constexpr unsigned bandLast = 18784;
 
-std::set<uint16_t> expand(const Span* begin, const Span* end)
-{
-    std::set<uint16_t> numbers;
-    for (const Span* span = begin; span != end; ++span)
-        for (unsigned n = span->first; n <= std::max(span->first, span->last); ++n)
-            numbers.insert(static_cast<uint16_t>(n));
-    return numbers;
+std::set<uint16_t> expand(const Span* begin, const Span* end) {
+  std::set<uint16_t> numbers;
+  for (const Span* span = begin; span != end; ++span)
+    for (unsigned n = span->first; n <= std::max(span->first, span->last); ++n)
+      numbers.insert(static_cast<uint16_t>(n));
+  return numbers;
 }
 
 std::set<uint16_t> ownSet() { return expand(std::begin(ownNumbers), std::end(ownNumbers)); }
 
 // Where the application looks for the text of a value outside two bounds.
-uint16_t boundsCheckNumber(bool lowerExcluded, bool upperExcluded, bool named)
-{
-    return static_cast<uint16_t>(12320 + 2 * lowerExcluded + upperExcluded + (named ? 16 : 0));
+uint16_t boundsCheckNumber(bool lowerExcluded, bool upperExcluded, bool named) {
+  return static_cast<uint16_t>(12320 + 2 * lowerExcluded + upperExcluded + (named ? 16 : 0));
 }
 
 enum class ArgumentKind { string, variableName, integer, number, boolean };
 
 // Where the application looks for the text of a script argument of the wrong kind.
-uint16_t argumentKindNumber(ArgumentKind kind)
-{
-    switch (kind) {
-    case ArgumentKind::string: return 14512;
-    case ArgumentKind::variableName: return 14512 + 8;
-    case ArgumentKind::integer: return 14512 + 16;
-    case ArgumentKind::number: return 14512 + 32;
-    case ArgumentKind::boolean: return 14512 + 64;
-    }
-    return 0;
+uint16_t argumentKindNumber(ArgumentKind kind) {
+  switch (kind) {
+    case ArgumentKind::string:
+      return 14512;
+    case ArgumentKind::variableName:
+      return 14512 + 8;
+    case ArgumentKind::integer:
+      return 14512 + 16;
+    case ArgumentKind::number:
+      return 14512 + 32;
+    case ArgumentKind::boolean:
+      return 14512 + 64;
+  }
+  return 0;
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    const auto at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
 }
 
-bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // One instance of every placeholder the band uses; "%Fs" takes a text like "%s".
 const std::regex placeholder(R"(%(s|d|ld|g|Fs|c|x|lx|i|\.7g|\.150Fs))");
 
-} // namespace
+}  // namespace
 
-TEST(ErrorTexts, FixedTextsAreStoredExactly)
-{
-    for (const Entry& entry : fixedTexts)
-        EXPECT_EQ(corvmsg().utf8(entry.number), entry.text) << "number " << entry.number;
+TEST(ErrorTexts, FixedTextsAreStoredExactly) {
+  for (const Entry& entry : fixedTexts)
+    EXPECT_EQ(corvmsg().utf8(entry.number), entry.text) << "number " << entry.number;
 }
 
-TEST(ErrorTexts, BoundsCheckTextFollowsTheKindsOfTheBounds)
-{
-    struct Case {
-        bool lowerExcluded, upperExcluded, named;
-        const char* text;
-    };
-    const Case cases[] = {
-        {false, false, false, "Value '%s' is not greater or equal to %g and less than or equal to %g."},
-        {false, true, false, "Value '%s' is not greater or equal to %g and less than %g."},
-        {true, false, false, "Value '%s' is not greater than %g and less than or equal to %g."},
-        {true, true, false, "Value '%s' is not greater than %g and less than %g."},
-        {false, false, true, "'%s': '%s' is not greater or equal to %g and less than or equal to %g."},
-        {false, true, true, "'%s': '%s' is not greater or equal to %g and less than %g."},
-        {true, false, true, "'%s': '%s' is not greater than %g and less than or equal to %g."},
-        {true, true, true, "'%s': '%s' is not greater than %g and less than %g."},
-    };
-    for (const Case& c : cases) {
-        const uint16_t n = boundsCheckNumber(c.lowerExcluded, c.upperExcluded, c.named);
-        EXPECT_EQ(corvmsg().utf8(n), c.text) << "number " << n;
-    }
-    EXPECT_EQ(boundsCheckNumber(true, true, false), 12323);
-    EXPECT_EQ(boundsCheckNumber(false, false, true), 12336);
+TEST(ErrorTexts, BoundsCheckTextFollowsTheKindsOfTheBounds) {
+  struct Case {
+    bool lowerExcluded, upperExcluded, named;
+    const char* text;
+  };
+  const Case cases[] = {
+      {false, false, false,
+       "Value '%s' is not greater or equal to %g and less than or equal to %g."},
+      {false, true, false, "Value '%s' is not greater or equal to %g and less than %g."},
+      {true, false, false, "Value '%s' is not greater than %g and less than or equal to %g."},
+      {true, true, false, "Value '%s' is not greater than %g and less than %g."},
+      {false, false, true,
+       "'%s': '%s' is not greater or equal to %g and less than or equal to %g."},
+      {false, true, true, "'%s': '%s' is not greater or equal to %g and less than %g."},
+      {true, false, true, "'%s': '%s' is not greater than %g and less than or equal to %g."},
+      {true, true, true, "'%s': '%s' is not greater than %g and less than %g."},
+  };
+  for (const Case& c : cases) {
+    const uint16_t n = boundsCheckNumber(c.lowerExcluded, c.upperExcluded, c.named);
+    EXPECT_EQ(corvmsg().utf8(n), c.text) << "number " << n;
+  }
+  EXPECT_EQ(boundsCheckNumber(true, true, false), 12323);
+  EXPECT_EQ(boundsCheckNumber(false, false, true), 12336);
 }
 
-TEST(ErrorTexts, ArgumentKindTextFollowsTheKind)
-{
-    struct Case {
-        ArgumentKind kind;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {ArgumentKind::string, "a string"},
-        {ArgumentKind::variableName, "a variable name"},
-        {ArgumentKind::integer, "an integer"},
-        {ArgumentKind::number, "a number"},
-        {ArgumentKind::boolean, "a boolean"},
-    };
-    for (const Case& c : cases) {
-        const uint16_t n = argumentKindNumber(c.kind);
-        EXPECT_EQ(corvmsg().utf8(n), std::string("Argument %d for command %s should be ") + c.expected + ".")
-            << "number " << n;
-    }
-    // The slot between the number and boolean texts stays empty.
-    EXPECT_TRUE(corvmsg().utf8(14560).empty());
+TEST(ErrorTexts, ArgumentKindTextFollowsTheKind) {
+  struct Case {
+    ArgumentKind kind;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ArgumentKind::string, "a string"},    {ArgumentKind::variableName, "a variable name"},
+      {ArgumentKind::integer, "an integer"}, {ArgumentKind::number, "a number"},
+      {ArgumentKind::boolean, "a boolean"},
+  };
+  for (const Case& c : cases) {
+    const uint16_t n = argumentKindNumber(c.kind);
+    EXPECT_EQ(corvmsg().utf8(n),
+              std::string("Argument %d for command %s should be ") + c.expected + ".")
+        << "number " << n;
+  }
+  // The slot between the number and boolean texts stays empty.
+  EXPECT_TRUE(corvmsg().utf8(14560).empty());
 }
 
-TEST(ErrorTexts, PatternFamiliesJoinTheirCommonPartsAroundOneWord)
-{
-    struct Case {
-        uint16_t number;
-        const char* head;
-        const char* word;
-        const char* tail;
-    };
-    const char* winsock = "WINSOCK Error (%s) cannot ";
-    const char* host = " network host (%s).";
-    const char* value = "'%s:' argument is not ";
-    const char* named = "%s: the named selection ";
-    const char* undefined = " has not been defined.";
-    const char* noAtoms = "There are no atoms to ";
-    const Case cases[] = {
-        {17184, winsock, "resolve name of", host},
-        {17200, winsock, "create socket to", host},
-        {17216, winsock, "connect to", host},
-        {17232, winsock, "bind to", host},
-        {17248, winsock, "listen for", host},
-        {17808, value, "a number.", ""},
-        {17824, value, "an integer.", ""},
-        {17840, value, "boolean.", ""},
-        {17856, value, "string.", ""},
-        {16136, named, "POINT", undefined},
-        {16140, named, "LINE", undefined},
-        {16141, named, "REACTANT", undefined},
-        {16142, named, "PRODUCT", undefined},
-        {12832, noAtoms, "perform a calculation on.", ""},
-        {12833, noAtoms, "print.", ""},
-        {12834, noAtoms, "edit.", ""},
-        {13216, "Invalid force field label", "", " on line %d of type rules file %s."},
-        {13232, "Invalid element label", "", " on line %d of type rules file %s."},
-        {13248, "Invalid test or assignment", "", " on line %d of type rules file %s."},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(corvmsg().utf8(c.number), std::string(c.head) + c.word + c.tail) << "number " << c.number;
+TEST(ErrorTexts, PatternFamiliesJoinTheirCommonPartsAroundOneWord) {
+  struct Case {
+    uint16_t number;
+    const char* head;
+    const char* word;
+    const char* tail;
+  };
+  const char* winsock = "WINSOCK Error (%s) cannot ";
+  const char* host = " network host (%s).";
+  const char* value = "'%s:' argument is not ";
+  const char* named = "%s: the named selection ";
+  const char* undefined = " has not been defined.";
+  const char* noAtoms = "There are no atoms to ";
+  const Case cases[] = {
+      {17184, winsock, "resolve name of", host},
+      {17200, winsock, "create socket to", host},
+      {17216, winsock, "connect to", host},
+      {17232, winsock, "bind to", host},
+      {17248, winsock, "listen for", host},
+      {17808, value, "a number.", ""},
+      {17824, value, "an integer.", ""},
+      {17840, value, "boolean.", ""},
+      {17856, value, "string.", ""},
+      {16136, named, "POINT", undefined},
+      {16140, named, "LINE", undefined},
+      {16141, named, "REACTANT", undefined},
+      {16142, named, "PRODUCT", undefined},
+      {12832, noAtoms, "perform a calculation on.", ""},
+      {12833, noAtoms, "print.", ""},
+      {12834, noAtoms, "edit.", ""},
+      {13216, "Invalid force field label", "", " on line %d of type rules file %s."},
+      {13232, "Invalid element label", "", " on line %d of type rules file %s."},
+      {13248, "Invalid test or assignment", "", " on line %d of type rules file %s."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(corvmsg().utf8(c.number), std::string(c.head) + c.word + c.tail)
+        << "number " << c.number;
 }
 
-TEST(ErrorTexts, TwinsDifferFromTheirSisterOnlyInTheirOwnWords)
-{
-    struct Case {
-        uint16_t twin, sister;
-        const char* from;
-        const char* to;
-    };
-    const Case cases[] = {
-        {12753, 12752, "plot contour lines", "plot isosurfaces"},
-        {12769, 12768, "plot contour lines", "plot isosurfaces"},
-        {12672, 12656, "No stretch", "No bend"},
-        {12688, 12656, "stretch internal coordinate for", "torsion internal coordinate in"},
-        {14064, 14048, "too many bonds", "too few bonds"},
-        {14496, 14480, "zwitterionic form", "neutral form"},
-        {14656, 14640, "Invalid integer", "Invalid real"},
-        {16096, 16080, "vertical is now %ld, horizontal limited", "horizontal is now %ld, vertical limited"},
-        {16672, 16656, "CPKMaxDoubleBufferAtoms", "CPKNumberOfRings"},
-        {16800, 16784, "cannot import", "cannot export"},
-        {17168, 17152, "transmission", "reception"},
-        {12303, 12297, "", ""},
-        {17428, 17426, "", ""},
-    };
-    for (const Case& c : cases) {
-        const std::string sister = corvmsg().utf8(c.sister);
-        ASSERT_NE(sister.find(c.from), std::string::npos) << "number " << c.sister << ": " << sister;
-        EXPECT_EQ(corvmsg().utf8(c.twin), replaced(sister, c.from, c.to)) << "number " << c.twin;
-    }
+TEST(ErrorTexts, TwinsDifferFromTheirSisterOnlyInTheirOwnWords) {
+  struct Case {
+    uint16_t twin, sister;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {12753, 12752, "plot contour lines", "plot isosurfaces"},
+      {12769, 12768, "plot contour lines", "plot isosurfaces"},
+      {12672, 12656, "No stretch", "No bend"},
+      {12688, 12656, "stretch internal coordinate for", "torsion internal coordinate in"},
+      {14064, 14048, "too many bonds", "too few bonds"},
+      {14496, 14480, "zwitterionic form", "neutral form"},
+      {14656, 14640, "Invalid integer", "Invalid real"},
+      {16096, 16080, "vertical is now %ld, horizontal limited",
+       "horizontal is now %ld, vertical limited"},
+      {16672, 16656, "CPKMaxDoubleBufferAtoms", "CPKNumberOfRings"},
+      {16800, 16784, "cannot import", "cannot export"},
+      {17168, 17152, "transmission", "reception"},
+      {12303, 12297, "", ""},
+      {17428, 17426, "", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string sister = corvmsg().utf8(c.sister);
+    ASSERT_NE(sister.find(c.from), std::string::npos) << "number " << c.sister << ": " << sister;
+    EXPECT_EQ(corvmsg().utf8(c.twin), replaced(sister, c.from, c.to)) << "number " << c.twin;
+  }
 }
 
-TEST(ErrorTexts, ScriptFormsPrefixThePlainFormWithTheCommandName)
-{
-    // The script form names the command first; the plain form may start with
-    // a capital that the script form lowers.
-    struct Case {
-        uint16_t plain, script;
-    };
-    const Case cases[] = {{13152, 13168}, {13184, 13280}, {14448, 14464}, {14800, 14816}, {15008, 15024}, {16144, 16140}};
-    for (const Case& c : cases) {
-        std::string plain = corvmsg().utf8(c.plain);
-        const std::string script = corvmsg().utf8(c.script);
-        ASSERT_FALSE(plain.empty()) << "number " << c.plain;
-        const std::string lowered = char(std::tolower(static_cast<unsigned char>(plain[0]))) + plain.substr(1);
-        EXPECT_TRUE(script == "%s: " + plain || script == "%s: " + lowered)
-            << "numbers " << c.plain << " and " << c.script << ": " << plain << " / " << script;
-    }
+TEST(ErrorTexts, ScriptFormsPrefixThePlainFormWithTheCommandName) {
+  // The script form names the command first; the plain form may start with
+  // a capital that the script form lowers.
+  struct Case {
+    uint16_t plain, script;
+  };
+  const Case cases[] = {{13152, 13168}, {13184, 13280}, {14448, 14464},
+                        {14800, 14816}, {15008, 15024}, {16144, 16140}};
+  for (const Case& c : cases) {
+    std::string plain = corvmsg().utf8(c.plain);
+    const std::string script = corvmsg().utf8(c.script);
+    ASSERT_FALSE(plain.empty()) << "number " << c.plain;
+    const std::string lowered =
+        char(std::tolower(static_cast<unsigned char>(plain[0]))) + plain.substr(1);
+    EXPECT_TRUE(script == "%s: " + plain || script == "%s: " + lowered)
+        << "numbers " << c.plain << " and " << c.script << ": " << plain << " / " << script;
+  }
 }
 
-TEST(ErrorTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBand)
-{
-    const std::set<uint16_t> own = ownSet();
-    const std::set<uint16_t> platform = expand(std::begin(platformNumbers), std::end(platformNumbers));
-    std::vector<uint16_t> missing, unexpected;
-    for (unsigned n = bandFirst; n <= bandLast; ++n) {
-        const auto number = static_cast<uint16_t>(n);
-        if (platform.contains(number))
-            continue;
-        const bool hasText = !corvmsg().text(number).empty();
-        if (own.contains(number) && !hasText)
-            missing.push_back(number);
-        if (!own.contains(number) && hasText)
-            unexpected.push_back(number);
-    }
-    EXPECT_TRUE(missing.empty()) << "numbers without a text: " << ::testing::PrintToString(missing);
-    EXPECT_TRUE(unexpected.empty()) << "numbers that should be empty: " << ::testing::PrintToString(unexpected);
-    for (const Entry& entry : fixedTexts)
-        EXPECT_TRUE(own.contains(entry.number)) << "fixed text outside the theme lists: " << entry.number;
+TEST(ErrorTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBand) {
+  const std::set<uint16_t> own = ownSet();
+  const std::set<uint16_t> platform =
+      expand(std::begin(platformNumbers), std::end(platformNumbers));
+  std::vector<uint16_t> missing, unexpected;
+  for (unsigned n = bandFirst; n <= bandLast; ++n) {
+    const auto number = static_cast<uint16_t>(n);
+    if (platform.contains(number)) continue;
+    const bool hasText = !corvmsg().text(number).empty();
+    if (own.contains(number) && !hasText) missing.push_back(number);
+    if (!own.contains(number) && hasText) unexpected.push_back(number);
+  }
+  EXPECT_TRUE(missing.empty()) << "numbers without a text: " << ::testing::PrintToString(missing);
+  EXPECT_TRUE(unexpected.empty()) << "numbers that should be empty: "
+                                  << ::testing::PrintToString(unexpected);
+  for (const Entry& entry : fixedTexts)
+    EXPECT_TRUE(own.contains(entry.number))
+        << "fixed text outside the theme lists: " << entry.number;
 }
 
-TEST(ErrorTexts, GapsInsideFamiliesHoldNothing)
-{
-    // The empty slots inside the consecutive families and between the
-    // argument-kind texts, through both calls.
-    for (uint16_t n : std::initializer_list<uint16_t>{12369, 14560, 17900, 17903, 17907, 17908, 12315, 12324, 12340, 13825, 18698, 18776})
-        expectNoText(n);
+TEST(ErrorTexts, GapsInsideFamiliesHoldNothing) {
+  // The empty slots inside the consecutive families and between the
+  // argument-kind texts, through both calls.
+  for (uint16_t n : std::initializer_list<uint16_t>{12369, 14560, 17900, 17903, 17907, 17908, 12315,
+                                                    12324, 12340, 13825, 18698, 18776})
+    expectNoText(n);
 }
 
-TEST(ErrorTexts, EveryTextKeepsTheTableWideRules)
-{
-    // 2 to 156 characters, no double quote, backtick or "%%", no blank at
-    // either end, only the placeholders of the table and only the allowed
-    // characters; 12374 alone consists of a lone placeholder.
-    for (uint16_t n : ownSet()) {
-        const std::u16string text = corvmsg().text(n);
-        const std::string utf8 = corvmsg().utf8(n);
-        SCOPED_TRACE("number " + std::to_string(n) + ": " + utf8);
-        ASSERT_GE(text.size(), 2u);
-        EXPECT_LE(text.size(), 156u);
-        EXPECT_EQ(utf8.find_first_of("\"`\r\t"), std::string::npos);
-        EXPECT_EQ(utf8.find("%%"), std::string::npos);
-        EXPECT_NE(text.front(), u' ');
-        EXPECT_NE(text.back(), u' ');
-        for (char16_t c : text)
-            EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == u'\n' || c == u'\u00C5' || c == u'\u00FC')
-                << "unexpected character U+" << std::hex << unsigned(c);
-        const std::string rest = std::regex_replace(utf8, placeholder, "");
-        EXPECT_EQ(rest.find('%'), std::string::npos) << "unknown placeholder kind";
-        EXPECT_EQ(rest.empty(), n == 12374) << "only 12374 is a lone placeholder";
-    }
+TEST(ErrorTexts, EveryTextKeepsTheTableWideRules) {
+  // 2 to 156 characters, no double quote, backtick or "%%", no blank at
+  // either end, only the placeholders of the table and only the allowed
+  // characters; 12374 alone consists of a lone placeholder.
+  for (uint16_t n : ownSet()) {
+    const std::u16string text = corvmsg().text(n);
+    const std::string utf8 = corvmsg().utf8(n);
+    SCOPED_TRACE("number " + std::to_string(n) + ": " + utf8);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_LE(text.size(), 156u);
+    EXPECT_EQ(utf8.find_first_of("\"`\r\t"), std::string::npos);
+    EXPECT_EQ(utf8.find("%%"), std::string::npos);
+    EXPECT_NE(text.front(), u' ');
+    EXPECT_NE(text.back(), u' ');
+    for (char16_t c : text)
+      EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == u'\n' || c == u'\u00C5' || c == u'\u00FC')
+          << "unexpected character U+" << std::hex << unsigned(c);
+    const std::string rest = std::regex_replace(utf8, placeholder, "");
+    EXPECT_EQ(rest.find('%'), std::string::npos) << "unknown placeholder kind";
+    EXPECT_EQ(rest.empty(), n == 12374) << "only 12374 is a lone placeholder";
+  }
 }
 
-TEST(ErrorTexts, WordedTextsFollowTheHouseStyle)
-{
-    // The texts without a fixed wording: one line each, ending in a full stop
-    // (18772 alone has none, like its clipboard neighbours), text, integer and
-    // plain real placeholders only, no unit signs, and "Hückel" where the
-    // method is named.
-    std::set<uint16_t> worded = ownSet();
-    for (const Entry& entry : fixedTexts)
-        worded.erase(entry.number);
-    for (uint16_t ruled : std::initializer_list<uint16_t>{12320, 12321, 12322, 12323, 12336, 12337, 12338, 12339, 14512, 14520, 14528, 14544,
-                           14576, 17184, 17200, 17216, 17232, 17248, 17808, 17824, 17840, 17856, 16136, 16140,
-                           16141, 16142, 12832, 12833, 12834, 13216, 13232, 13248, 12753, 12769, 12672, 12688,
-                           14064, 14496, 14656, 16096, 16672, 16800, 17168, 12303, 17428})
-        worded.erase(ruled);
-    ASSERT_FALSE(worded.empty());
-    const std::regex wordedPlaceholder("%(s|d|ld|g|Fs)");
-    for (uint16_t n : worded) {
-        const std::string text = corvmsg().utf8(n);
-        SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
-        ASSERT_FALSE(text.empty());
-        EXPECT_EQ(text.find('\n'), std::string::npos);
-        EXPECT_EQ(endsWith(text, "."), n != 18772);
-        EXPECT_EQ(std::regex_replace(text, wordedPlaceholder, "").find('%'), std::string::npos);
-        EXPECT_EQ(text.find("\u00C5"), std::string::npos);
-        EXPECT_EQ(text.find("Huckel"), std::string::npos);
-    }
+TEST(ErrorTexts, WordedTextsFollowTheHouseStyle) {
+  // The texts without a fixed wording: one line each, ending in a full stop
+  // (18772 alone has none, like its clipboard neighbours), text, integer and
+  // plain real placeholders only, no unit signs, and "Hückel" where the
+  // method is named.
+  std::set<uint16_t> worded = ownSet();
+  for (const Entry& entry : fixedTexts) worded.erase(entry.number);
+  for (uint16_t ruled : std::initializer_list<uint16_t>{
+           12320, 12321, 12322, 12323, 12336, 12337, 12338, 12339, 14512, 14520, 14528, 14544,
+           14576, 17184, 17200, 17216, 17232, 17248, 17808, 17824, 17840, 17856, 16136, 16140,
+           16141, 16142, 12832, 12833, 12834, 13216, 13232, 13248, 12753, 12769, 12672, 12688,
+           14064, 14496, 14656, 16096, 16672, 16800, 17168, 12303, 17428})
+    worded.erase(ruled);
+  ASSERT_FALSE(worded.empty());
+  const std::regex wordedPlaceholder("%(s|d|ld|g|Fs)");
+  for (uint16_t n : worded) {
+    const std::string text = corvmsg().utf8(n);
+    SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(endsWith(text, "."), n != 18772);
+    EXPECT_EQ(std::regex_replace(text, wordedPlaceholder, "").find('%'), std::string::npos);
+    EXPECT_EQ(text.find("\u00C5"), std::string::npos);
+    EXPECT_EQ(text.find("Huckel"), std::string::npos);
+  }
 }
 
-TEST(ErrorTexts, SpecialLettersReachAnsiCallersAsSingleBytes)
-{
-    char buffer[64];
-    ASSERT_GT(corvmsg().loadStringA(13920, buffer, sizeof buffer), 0);
-    EXPECT_STREQ(buffer, "Cutoff radius must be greater than 0 \xC5.");
-    ASSERT_GT(corvmsg().loadStringA(15040, buffer, sizeof buffer), 0);
-    EXPECT_STREQ(buffer, "Optimization not available for Extended H\xFC" "ckel.");
+TEST(ErrorTexts, SpecialLettersReachAnsiCallersAsSingleBytes) {
+  char buffer[64];
+  ASSERT_GT(corvmsg().loadStringA(13920, buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "Cutoff radius must be greater than 0 \xC5.");
+  ASSERT_GT(corvmsg().loadStringA(15040, buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer,
+               "Optimization not available for Extended H\xFC"
+               "ckel.");
 }

@@ -1,8 +1,8 @@
 // Look-ups by name in the built corvmsg.dll: the command names and the script
 // variable names found by bisection, lists by prefix, and the strtable
 // subcommands that print them.
-#include "corvmsg_fixture.h"
-#include "name_lookup.h"
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,9 +12,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#include "corvmsg_fixture.h"
+#include "name_lookup.h"
 
 namespace {
 
@@ -22,12 +23,13 @@ using corvmsg_rules::commandNameTable;
 using corvmsg_rules::NameTable;
 using corvmsg_rules::scriptVariableTable;
 
-constexpr uint16_t emptyVariableNumber = 25042; // the one number without a name in the variable table
+constexpr uint16_t emptyVariableNumber =
+    25042;  // the one number without a name in the variable table
 
 struct NameAt {
-    const NameTable& table;
-    std::string_view name;
-    std::optional<uint16_t> number; // nullopt: not in the table
+  const NameTable& table;
+  std::string_view name;
+  std::optional<uint16_t> number;  // nullopt: not in the table
 };
 
 const NameAt namesAndNumbers[] = {
@@ -70,10 +72,10 @@ const NameAt namesAndNumbers[] = {
 };
 
 struct PrefixCase {
-    const NameTable& table;
-    std::string_view prefix;
-    size_t count;
-    uint16_t first = 0, last = 0; // numbers of the first and last match
+  const NameTable& table;
+  std::string_view prefix;
+  size_t count;
+  uint16_t first = 0, last = 0;  // numbers of the first and last match
 };
 
 const PrefixCase prefixCases[] = {
@@ -86,7 +88,7 @@ const PrefixCase prefixCases[] = {
     {commandNameTable, "menu-zzz", 0},
     {commandNameTable, "Menu-", 0},
     {scriptVariableTable, "", 603, 24576, 25179},
-    {scriptVariableTable, "se", 26, 25027, 25053}, // across the empty number
+    {scriptVariableTable, "se", 26, 25027, 25053},  // across the empty number
     {scriptVariableTable, "set-", 11, 25043, 25053},
     {scriptVariableTable, "show-", 17, 25054, 25070},
     {scriptVariableTable, "zoom", 3, 25177, 25179},
@@ -97,206 +99,213 @@ const PrefixCase prefixCases[] = {
 };
 
 // The matches as a walk over the whole table sees them.
-std::vector<uint16_t> walkForPrefix(const NameTable& table, std::string_view prefix)
-{
-    std::vector<uint16_t> numbers;
-    for (uint32_t n = table.first; n <= table.last; ++n) {
-        const auto number = static_cast<uint16_t>(n);
-        if (!corvmsg().view(number).empty() && corvmsg().utf8(number).starts_with(prefix))
-            numbers.push_back(number);
-    }
-    return numbers;
+std::vector<uint16_t> walkForPrefix(const NameTable& table, std::string_view prefix) {
+  std::vector<uint16_t> numbers;
+  for (uint32_t n = table.first; n <= table.last; ++n) {
+    const auto number = static_cast<uint16_t>(n);
+    if (!corvmsg().view(number).empty() && corvmsg().utf8(number).starts_with(prefix))
+      numbers.push_back(number);
+  }
+  return numbers;
 }
 
 struct ToolRun {
-    int status = -1;
-    std::string out, err;
+  int status = -1;
+  std::string out, err;
 };
 
-std::string shellQuoted(const std::string& argument)
-{
-    std::string quoted = "'";
-    for (char c : argument)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
+std::string shellQuoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 // Runs strtable with the given arguments; "DLL" stands for the built library.
-ToolRun strtable(const std::vector<std::string>& arguments)
-{
-    const std::string errFile = (std::filesystem::temp_directory_path() /
-                                 ("strtable-lookups-" + std::to_string(::getpid()) + ".err"))
-                                    .string();
-    std::string command = STRTABLE_TOOL;
-    for (const std::string& argument : arguments)
-        command += " " + shellQuoted(argument == "DLL" ? std::string(CORVMSG_DLL) : argument);
-    command += " 2>" + shellQuoted(errFile);
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char chunk[4096];
-    while (size_t n = fread(chunk, 1, sizeof chunk, pipe))
-        run.out.append(chunk, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ostringstream err;
-    err << std::ifstream(errFile).rdbuf();
-    run.err = err.str();
-    std::filesystem::remove(errFile);
-    return run;
+ToolRun strtable(const std::vector<std::string>& arguments) {
+  const std::string errFile = (std::filesystem::temp_directory_path() /
+                               ("strtable-lookups-" + std::to_string(::getpid()) + ".err"))
+                                  .string();
+  std::string command = STRTABLE_TOOL;
+  for (const std::string& argument : arguments)
+    command += " " + shellQuoted(argument == "DLL" ? std::string(CORVMSG_DLL) : argument);
+  command += " 2>" + shellQuoted(errFile);
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  char chunk[4096];
+  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) run.out.append(chunk, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ostringstream err;
+  err << std::ifstream(errFile).rdbuf();
+  run.err = err.str();
+  std::filesystem::remove(errFile);
+  return run;
 }
 
-size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+size_t lineCount(const std::string& text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
 
-} // namespace
+}  // namespace
 
-TEST(NameLookup, FindsNamesAtTheirNumbersAndNothingElse)
-{
-    for (const NameAt& c : namesAndNumbers)
-        EXPECT_EQ(corvmsg_rules::findName(corvmsg(), c.table, c.name), c.number) << c.table.kind << " '" << c.name << "'";
+TEST(NameLookup, FindsNamesAtTheirNumbersAndNothingElse) {
+  for (const NameAt& c : namesAndNumbers)
+    EXPECT_EQ(corvmsg_rules::findName(corvmsg(), c.table, c.name), c.number)
+        << c.table.kind << " '" << c.name << "'";
 }
 
 // The bisection's path differs for every name; each must end at its own
 // number, including those whose path crosses the empty number.
-TEST(NameLookup, FindsEveryNameOfBothTables)
-{
-    for (const NameTable& table : {commandNameTable, scriptVariableTable}) {
-        for (uint32_t n = table.first; n <= table.last; ++n) {
-            const auto number = static_cast<uint16_t>(n);
-            if (number == emptyVariableNumber) {
-                EXPECT_TRUE(corvmsg().view(number).empty());
-                continue;
-            }
-            EXPECT_EQ(corvmsg_rules::findName(corvmsg(), table, corvmsg().utf8(number)), number) << table.kind << " " << n;
-        }
+TEST(NameLookup, FindsEveryNameOfBothTables) {
+  for (const NameTable& table : {commandNameTable, scriptVariableTable}) {
+    for (uint32_t n = table.first; n <= table.last; ++n) {
+      const auto number = static_cast<uint16_t>(n);
+      if (number == emptyVariableNumber) {
+        EXPECT_TRUE(corvmsg().view(number).empty());
+        continue;
+      }
+      EXPECT_EQ(corvmsg_rules::findName(corvmsg(), table, corvmsg().utf8(number)), number)
+          << table.kind << " " << n;
     }
+  }
 }
 
-TEST(NameLookup, PairedTextsLieAtTheTablesDistances)
-{
-    EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(commandNameTable, 20883)), "Get some help.");
-    EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(commandNameTable, 20942)), "Program tool bar");
-    EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(scriptVariableTable, 24576)), "Two electron integral buffer size.");
-    EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(scriptVariableTable, 25179)), "Select zoom step.");
+TEST(NameLookup, PairedTextsLieAtTheTablesDistances) {
+  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(commandNameTable, 20883)), "Get some help.");
+  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(commandNameTable, 20942)),
+            "Program tool bar");
+  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(scriptVariableTable, 24576)),
+            "Two electron integral buffer size.");
+  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(scriptVariableTable, 25179)),
+            "Select zoom step.");
 }
 
-TEST(NameLookup, IgnoringCaseOffersTheStoredSpelling)
-{
-    EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), commandNameTable, "MENU-HELP"), uint16_t{20883});
-    EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), scriptVariableTable, "image-file-bitmaprgb"), uint16_t{24822});
-    EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), scriptVariableTable, "Menu-Help"), std::nullopt);
+TEST(NameLookup, IgnoringCaseOffersTheStoredSpelling) {
+  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), commandNameTable, "MENU-HELP"),
+            uint16_t{20883});
+  EXPECT_EQ(
+      corvmsg_rules::findNameIgnoringCase(corvmsg(), scriptVariableTable, "image-file-bitmaprgb"),
+      uint16_t{24822});
+  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), scriptVariableTable, "Menu-Help"),
+            std::nullopt);
 }
 
-TEST(NameLookup, PrefixesListTheirFamilyInTableOrder)
-{
-    for (const PrefixCase& c : prefixCases) {
-        SCOPED_TRACE(std::string(c.table.kind) + " prefix '" + std::string(c.prefix) + "'");
-        const std::vector<uint16_t> numbers = corvmsg_rules::findNamesWithPrefix(corvmsg(), c.table, c.prefix);
-        EXPECT_EQ(numbers, walkForPrefix(c.table, c.prefix));
-        ASSERT_EQ(numbers.size(), c.count);
-        if (c.count == 0)
-            continue;
-        EXPECT_EQ(numbers.front(), c.first);
-        EXPECT_EQ(numbers.back(), c.last);
-        EXPECT_EQ(std::find(numbers.begin(), numbers.end(), emptyVariableNumber), numbers.end());
-    }
+TEST(NameLookup, PrefixesListTheirFamilyInTableOrder) {
+  for (const PrefixCase& c : prefixCases) {
+    SCOPED_TRACE(std::string(c.table.kind) + " prefix '" + std::string(c.prefix) + "'");
+    const std::vector<uint16_t> numbers =
+        corvmsg_rules::findNamesWithPrefix(corvmsg(), c.table, c.prefix);
+    EXPECT_EQ(numbers, walkForPrefix(c.table, c.prefix));
+    ASSERT_EQ(numbers.size(), c.count);
+    if (c.count == 0) continue;
+    EXPECT_EQ(numbers.front(), c.first);
+    EXPECT_EQ(numbers.back(), c.last);
+    EXPECT_EQ(std::find(numbers.begin(), numbers.end(), emptyVariableNumber), numbers.end());
+  }
 }
 
-TEST(LookupTool, CommandPrintsNumberNameAndHelpText)
-{
-    const ToolRun run = strtable({"command", "DLL", "menu-help", "menu-tool-bar", "menu-tools-bar"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "20883\tmenu-help\tGet some help.\n"
-                       "20942\tmenu-tool-bar\tProgram tool bar\n"
-                       "20943\tmenu-tools-bar\tIcon tool bar\n");
-    EXPECT_EQ(run.err, "");
+TEST(LookupTool, CommandPrintsNumberNameAndHelpText) {
+  const ToolRun run = strtable({"command", "DLL", "menu-help", "menu-tool-bar", "menu-tools-bar"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "20883\tmenu-help\tGet some help.\n"
+            "20942\tmenu-tool-bar\tProgram tool bar\n"
+            "20943\tmenu-tools-bar\tIcon tool bar\n");
+  EXPECT_EQ(run.err, "");
 }
 
-TEST(LookupTool, VariablePrintsNumberNameAndDescription)
-{
-    const ToolRun run = strtable({"variable", "DLL", "abinitio-buffer-size", "abinitio-d-orbitals", "zoom-icon-step"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "24576\tabinitio-buffer-size\tTwo electron integral buffer size.\n"
-                       "24579\tabinitio-d-orbitals\tEither five (False)  or six (True).\n"
-                       "25179\tzoom-icon-step\tSelect zoom step.\n");
+TEST(LookupTool, VariablePrintsNumberNameAndDescription) {
+  const ToolRun run = strtable(
+      {"variable", "DLL", "abinitio-buffer-size", "abinitio-d-orbitals", "zoom-icon-step"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "24576\tabinitio-buffer-size\tTwo electron integral buffer size.\n"
+            "24579\tabinitio-d-orbitals\tEither five (False)  or six (True).\n"
+            "25179\tzoom-icon-step\tSelect zoom step.\n");
 }
 
-TEST(LookupTool, UnknownNamesFailWithANoteAndTheOthersStillPrint)
-{
-    const ToolRun run = strtable({"command", "DLL", "MENU-HELP", "menu-help", "menu-nothing"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "20883\tmenu-help\tGet some help.\n");
-    EXPECT_TRUE(contains(run.err, "strtable command: no command named 'MENU-HELP' in "));
-    EXPECT_TRUE(contains(run.err, "did you mean 'menu-help'?")) << run.err;
-    EXPECT_TRUE(contains(run.err, "no command named 'menu-nothing'")) << run.err;
-    EXPECT_EQ(lineCount(run.err), 2u) << run.err;
+TEST(LookupTool, UnknownNamesFailWithANoteAndTheOthersStillPrint) {
+  const ToolRun run = strtable({"command", "DLL", "MENU-HELP", "menu-help", "menu-nothing"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "20883\tmenu-help\tGet some help.\n");
+  EXPECT_TRUE(contains(run.err, "strtable command: no command named 'MENU-HELP' in "));
+  EXPECT_TRUE(contains(run.err, "did you mean 'menu-help'?")) << run.err;
+  EXPECT_TRUE(contains(run.err, "no command named 'menu-nothing'")) << run.err;
+  EXPECT_EQ(lineCount(run.err), 2u) << run.err;
 
-    const ToolRun variable = strtable({"variable", "DLL", "menu-help"});
-    EXPECT_EQ(variable.status, 1);
-    EXPECT_EQ(variable.out, "");
-    EXPECT_TRUE(contains(variable.err, "no script variable named 'menu-help'")) << variable.err;
-    EXPECT_FALSE(contains(variable.err, "did you mean")) << variable.err;
+  const ToolRun variable = strtable({"variable", "DLL", "menu-help"});
+  EXPECT_EQ(variable.status, 1);
+  EXPECT_EQ(variable.out, "");
+  EXPECT_TRUE(contains(variable.err, "no script variable named 'menu-help'")) << variable.err;
+  EXPECT_FALSE(contains(variable.err, "did you mean")) << variable.err;
 }
 
-TEST(LookupTool, ListPrintsAFamilyInTableOrder)
-{
-    const ToolRun help = strtable({"list", "DLL", "commands", "menu-help"});
-    EXPECT_EQ(help.status, 0) << help.err;
-    EXPECT_EQ(lineCount(help.out), 12u);
-    EXPECT_TRUE(help.out.starts_with("20883\tmenu-help\tGet some help.\n"
-                                     "20884\tmenu-help-about-corvane\tDisplay program information\n"))
-        << help.out;
-    EXPECT_TRUE(help.out.ends_with("20894\tmenu-help-using-help\t" + corvmsg().utf8(20638) + "\n")) << help.out;
+TEST(LookupTool, ListPrintsAFamilyInTableOrder) {
+  const ToolRun help = strtable({"list", "DLL", "commands", "menu-help"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_EQ(lineCount(help.out), 12u);
+  EXPECT_TRUE(
+      help.out.starts_with("20883\tmenu-help\tGet some help.\n"
+                           "20884\tmenu-help-about-corvane\tDisplay program information\n"))
+      << help.out;
+  EXPECT_TRUE(help.out.ends_with("20894\tmenu-help-using-help\t" + corvmsg().utf8(20638) + "\n"))
+      << help.out;
 
-    const ToolRun se = strtable({"list", "DLL", "variables", "se"});
-    EXPECT_EQ(se.status, 0) << se.err;
-    EXPECT_EQ(lineCount(se.out), 26u);
-    EXPECT_TRUE(contains(se.out, "25041\tsemi-empirical-method\t" + corvmsg().utf8(27089) + "\n"
-                                 "25043\tset-atom-charge\t" + corvmsg().utf8(27091) + "\n"))
-        << se.out;
+  const ToolRun se = strtable({"list", "DLL", "variables", "se"});
+  EXPECT_EQ(se.status, 0) << se.err;
+  EXPECT_EQ(lineCount(se.out), 26u);
+  EXPECT_TRUE(contains(se.out, "25041\tsemi-empirical-method\t" + corvmsg().utf8(27089) +
+                                   "\n"
+                                   "25043\tset-atom-charge\t" +
+                                   corvmsg().utf8(27091) + "\n"))
+      << se.out;
 
-    EXPECT_EQ(lineCount(strtable({"list", "DLL", "commands"}).out), 208u);
-    EXPECT_EQ(lineCount(strtable({"list", "DLL", "variables"}).out), 603u);
+  EXPECT_EQ(lineCount(strtable({"list", "DLL", "commands"}).out), 208u);
+  EXPECT_EQ(lineCount(strtable({"list", "DLL", "variables"}).out), 603u);
 }
 
-TEST(LookupTool, ListOfNothingFails)
-{
-    const ToolRun run = strtable({"list", "DLL", "variables", "menu-"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(contains(run.err, "strtable list: no script variable name begins with 'menu-'")) << run.err;
+TEST(LookupTool, ListOfNothingFails) {
+  const ToolRun run = strtable({"list", "DLL", "variables", "menu-"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(contains(run.err, "strtable list: no script variable name begins with 'menu-'"))
+      << run.err;
 }
 
-TEST(LookupTool, BadArgumentsSayWhatIsWrong)
-{
-    struct BadRun {
-        std::vector<std::string> arguments;
-        std::string_view message;
-    };
-    const BadRun cases[] = {
-        {{"command"}, "strtable command: expected <dll> <name>..."},
-        {{"command", "DLL"}, "strtable command: expected <dll> <name>..."},
-        {{"variable", "DLL", "zoom", ""}, "strtable variable: argument 3: a name cannot be empty"},
-        {{"command", "/nonexistent/corvmsg.dll", "menu-help"}, "/nonexistent/corvmsg.dll"},
-        {{"list", "DLL"}, "strtable list: expected <dll> commands|variables [<prefix>]"},
-        {{"list", "DLL", "commands", "menu-", "menu-help"}, "strtable list: expected <dll> commands|variables"},
-        {{"list", "DLL", "command"}, "'command' is not a table to list: expected 'commands' or 'variables'"},
-        {{"list", "/nonexistent/corvmsg.dll", "variables"}, "/nonexistent/corvmsg.dll"},
-    };
-    for (const BadRun& c : cases) {
-        const ToolRun run = strtable(c.arguments);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.out, "") << c.message;
-        EXPECT_TRUE(contains(run.err, c.message)) << run.err;
-    }
+TEST(LookupTool, BadArgumentsSayWhatIsWrong) {
+  struct BadRun {
+    std::vector<std::string> arguments;
+    std::string_view message;
+  };
+  const BadRun cases[] = {
+      {{"command"}, "strtable command: expected <dll> <name>..."},
+      {{"command", "DLL"}, "strtable command: expected <dll> <name>..."},
+      {{"variable", "DLL", "zoom", ""}, "strtable variable: argument 3: a name cannot be empty"},
+      {{"command", "/nonexistent/corvmsg.dll", "menu-help"}, "/nonexistent/corvmsg.dll"},
+      {{"list", "DLL"}, "strtable list: expected <dll> commands|variables [<prefix>]"},
+      {{"list", "DLL", "commands", "menu-", "menu-help"},
+       "strtable list: expected <dll> commands|variables"},
+      {{"list", "DLL", "command"},
+       "'command' is not a table to list: expected 'commands' or 'variables'"},
+      {{"list", "/nonexistent/corvmsg.dll", "variables"}, "/nonexistent/corvmsg.dll"},
+  };
+  for (const BadRun& c : cases) {
+    const ToolRun run = strtable(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+  }
 }
 
-TEST(LookupTool, UsageNamesTheLookups)
-{
-    const ToolRun run = strtable({"--help"});
-    EXPECT_EQ(run.status, 0);
-    for (std::string_view line : {"  command <dll> <name>...", "  variable <dll> <name>...",
-                                  "  list <dll> commands|variables [<prefix>]", "a name was not found"})
-        EXPECT_TRUE(contains(run.out, line)) << line;
+TEST(LookupTool, UsageNamesTheLookups) {
+  const ToolRun run = strtable({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (std::string_view line :
+       {"  command <dll> <name>...", "  variable <dll> <name>...",
+        "  list <dll> commands|variables [<prefix>]", "a name was not found"})
+    EXPECT_TRUE(contains(run.out, line)) << line;
 }

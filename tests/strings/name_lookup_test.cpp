@@ -2,7 +2,6 @@
 // awkward places: at the start, at the end, in the middle, several in a row.
 // Every answer of the bisection is compared with a plain walk over the table.
 #include "name_lookup.h"
-#include "pe_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "pe_builder.h"
+
 namespace {
 
 constexpr corvmsg_rules::NameTable table{"thing", "note", 100, 107, 100};
 
 struct Layout {
-    const char* label;
-    std::vector<std::string> names; // at 100, 101, ...; "" leaves the number empty
+  const char* label;
+  std::vector<std::string> names;  // at 100, 101, ...; "" leaves the number empty
 };
 
 const Layout layouts[] = {
@@ -30,85 +31,81 @@ const Layout layouts[] = {
     {"all empty", {"", "", "", "", "", "", "", ""}},
 };
 
-reader::StringLibrary libraryWith(const std::vector<std::string>& names)
-{
-    std::map<uint16_t, std::u16string> texts = {{99, u"before the table"}, {108, u"after the table"}};
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i].empty())
-            continue;
-        const auto number = static_cast<uint16_t>(table.first + i);
-        texts[number] = std::u16string(names[i].begin(), names[i].end());
-        texts[corvmsg_rules::pairedNumber(table, number)] = u"note";
-    }
-    return reader::StringLibrary::fromBytes(testpe::build(testpe::library(texts)), "names.dll");
+reader::StringLibrary libraryWith(const std::vector<std::string>& names) {
+  std::map<uint16_t, std::u16string> texts = {{99, u"before the table"}, {108, u"after the table"}};
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i].empty()) continue;
+    const auto number = static_cast<uint16_t>(table.first + i);
+    texts[number] = std::u16string(names[i].begin(), names[i].end());
+    texts[corvmsg_rules::pairedNumber(table, number)] = u"note";
+  }
+  return reader::StringLibrary::fromBytes(testpe::build(testpe::library(texts)), "names.dll");
 }
 
 // Every name, every prefix of one, and texts that sort just before, just
 // after or between the names.
-std::set<std::string> queriesFor(const std::vector<std::string>& names)
-{
-    std::set<std::string> queries = {"", "0", "zz", "before the table", "after the table", "B", "b-"};
-    for (const std::string& name : names) {
-        for (size_t length = 1; length <= name.size(); ++length)
-            queries.insert(name.substr(0, length));
-        queries.insert(name + "!"); // '!' sorts below '-'
-        queries.insert(name + "~"); // '~' sorts above every letter
+std::set<std::string> queriesFor(const std::vector<std::string>& names) {
+  std::set<std::string> queries = {"", "0", "zz", "before the table", "after the table", "B", "b-"};
+  for (const std::string& name : names) {
+    for (size_t length = 1; length <= name.size(); ++length) queries.insert(name.substr(0, length));
+    queries.insert(name + "!");  // '!' sorts below '-'
+    queries.insert(name + "~");  // '~' sorts above every letter
+  }
+  return queries;
+}
+
+std::optional<uint16_t> walkForName(const std::vector<std::string>& names,
+                                    const std::string& query) {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty() && names[i] == query) return static_cast<uint16_t>(table.first + i);
+  return std::nullopt;
+}
+
+std::vector<uint16_t> walkForPrefix(const std::vector<std::string>& names,
+                                    const std::string& prefix) {
+  std::vector<uint16_t> numbers;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty() && names[i].starts_with(prefix))
+      numbers.push_back(static_cast<uint16_t>(table.first + i));
+  return numbers;
+}
+
+}  // namespace
+
+TEST(NameLookupOnSmallTables, BisectionAgreesWithAWalkWhereverTheEmptyNumbersAre) {
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.label);
+    const reader::StringLibrary library = libraryWith(layout.names);
+    for (const std::string& query : queriesFor(layout.names)) {
+      EXPECT_EQ(corvmsg_rules::findName(library, table, query), walkForName(layout.names, query))
+          << "name '" << query << "'";
+      EXPECT_EQ(corvmsg_rules::findNamesWithPrefix(library, table, query),
+                walkForPrefix(layout.names, query))
+          << "prefix '" << query << "'";
     }
-    return queries;
+  }
 }
 
-std::optional<uint16_t> walkForName(const std::vector<std::string>& names, const std::string& query)
-{
-    for (size_t i = 0; i < names.size(); ++i)
-        if (!names[i].empty() && names[i] == query)
-            return static_cast<uint16_t>(table.first + i);
-    return std::nullopt;
-}
-
-std::vector<uint16_t> walkForPrefix(const std::vector<std::string>& names, const std::string& prefix)
-{
-    std::vector<uint16_t> numbers;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (!names[i].empty() && names[i].starts_with(prefix))
-            numbers.push_back(static_cast<uint16_t>(table.first + i));
-    return numbers;
-}
-
-} // namespace
-
-TEST(NameLookupOnSmallTables, BisectionAgreesWithAWalkWhereverTheEmptyNumbersAre)
-{
-    for (const Layout& layout : layouts) {
-        SCOPED_TRACE(layout.label);
-        const reader::StringLibrary library = libraryWith(layout.names);
-        for (const std::string& query : queriesFor(layout.names)) {
-            EXPECT_EQ(corvmsg_rules::findName(library, table, query), walkForName(layout.names, query))
-                << "name '" << query << "'";
-            EXPECT_EQ(corvmsg_rules::findNamesWithPrefix(library, table, query), walkForPrefix(layout.names, query))
-                << "prefix '" << query << "'";
-        }
-    }
-}
-
-TEST(NameLookupOnSmallTables, IgnoringCaseFindsTheStoredSpelling)
-{
-    const reader::StringLibrary library = libraryWith({"a", "b", "b-c", "", "cRGB", "d", "e", "f"});
-    EXPECT_EQ(corvmsg_rules::findName(library, table, "B-C"), std::nullopt);
-    EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "B-C"), uint16_t{102});
-    EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "crgb"), uint16_t{104});
-    EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "b-d"), std::nullopt);
-    EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, ""), std::nullopt);
+TEST(NameLookupOnSmallTables, IgnoringCaseFindsTheStoredSpelling) {
+  const reader::StringLibrary library = libraryWith({"a", "b", "b-c", "", "cRGB", "d", "e", "f"});
+  EXPECT_EQ(corvmsg_rules::findName(library, table, "B-C"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "B-C"), uint16_t{102});
+  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "crgb"), uint16_t{104});
+  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "b-d"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, ""), std::nullopt);
 }
 
 // A library without the table at all finds nothing and does not stray
 // outside the table's numbers.
-TEST(NameLookupOnSmallTables, TextsBesideTheTableAreNotNames)
-{
-    const reader::StringLibrary library = reader::StringLibrary::fromBytes(testpe::build(testpe::library()));
-    EXPECT_EQ(corvmsg_rules::findName(library, corvmsg_rules::commandNameTable, "menu-help"), std::nullopt);
-    EXPECT_TRUE(corvmsg_rules::findNamesWithPrefix(library, corvmsg_rules::scriptVariableTable, "").empty());
+TEST(NameLookupOnSmallTables, TextsBesideTheTableAreNotNames) {
+  const reader::StringLibrary library =
+      reader::StringLibrary::fromBytes(testpe::build(testpe::library()));
+  EXPECT_EQ(corvmsg_rules::findName(library, corvmsg_rules::commandNameTable, "menu-help"),
+            std::nullopt);
+  EXPECT_TRUE(
+      corvmsg_rules::findNamesWithPrefix(library, corvmsg_rules::scriptVariableTable, "").empty());
 
-    const reader::StringLibrary empty = libraryWith(layouts[6].names);
-    EXPECT_EQ(corvmsg_rules::findName(empty, table, "before the table"), std::nullopt);
-    EXPECT_EQ(corvmsg_rules::findName(empty, table, "after the table"), std::nullopt);
+  const reader::StringLibrary empty = libraryWith(layouts[6].names);
+  EXPECT_EQ(corvmsg_rules::findName(empty, table, "before the table"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::findName(empty, table, "after the table"), std::nullopt);
 }

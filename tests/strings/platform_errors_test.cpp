@@ -2,8 +2,6 @@
 // math library exceptions, common dialog extended errors and Windows
 // Sockets errors. The application finds each by a rule from the error code,
 // so the rules are checked as well as the texts.
-#include "corvmsg_fixture.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -12,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "corvmsg_fixture.h"
+
 namespace {
 
 struct NumberedText {
-    uint16_t number;
-    const char* text;
+  uint16_t number;
+  const char* text;
 };
 
-constexpr uint16_t mathErrorBase = 12351; // kind k (1 to 6) at base + k
+constexpr uint16_t mathErrorBase = 12351;  // kind k (1 to 6) at base + k
 constexpr uint16_t mathErrorFrame = 12358;
 constexpr uint16_t commonDialogFirst = 0x4701;
 constexpr uint16_t commonDialogLast = 0x4729;
@@ -51,7 +51,8 @@ const NumberedText commonDialogErrors[] = {
     {18194, "No hook function passed to CD but ENABLEHOOK\n\r was passed as a flag"},
     {18195, "Failure setting up resources for CD"},
     {18196, "Failure parsing strings in [devices]\n\rsection of WIN.INI"},
-    {18197, "PD_RETURNDEFAULT flag was set but either the \n\rhDevMode or hDevNames field was nonzero"},
+    {18197,
+     "PD_RETURNDEFAULT flag was set but either the \n\rhDevMode or hDevNames field was nonzero"},
     {18198, "Failure loading the printers device driver"},
     {18199, "The printer driver failed to initialize a DEVMODE data structure"},
     {18200, "Print CD failed during initialization"},
@@ -121,93 +122,86 @@ const NumberedText socketErrors[] = {
     {21004, "Valid name, no data record of requested type"},
 };
 
-void expectTexts(const NumberedText* first, const NumberedText* last)
-{
-    for (const NumberedText* entry = first; entry != last; ++entry)
-        EXPECT_EQ(corvmsg().utf8(entry->number), entry->text) << "number " << entry->number;
+void expectTexts(const NumberedText* first, const NumberedText* last) {
+  for (const NumberedText* entry = first; entry != last; ++entry)
+    EXPECT_EQ(corvmsg().utf8(entry->number), entry->text) << "number " << entry->number;
 }
 
-TEST(PlatformErrors, MathErrorTexts)
-{
-    expectTexts(std::begin(mathErrors), std::end(mathErrors));
+TEST(PlatformErrors, MathErrorTexts) { expectTexts(std::begin(mathErrors), std::end(mathErrors)); }
+
+TEST(PlatformErrors, CommonDialogTexts) {
+  expectTexts(std::begin(commonDialogErrors), std::end(commonDialogErrors));
 }
 
-TEST(PlatformErrors, CommonDialogTexts)
-{
-    expectTexts(std::begin(commonDialogErrors), std::end(commonDialogErrors));
-}
-
-TEST(PlatformErrors, SocketErrorTexts)
-{
-    expectTexts(std::begin(socketErrors), std::end(socketErrors));
+TEST(PlatformErrors, SocketErrorTexts) {
+  expectTexts(std::begin(socketErrors), std::end(socketErrors));
 }
 
 // Kind k of math exception (1 domain ... 6 partial loss) is at 12351 + k and
 // fills the first placeholder of the frame; the routine fills the second.
-TEST(PlatformErrors, MathErrorKindFillsTheFrame)
-{
-    EXPECT_EQ(corvmsg().utf8(mathErrorBase + 1), "input argument domain error");
-    EXPECT_EQ(corvmsg().utf8(mathErrorBase + 6), "partial loss of output significance");
-    EXPECT_TRUE(corvmsg().text(mathErrorBase).empty());
+TEST(PlatformErrors, MathErrorKindFillsTheFrame) {
+  EXPECT_EQ(corvmsg().utf8(mathErrorBase + 1), "input argument domain error");
+  EXPECT_EQ(corvmsg().utf8(mathErrorBase + 6), "partial loss of output significance");
+  EXPECT_TRUE(corvmsg().text(mathErrorBase).empty());
 
-    const std::string frame = corvmsg().utf8(mathErrorFrame);
-    const std::string kind = corvmsg().utf8(mathErrorBase + 3);
-    char message[256];
-    std::snprintf(message, sizeof message, frame.c_str(), kind.c_str(), "exp");
-    EXPECT_STREQ(message, "Internal error, matherr: output overflow range error for exp.  Contact your Corvane dealer.");
+  const std::string frame = corvmsg().utf8(mathErrorFrame);
+  const std::string kind = corvmsg().utf8(mathErrorBase + 3);
+  char message[256];
+  std::snprintf(message, sizeof message, frame.c_str(), kind.c_str(), "exp");
+  EXPECT_STREQ(
+      message,
+      "Internal error, matherr: output overflow range error for exp.  Contact your Corvane dealer.");
 }
 
 // The dialog errors count in decimal after the prefix 0x47: a number whose
 // last two hexadecimal digits are both decimal digits holds a text, the
 // ones ending in A to F hold none.
-TEST(PlatformErrors, CommonDialogNumbersCountInDecimalDigits)
-{
-    for (uint16_t n = commonDialogFirst; n <= commonDialogLast; ++n) {
-        const bool decimalDigits = (n & 0xF) <= 9 && ((n >> 4) & 0xF) <= 9;
-        EXPECT_EQ(corvmsg().text(n).empty(), !decimalDigits) << "number " << n;
-    }
-    for (uint16_t n : std::initializer_list<uint16_t>{18186, 18191, 18202, 18207})
-        EXPECT_TRUE(corvmsg().text(n).empty()) << "number " << n;
-    EXPECT_EQ(corvmsg().utf8(unknownCommonDialogError), "Unknown error.");
-    EXPECT_NE(corvmsg().utf8(18216).find('|'), std::string::npos);
+TEST(PlatformErrors, CommonDialogNumbersCountInDecimalDigits) {
+  for (uint16_t n = commonDialogFirst; n <= commonDialogLast; ++n) {
+    const bool decimalDigits = (n & 0xF) <= 9 && ((n >> 4) & 0xF) <= 9;
+    EXPECT_EQ(corvmsg().text(n).empty(), !decimalDigits) << "number " << n;
+  }
+  for (uint16_t n : std::initializer_list<uint16_t>{18186, 18191, 18202, 18207})
+    EXPECT_TRUE(corvmsg().text(n).empty()) << "number " << n;
+  EXPECT_EQ(corvmsg().utf8(unknownCommonDialogError), "Unknown error.");
+  EXPECT_NE(corvmsg().utf8(18216).find('|'), std::string::npos);
 }
 
-TEST(PlatformErrors, LineFeedCarriageReturnOnlyInFourDialogTexts)
-{
-    const std::set<uint16_t> withBreak = {18179, 18194, 18196, 18197};
-    for (const NumberedText& entry : commonDialogErrors) {
-        const std::u16string text = corvmsg().text(entry.number);
-        const auto lf = text.find(u'\n');
-        SCOPED_TRACE(entry.number);
-        if (withBreak.count(entry.number)) {
-            ASSERT_NE(lf, std::u16string::npos);
-            EXPECT_EQ(text.substr(lf, 2), u"\n\r");
-            EXPECT_EQ(text.find(u'\n', lf + 1), std::u16string::npos);
-        } else {
-            EXPECT_EQ(lf, std::u16string::npos);
-            EXPECT_EQ(text.find(u'\r'), std::u16string::npos);
-        }
+TEST(PlatformErrors, LineFeedCarriageReturnOnlyInFourDialogTexts) {
+  const std::set<uint16_t> withBreak = {18179, 18194, 18196, 18197};
+  for (const NumberedText& entry : commonDialogErrors) {
+    const std::u16string text = corvmsg().text(entry.number);
+    const auto lf = text.find(u'\n');
+    SCOPED_TRACE(entry.number);
+    if (withBreak.count(entry.number)) {
+      ASSERT_NE(lf, std::u16string::npos);
+      EXPECT_EQ(text.substr(lf, 2), u"\n\r");
+      EXPECT_EQ(text.find(u'\n', lf + 1), std::u16string::npos);
+    } else {
+      EXPECT_EQ(lf, std::u16string::npos);
+      EXPECT_EQ(text.find(u'\r'), std::u16string::npos);
     }
+  }
 }
 
 // Windows Sockets error code e has its text at e + 10000; codes without a
 // text leave their number empty.
-TEST(PlatformErrors, SocketErrorCodePlusTenThousand)
-{
-    std::set<int> codes;
-    for (const NumberedText& entry : socketErrors)
-        codes.insert(entry.number - socketErrorOffset);
-    EXPECT_EQ(codes.size(), 50u);
-    for (int code = 10000; code <= 10100; ++code)
-        EXPECT_EQ(corvmsg().text(static_cast<uint16_t>(code + socketErrorOffset)).empty(), codes.count(code) == 0)
-            << "code " << code;
-    for (int code = 11000; code <= 11010; ++code)
-        EXPECT_EQ(corvmsg().text(static_cast<uint16_t>(code + socketErrorOffset)).empty(), codes.count(code) == 0)
-            << "code " << code;
-    EXPECT_EQ(corvmsg().utf8(10004 + socketErrorOffset), "Interrupted system call");
-    EXPECT_EQ(corvmsg().utf8(11001 + socketErrorOffset), "Host not found");
-    for (int empty : {20001, 20072, 20090})
-        EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(empty)).empty()) << "number " << empty;
+TEST(PlatformErrors, SocketErrorCodePlusTenThousand) {
+  std::set<int> codes;
+  for (const NumberedText& entry : socketErrors) codes.insert(entry.number - socketErrorOffset);
+  EXPECT_EQ(codes.size(), 50u);
+  for (int code = 10000; code <= 10100; ++code)
+    EXPECT_EQ(corvmsg().text(static_cast<uint16_t>(code + socketErrorOffset)).empty(),
+              codes.count(code) == 0)
+        << "code " << code;
+  for (int code = 11000; code <= 11010; ++code)
+    EXPECT_EQ(corvmsg().text(static_cast<uint16_t>(code + socketErrorOffset)).empty(),
+              codes.count(code) == 0)
+        << "code " << code;
+  EXPECT_EQ(corvmsg().utf8(10004 + socketErrorOffset), "Interrupted system call");
+  EXPECT_EQ(corvmsg().utf8(11001 + socketErrorOffset), "Host not found");
+  for (int empty : {20001, 20072, 20090})
+    EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(empty)).empty()) << "number " << empty;
 }
 
-} // namespace
+}  // namespace

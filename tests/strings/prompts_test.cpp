@@ -1,7 +1,5 @@
 // Confirmation questions, status, progress and log texts: the numbers
 // 1024-1200 and 4096-6177 of corvmsg.dll, read back from the built library.
-#include "corvmsg_fixture.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -10,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "corvmsg_fixture.h"
+
 namespace {
 
 struct Entry {
-    uint16_t number;
-    const char* text; // UTF-8
+  uint16_t number;
+  const char* text;  // UTF-8
 };
 
 // Texts whose wording is fixed, byte for byte: odd spellings, blanks, unit
@@ -96,7 +96,8 @@ const Entry fixedTexts[] = {
     {4866, "Time=%g steps  Potential=%g kcal/mol  T=%g K."},
     {4880, "Time=%g ps  FreeEnergy->=%g  FreeEnergy<-=%g kcal/mol  T=%g K."},
     {4896, "\tFreeEnergy->=%g  FreeEnergy<-=%g kcal/mol  T=%g K."},
-    {5072, "MechanicsData: RunTime=%f ps  SimulationTemperature=%f K  TimeStep=%f ps  StepsToRefresh=%d."},
+    {5072,
+     "MechanicsData: RunTime=%f ps  SimulationTemperature=%f K  TimeStep=%f ps  StepsToRefresh=%d."},
     {5104, "%s perturbation  LambdaInitial=%g  LambdaFinal=%g."},
     // View
     {4784, "Please select Display/Show hydrogens."},
@@ -141,16 +142,24 @@ const Entry fixedTexts[] = {
     {5848, "Bond from atom %d to atom %d is constrained up."},
     {5856, "Bond from atom %d to atom %d is constrained down. (Must model build for effect.)"},
     {5864, "Bond from atom %d to atom %d is constrained down."},
-    {5888, "Assigned constraint will change stereochemistry about atom %d. (Must model build for effect.)"},
+    {5888,
+     "Assigned constraint will change stereochemistry about atom %d. (Must model build for effect.)"},
     {5904, "Assigned constraint will enforce current stereochemistry about atom %d."},
     // Back-end module names, each twice
-    {5968, "mmplus"}, {5969, "mmplus"},
-    {5970, "newton"}, {5971, "newton"},
-    {5972, "eht"},    {5973, "eht"},
-    {5974, "ndo"},    {5975, "ndo"},
-    {5976, "gauss"},  {5977, "gauss"},
-    {5978, "tndo"},   {5979, "tndo"},
-    {5980, "dft"},    {5981, "dft"},
+    {5968, "mmplus"},
+    {5969, "mmplus"},
+    {5970, "newton"},
+    {5971, "newton"},
+    {5972, "eht"},
+    {5973, "eht"},
+    {5974, "ndo"},
+    {5975, "ndo"},
+    {5976, "gauss"},
+    {5977, "gauss"},
+    {5978, "tndo"},
+    {5979, "tndo"},
+    {5980, "dft"},
+    {5981, "dft"},
     // Properties import and export
     {6144, "Reading properties from file %s"},
     {6145, "Properties read from file %s"},
@@ -167,94 +176,85 @@ const Entry fixedTexts[] = {
 // Status texts whose wording is ours; they must exist and follow the house
 // style, but their words are not pinned here.
 const uint16_t wordedTexts[] = {
-    4176, 4192, 4208, 4224, 4272, 4320, 4336, 4384, 4400, 4576, 4608, 4704,
-    4720, 4736, 4744, 4816, 4832, 4928, 4960, 5040, 5136, 5168, 5184, 5200,
-    5216, 5232, 5264, 5312, 5328, 5360, 5392, 5440, 5472, 5504, 5520, 5536,
-    5552, 5600, 5632, 5648, 5696, 5712, 5792, 5872, 5920, 5936, 5952,
+    4176, 4192, 4208, 4224, 4272, 4320, 4336, 4384, 4400, 4576, 4608, 4704, 4720, 4736, 4744, 4816,
+    4832, 4928, 4960, 5040, 5136, 5168, 5184, 5200, 5216, 5232, 5264, 5312, 5328, 5360, 5392, 5440,
+    5472, 5504, 5520, 5536, 5552, 5600, 5632, 5648, 5696, 5712, 5792, 5872, 5920, 5936, 5952,
 };
 
 struct Band {
-    uint16_t first, last;
+  uint16_t first, last;
 };
 const Band bands[] = {{1024, 1200}, {4096, 6177}};
 
-std::set<uint16_t> numbersWithText()
-{
-    std::set<uint16_t> found;
-    for (const Band& band : bands)
-        for (unsigned n = band.first; n <= band.last; ++n)
-            if (!corvmsg().text(static_cast<uint16_t>(n)).empty())
-                found.insert(static_cast<uint16_t>(n));
-    return found;
+std::set<uint16_t> numbersWithText() {
+  std::set<uint16_t> found;
+  for (const Band& band : bands)
+    for (unsigned n = band.first; n <= band.last; ++n)
+      if (!corvmsg().text(static_cast<uint16_t>(n)).empty()) found.insert(static_cast<uint16_t>(n));
+  return found;
 }
 
-bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-} // namespace
+}  // namespace
 
-TEST(PromptTexts, FixedTextsAreStoredExactly)
-{
-    for (const Entry& entry : fixedTexts)
-        EXPECT_EQ(corvmsg().utf8(entry.number), entry.text) << "number " << entry.number;
+TEST(PromptTexts, FixedTextsAreStoredExactly) {
+  for (const Entry& entry : fixedTexts)
+    EXPECT_EQ(corvmsg().utf8(entry.number), entry.text) << "number " << entry.number;
 }
 
-TEST(PromptTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBands)
-{
-    std::set<uint16_t> expected(std::begin(wordedTexts), std::end(wordedTexts));
-    for (const Entry& entry : fixedTexts)
-        expected.insert(entry.number);
-    ASSERT_EQ(expected.size(), 173u) << "the table above lists a number twice";
+TEST(PromptTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBands) {
+  std::set<uint16_t> expected(std::begin(wordedTexts), std::end(wordedTexts));
+  for (const Entry& entry : fixedTexts) expected.insert(entry.number);
+  ASSERT_EQ(expected.size(), 173u) << "the table above lists a number twice";
 
-    const std::set<uint16_t> found = numbersWithText();
-    std::vector<uint16_t> missing, unexpected;
-    std::ranges::set_difference(expected, found, std::back_inserter(missing));
-    std::ranges::set_difference(found, expected, std::back_inserter(unexpected));
-    EXPECT_TRUE(missing.empty()) << "numbers without a text: " << ::testing::PrintToString(missing);
-    EXPECT_TRUE(unexpected.empty()) << "numbers that should be empty: " << ::testing::PrintToString(unexpected);
+  const std::set<uint16_t> found = numbersWithText();
+  std::vector<uint16_t> missing, unexpected;
+  std::ranges::set_difference(expected, found, std::back_inserter(missing));
+  std::ranges::set_difference(found, expected, std::back_inserter(unexpected));
+  EXPECT_TRUE(missing.empty()) << "numbers without a text: " << ::testing::PrintToString(missing);
+  EXPECT_TRUE(unexpected.empty()) << "numbers that should be empty: "
+                                  << ::testing::PrintToString(unexpected);
 }
 
-TEST(PromptTexts, GapsBesideTextsHoldNothing)
-{
-    // Empty numbers next to texts: between prompts,
-    // beside the lone title of its block, between the two families of a block
-    // and past the end of the paired tables.
-    for (uint16_t n : std::initializer_list<uint16_t>{1136, 1184, 1201, 4992, 4994, 4121, 4674, 4739, 4741, 4867, 4930,
-                       5019, 5121, 5129, 5298, 5395, 5586, 5714, 5769, 5778, 5849, 5865,
-                       5967, 5982, 6143, 6151, 6175, 6178})
-        expectNoText(n);
+TEST(PromptTexts, GapsBesideTextsHoldNothing) {
+  // Empty numbers next to texts: between prompts,
+  // beside the lone title of its block, between the two families of a block
+  // and past the end of the paired tables.
+  for (uint16_t n : std::initializer_list<uint16_t>{
+           1136, 1184, 1201, 4992, 4994, 4121, 4674, 4739, 4741, 4867, 4930, 5019, 5121, 5129,
+           5298, 5395, 5586, 5714, 5769, 5778, 5849, 5865, 5967, 5982, 6143, 6151, 6175, 6178})
+    expectNoText(n);
 }
 
-TEST(PromptTexts, WordedTextsFollowTheHouseStyle)
-{
-    // One sentence, a step under way ending in "..." or a result ending in a
-    // full stop; no unit signs, line breaks, tabs or leading blanks, which
-    // belong to the fixed texts only; only text and integer placeholders.
-    const std::regex placeholder("%(Fs|s|d)");
-    for (uint16_t n : wordedTexts) {
-        const std::string text = corvmsg().utf8(n);
-        SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
-        ASSERT_GE(text.size(), 2u);
-        EXPECT_LE(text.size(), 156u);
-        EXPECT_TRUE(endsWith(text, ".")) << "ends neither in \"...\" nor in a full stop";
-        EXPECT_NE(text.front(), ' ');
-        EXPECT_EQ(text.find_first_of("\n\r\t\"`&"), std::string::npos);
-        EXPECT_EQ(text.find("  "), std::string::npos) << "a text of one sentence has no double blank";
-        for (unsigned char c : text)
-            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "non-ASCII byte " << int(c);
-        const std::string rest = std::regex_replace(text, placeholder, "");
-        EXPECT_EQ(rest.find('%'), std::string::npos) << "unexpected placeholder kind";
-    }
+TEST(PromptTexts, WordedTextsFollowTheHouseStyle) {
+  // One sentence, a step under way ending in "..." or a result ending in a
+  // full stop; no unit signs, line breaks, tabs or leading blanks, which
+  // belong to the fixed texts only; only text and integer placeholders.
+  const std::regex placeholder("%(Fs|s|d)");
+  for (uint16_t n : wordedTexts) {
+    const std::string text = corvmsg().utf8(n);
+    SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_LE(text.size(), 156u);
+    EXPECT_TRUE(endsWith(text, ".")) << "ends neither in \"...\" nor in a full stop";
+    EXPECT_NE(text.front(), ' ');
+    EXPECT_EQ(text.find_first_of("\n\r\t\"`&"), std::string::npos);
+    EXPECT_EQ(text.find("  "), std::string::npos) << "a text of one sentence has no double blank";
+    for (unsigned char c : text) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "non-ASCII byte " << int(c);
+    const std::string rest = std::regex_replace(text, placeholder, "");
+    EXPECT_EQ(rest.find('%'), std::string::npos) << "unexpected placeholder kind";
+  }
 }
 
-TEST(PromptTexts, UnitSignsReachAnsiCallersAsSingleBytes)
-{
-    // Through the 8-bit call the angstrom and degree signs are one byte each.
-    char buffer[64];
-    ASSERT_GT(corvmsg().loadStringA(4240, buffer, sizeof buffer), 0);
-    EXPECT_STREQ(buffer, "%d water molecules added to box, cutoff from %g\xC5 to %g\xC5.");
-    ASSERT_GT(corvmsg().loadStringA(4144, buffer, sizeof buffer), 0);
-    EXPECT_STREQ(buffer, " (build to %g\xB0)");
+TEST(PromptTexts, UnitSignsReachAnsiCallersAsSingleBytes) {
+  // Through the 8-bit call the angstrom and degree signs are one byte each.
+  char buffer[64];
+  ASSERT_GT(corvmsg().loadStringA(4240, buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "%d water molecules added to box, cutoff from %g\xC5 to %g\xC5.");
+  ASSERT_GT(corvmsg().loadStringA(4144, buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, " (build to %g\xB0)");
 }

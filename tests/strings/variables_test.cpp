@@ -1,8 +1,6 @@
 // The script variable catalogue of corvmsg.dll: 603 names at 24576-25179 in
 // ascending byte order, each with a one-line description 2048 above it. Every
 // text is read back from the built library.
-#include "corvmsg_fixture.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -13,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "corvmsg_fixture.h"
+
 namespace {
 
 constexpr uint16_t firstName = 24576;
@@ -22,14 +22,14 @@ constexpr uint16_t descriptionOffset = 2048;
 constexpr std::size_t variableCount = 603;
 
 struct NumberedText {
-    uint16_t number;
-    std::string_view text;
+  uint16_t number;
+  std::string_view text;
 };
 
 struct FixedDescription {
-    uint16_t nameNumber;
-    std::string_view name;
-    std::string_view description;
+  uint16_t nameNumber;
+  std::string_view name;
+  std::string_view description;
 };
 
 // Every name at its number, in the catalogue's order. 25042 holds no name.
@@ -645,7 +645,8 @@ const std::vector<FixedDescription> fixedDescriptions = {
     {24579, "abinitio-d-orbitals", "Either five (False)  or six (True)."},
     {24581, "abinitio-f-orbitals", "Either seven (False) or ten (True)."},
     {24582, "abinitio-integral-format", "Either regular or raffenetti."},
-    {24584, "abinitio-mo-initial-guess", "Either core-hamiltonian, projected-huckel, projected-cndo, projected-indo."},
+    {24584, "abinitio-mo-initial-guess",
+     "Either core-hamiltonian, projected-huckel, projected-cndo, projected-indo."},
     {24599, "amino-isomer", "Whether amino acids are l or d."},
     {24616, "atom-count", "(imol) The number of atoms in molecule imol."},
     {24619, "atom-label-text", "(iat, imol) RO. The text of the current atom label."},
@@ -656,65 +657,88 @@ const std::vector<FixedDescription> fixedDescriptions = {
     {24655, "chirality", "(iat, imol) A, R, S, or ?, for achiral, R, S, or unknown chirality."},
     {24656, "ci-criterion", "One of: energy, orbital."},
     {24657, "ci-excitation-energy", "When ci-criterion=energy, maximum excitation energy."},
-    {24658, "ci-occupied-orbitals", "When ci-criterion=orbital, count of occupied orbitals included."},
+    {24658, "ci-occupied-orbitals",
+     "When ci-criterion=orbital, count of occupied orbitals included."},
     {24663, "color-element", "Element Int-1 gets color String-2 as its default color."},
     {24666, "compile-script-file", "Compile file string-1, writing result to string-2"},
-    {24667, "compute-mode", "Calculations are either interactive, batch, or the input only is generated."},
+    {24667, "compute-mode",
+     "Calculations are either interactive, batch, or the input only is generated."},
     {24668, "compute-units", "Units are either kcal/mol, kJ/mol or a.u."},
     {24670, "configuration-interaction", "One of: no-ci, singly-excited, microstate."},
-    {24673, "constrain-bond-angle", "Float-1 gives the angle constraint for the three currently selected atoms."},
+    {24673, "constrain-bond-angle",
+     "Float-1 gives the angle constraint for the three currently selected atoms."},
     {24682, "coordinates", "(iat, imol) The x, y, and z coordinates of atom iat in molecule imol."},
     {24689, "cutoff-inner-radius", "The distance (in Angstroms) to begin a switched cutoff."},
-    {24693, "cycle-bond-stereo", "Advance the stereo constraint along the bond (iat1, imol1)--(iat2, imol2)."},
+    {24693, "cycle-bond-stereo",
+     "Advance the stereo constraint along the bond (iat1, imol1)--(iat2, imol2)."},
     {24697, "declare-float", "Declare a new floating-point variable."},
-    {24727, "dynamics-constant-temp", "Whether to keep temperature fixed at dynamics-simulation-temp."},
-    {24731, "dynamics-heat-time", "Time taken to change from dynamics-starting-temp -> dynamics-simulation-temp."},
+    {24727, "dynamics-constant-temp",
+     "Whether to keep temperature fixed at dynamics-simulation-temp."},
+    {24731, "dynamics-heat-time",
+     "Time taken to change from dynamics-starting-temp -> dynamics-simulation-temp."},
     {24749, "dynamics-temp-step", "Step size (K) by which temperature is changed."},
     {24757, "errors-are-omsgs", "Specifies that error messages should be treated like o-msgs."},
     {24760, "excited-state", "False for lowest state, true for next-lowest state."},
     {24763, "execute-string", "Execute the string variable as a script."},
     {24777, "field-strength", "strength (a.u.) of the static electric field applied to the system"},
-    {24778, "file-diff-message", "Compare file1 to file2; if they are the same say string3, else say string4."},
+    {24778, "file-diff-message",
+     "Compare file1 to file2; if they are the same say string3, else say string4."},
     {24783, "global-inhibit-redisplay", "Whether redisplay of the system is inhibited (readonly)"},
     {24808, "hide-errors", "Whether to display error messages on the screen (channel specific)."},
     {24835, "info-access", "(RO) Access (R, W, RW) for info-variable-target."},
-    {24837, "info-enum-list", "(RO) If enumerated type, list of enumerated values for info-variable-target."},
+    {24837, "info-enum-list",
+     "(RO) If enumerated type, list of enumerated values for info-variable-target."},
     {24838, "info-factory-setting", "(RO) factory setting value for info-variable-target."},
     {24839, "info-id-of", "(RO) Binary id of info-variable-target."},
     {24840, "info-type-of", "(RO) Type of info-variable-target."},
     {24841, "info-type-of-element", "(RO) If info-type-of is array or vector, type of elements."},
     {24842, "info-variable-target", "Variable for which info is required."},
-    {24843, "inhibit-redisplay", "Whether redisplay of the system is inhibited by current channel."},
-    {24844, "ir-animate-amplitude", "The distance in angstroms to move the fastest atom during vib animations(0..10)"},
+    {24843, "inhibit-redisplay",
+     "Whether redisplay of the system is inhibited by current channel."},
+    {24844, "ir-animate-amplitude",
+     "The distance in angstroms to move the fastest atom during vib animations(0..10)"},
     {24846, "ir-animate-steps", "The number of steps to use in animating vibrations (3 -- BIG)"},
     {24848, "ir-frequency", "(i) Frequency of the i-th IR band."},
-    {24850, "ir-intensity-components", "(i) Intensity components (x,y, and z) of the i-th IR band."},
+    {24850, "ir-intensity-components",
+     "(i) Intensity components (x,y, and z) of the i-th IR band."},
     {24853, "is-ring-atom", "(iat, imol) RO. Is the atom in a ring?"},
-    {24862, "isosurface-transparency-level", "The isosurface level of transparency (0 = opaque, 1 = transparent)"},
+    {24862, "isosurface-transparency-level",
+     "The isosurface level of transparency (0 = opaque, 1 = transparent)"},
     {24899, "monte-carlo-max-delta", "Maximum allowed size of the displacement step in Angstroms."},
-    {24910, "named-selection-value", "(i) The value of the i-th named selection (bond length, angle, etc)."},
+    {24910, "named-selection-value",
+     "(i) The value of the i-th named selection (bond length, angle, etc)."},
     {24916, "notify-on-update", "String-1 gives name of variable whose value-changes are desired."},
-    {24917, "notify-with-text", "For DDE channels only. Are notifications to be text (otherwise binary)."},
-    {24933, "omsgs-not-to-file", "Directs that o-msgs are not to be written to a file, but to a messagebox."},
+    {24917, "notify-with-text",
+     "For DDE channels only. Are notifications to be text (otherwise binary)."},
+    {24933, "omsgs-not-to-file",
+     "Directs that o-msgs are not to be written to a file, but to a messagebox."},
     {24945, "pause-for", "Corvane pauses for Int-1 seconds."},
     {24956, "pop-no-value", "variable: pop stack, don't restore value."},
     {24957, "pop-value", "variable: Restore pushed value."},
     {24960, "print-variable-list", "Write a summary of the state variables to file String-1"},
     {24962, "push", "variable: Push copy of current value onto stack."},
-    {24966, "query-value", "String-1 names the state variable whose value should be emitted as an o-msg."},
+    {24966, "query-value",
+     "String-1 names the state variable whose value should be emitted as an o-msg."},
     {24995, "residue-charge", "(ires, imol) The net charge on the residue."},
     {25001, "restraint", "(selection-name, value, force-constant)"},
     {25002, "restraint-tether", "(selection-name, [POINT|x,y,z], force-constant)"},
     {25006, "rotate-molecules", "rotate-molecules (axis, angle)"},
-    {25010, "rotational-partition-function", "(temperature) The partition function from moments of inertia."},
+    {25010, "rotational-partition-function",
+     "(temperature) The partition function from moments of inertia."},
     {25028, "select-atom", "Selects atom int-1 in molecule int2. Honors selection-target."},
-    {25031, "select-path", "Selects atoms in path from int-1 in molecule int-2 to int-3 in molecule int-4."},
-    {25033, "select-residue", "Selects residue int-1 in molecule int-2, disregarding selection-target."},
-    {25050, "set-formal-charge", "Integer-1 provides the formal charge for the currently selected atom(s)."},
-    {25051, "set-tndo-parameter", "Arguments are type(char) then number(integer) then value(float)."},
-    {25073, "solvate-system-in-this-box", "The three Float args give the size of the box for solvation."},
+    {25031, "select-path",
+     "Selects atoms in path from int-1 in molecule int-2 to int-3 in molecule int-4."},
+    {25033, "select-residue",
+     "Selects residue int-1 in molecule int-2, disregarding selection-target."},
+    {25050, "set-formal-charge",
+     "Integer-1 provides the formal charge for the currently selected atom(s)."},
+    {25051, "set-tndo-parameter",
+     "Arguments are type(char) then number(integer) then value(float)."},
+    {25073, "solvate-system-in-this-box",
+     "The three Float args give the size of the box for solvation."},
     {25080, "sticks-width", "Sticks rendering width in pixels."},
-    {25086, "third-party-application", "Either Native, PQS, Firefly, WinGamess, Mopac2009, QChem, Gaussian, or Other."},
+    {25086, "third-party-application",
+     "Either Native, PQS, Firefly, WinGamess, Mopac2009, QChem, Gaussian, or Other."},
     {25090, "tndo-version", "1, 2, etc. as versions of TNDO"},
     {25091, "toggle", "Invert value of boolean variable."},
     {25093, "total-energy", "Results from backend computation - just electronic contribution."},
@@ -727,226 +751,257 @@ const std::vector<FixedDescription> fixedDescriptions = {
 };
 
 struct Variable {
-    std::string name;
-    std::string description;
+  std::string name;
+  std::string description;
 };
 
 // The variables as the library holds them: every number of the name table
 // that has a text, with the text 2048 above it.
-const std::vector<Variable>& storedVariables()
-{
-    static const std::vector<Variable> variables = [] {
-        std::vector<Variable> found;
-        for (unsigned n = firstName; n <= lastName; ++n) {
-            std::string name = corvmsg().utf8(static_cast<uint16_t>(n));
-            if (!name.empty())
-                found.push_back({name, corvmsg().utf8(static_cast<uint16_t>(n + descriptionOffset))});
-        }
-        return found;
-    }();
-    return variables;
-}
-
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-bool endsWith(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-TEST(ScriptVariables, EveryNameStandsAtItsNumber)
-{
-    ASSERT_EQ(names.size(), variableCount);
-    for (const auto& [number, name] : names)
-        EXPECT_EQ(corvmsg().utf8(number), name) << "number " << number;
-    EXPECT_EQ(corvmsg().utf8(24821), "image-file-bitmap");
-    EXPECT_EQ(corvmsg().utf8(24822), "image-file-bitmapRGB");
-    EXPECT_EQ(corvmsg().utf8(24823), "image-file-metafile");
-}
-
-TEST(ScriptVariables, NamesAscendStrictlyInByteOrderAndCaseFreeOrder)
-{
-    const auto& variables = storedVariables();
-    ASSERT_EQ(variables.size(), variableCount);
-    for (std::size_t i = 1; i < variables.size(); ++i) {
-        const std::string& before = variables[i - 1].name;
-        const std::string& after = variables[i].name;
-        EXPECT_LT(before, after) << "names out of byte order (or equal)";
-        EXPECT_LT(lowerCase(before), lowerCase(after)) << "names out of case-insensitive order";
-    }
-}
-
-TEST(ScriptVariables, NamesUseOnlyTheNamingAlphabet)
-{
-    for (const auto& [name, description] : storedVariables()) {
-        EXPECT_GE(name.size(), 3u) << name;
-        EXPECT_LE(name.size(), 38u) << name;
-        const bool capitalsAllowed = name == "image-file-bitmapRGB";
-        for (char c : name) {
-            const bool allowed = (c >= 'a' && c <= 'z') || (c >= '1' && c <= '4') || c == '-' ||
-                                 (capitalsAllowed && c >= 'A' && c <= 'Z');
-            EXPECT_TRUE(allowed) << "character '" << c << "' in " << name;
-        }
-    }
-}
-
-TEST(ScriptVariables, NamesAndDescriptionsPairAt2048)
-{
+const std::vector<Variable>& storedVariables() {
+  static const std::vector<Variable> variables = [] {
+    std::vector<Variable> found;
     for (unsigned n = firstName; n <= lastName; ++n) {
-        const bool hasName = !corvmsg().text(static_cast<uint16_t>(n)).empty();
-        const bool hasDescription = !corvmsg().text(static_cast<uint16_t>(n + descriptionOffset)).empty();
-        EXPECT_EQ(hasName, hasDescription) << "name number " << n;
-        EXPECT_EQ(hasName, n != emptyNameNumber) << "name number " << n;
+      std::string name = corvmsg().utf8(static_cast<uint16_t>(n));
+      if (!name.empty())
+        found.push_back({name, corvmsg().utf8(static_cast<uint16_t>(n + descriptionOffset))});
+    }
+    return found;
+  }();
+  return variables;
+}
+
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+TEST(ScriptVariables, EveryNameStandsAtItsNumber) {
+  ASSERT_EQ(names.size(), variableCount);
+  for (const auto& [number, name] : names)
+    EXPECT_EQ(corvmsg().utf8(number), name) << "number " << number;
+  EXPECT_EQ(corvmsg().utf8(24821), "image-file-bitmap");
+  EXPECT_EQ(corvmsg().utf8(24822), "image-file-bitmapRGB");
+  EXPECT_EQ(corvmsg().utf8(24823), "image-file-metafile");
+}
+
+TEST(ScriptVariables, NamesAscendStrictlyInByteOrderAndCaseFreeOrder) {
+  const auto& variables = storedVariables();
+  ASSERT_EQ(variables.size(), variableCount);
+  for (std::size_t i = 1; i < variables.size(); ++i) {
+    const std::string& before = variables[i - 1].name;
+    const std::string& after = variables[i].name;
+    EXPECT_LT(before, after) << "names out of byte order (or equal)";
+    EXPECT_LT(lowerCase(before), lowerCase(after)) << "names out of case-insensitive order";
+  }
+}
+
+TEST(ScriptVariables, NamesUseOnlyTheNamingAlphabet) {
+  for (const auto& [name, description] : storedVariables()) {
+    EXPECT_GE(name.size(), 3u) << name;
+    EXPECT_LE(name.size(), 38u) << name;
+    const bool capitalsAllowed = name == "image-file-bitmapRGB";
+    for (char c : name) {
+      const bool allowed = (c >= 'a' && c <= 'z') || (c >= '1' && c <= '4') || c == '-' ||
+                           (capitalsAllowed && c >= 'A' && c <= 'Z');
+      EXPECT_TRUE(allowed) << "character '" << c << "' in " << name;
+    }
+  }
+}
+
+TEST(ScriptVariables, NamesAndDescriptionsPairAt2048) {
+  for (unsigned n = firstName; n <= lastName; ++n) {
+    const bool hasName = !corvmsg().text(static_cast<uint16_t>(n)).empty();
+    const bool hasDescription =
+        !corvmsg().text(static_cast<uint16_t>(n + descriptionOffset)).empty();
+    EXPECT_EQ(hasName, hasDescription) << "name number " << n;
+    EXPECT_EQ(hasName, n != emptyNameNumber) << "name number " << n;
+  }
+}
+
+TEST(ScriptVariables, NumbersAroundAndBetweenTheTablesHoldNoText) {
+  const std::vector<std::pair<unsigned, unsigned>> emptyRanges = {
+      {firstName - 16, firstName - 1},                    // rest of the block before
+      {emptyNameNumber, emptyNameNumber},                 // the gap in the name table
+      {lastName + 1, firstName + descriptionOffset - 1},  // between the two tables
+      {emptyNameNumber + descriptionOffset, emptyNameNumber + descriptionOffset},
+      {lastName + descriptionOffset + 1,
+       lastName + descriptionOffset + 4},  // rest of the last block
+  };
+  for (const auto& [first, last] : emptyRanges)
+    for (unsigned n = first; n <= last; ++n) {
+      EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(n)).empty()) << "number " << n;
+      char16_t buffer[8] = {u'x'};
+      EXPECT_EQ(corvmsg().loadStringW(static_cast<uint16_t>(n), buffer, 8), 0) << "number " << n;
     }
 }
 
-TEST(ScriptVariables, NumbersAroundAndBetweenTheTablesHoldNoText)
-{
-    const std::vector<std::pair<unsigned, unsigned>> emptyRanges = {
-        {firstName - 16, firstName - 1},                                   // rest of the block before
-        {emptyNameNumber, emptyNameNumber},                                // the gap in the name table
-        {lastName + 1, firstName + descriptionOffset - 1},                 // between the two tables
-        {emptyNameNumber + descriptionOffset, emptyNameNumber + descriptionOffset},
-        {lastName + descriptionOffset + 1, lastName + descriptionOffset + 4}, // rest of the last block
-    };
-    for (const auto& [first, last] : emptyRanges)
-        for (unsigned n = first; n <= last; ++n) {
-            EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(n)).empty()) << "number " << n;
-            char16_t buffer[8] = {u'x'};
-            EXPECT_EQ(corvmsg().loadStringW(static_cast<uint16_t>(n), buffer, 8), 0) << "number " << n;
-        }
+TEST(ScriptVariables, FixedDescriptionsAreStoredExactly) {
+  for (const auto& [nameNumber, name, description] : fixedDescriptions) {
+    EXPECT_EQ(corvmsg().utf8(nameNumber), name) << "name number " << nameNumber;
+    EXPECT_EQ(corvmsg().utf8(nameNumber + descriptionOffset), description)
+        << "description of " << name;
+  }
 }
 
-TEST(ScriptVariables, FixedDescriptionsAreStoredExactly)
-{
-    for (const auto& [nameNumber, name, description] : fixedDescriptions) {
-        EXPECT_EQ(corvmsg().utf8(nameNumber), name) << "name number " << nameNumber;
-        EXPECT_EQ(corvmsg().utf8(nameNumber + descriptionOffset), description) << "description of " << name;
-    }
-}
-
-TEST(ScriptVariables, DescriptionsAreOnePrintableLineOf10To79Characters)
-{
-    for (const auto& [name, description] : storedVariables()) {
-        EXPECT_GE(description.size(), 10u) << name << ": " << description;
-        EXPECT_LE(description.size(), 79u) << name << ": " << description;
-        for (char c : description)
-            EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << name << ": character code " << int(static_cast<unsigned char>(c));
-        EXPECT_EQ(description.find('&'), std::string::npos) << name << ": mnemonic mark";
-        EXPECT_EQ(description.find('%'), std::string::npos) << name << ": placeholder";
-        EXPECT_FALSE(endsWith(description, " ")) << name << ": ends with a blank";
-    }
+TEST(ScriptVariables, DescriptionsAreOnePrintableLineOf10To79Characters) {
+  for (const auto& [name, description] : storedVariables()) {
+    EXPECT_GE(description.size(), 10u) << name << ": " << description;
+    EXPECT_LE(description.size(), 79u) << name << ": " << description;
+    for (char c : description)
+      EXPECT_TRUE(c >= 0x20 && c <= 0x7E)
+          << name << ": character code " << int(static_cast<unsigned char>(c));
+    EXPECT_EQ(description.find('&'), std::string::npos) << name << ": mnemonic mark";
+    EXPECT_EQ(description.find('%'), std::string::npos) << name << ": placeholder";
+    EXPECT_FALSE(endsWith(description, " ")) << name << ": ends with a blank";
+  }
 }
 
 // A convention of the descriptions: how many carry it and, where every
 // holder is known, which variables those are.
 struct Convention {
-    std::string_view what;
-    std::function<bool(std::string_view)> holds;
-    std::size_t count;
-    std::vector<std::string_view> holders;
+  std::string_view what;
+  std::function<bool(std::string_view)> holds;
+  std::size_t count;
+  std::vector<std::string_view> holders;
 };
 
-bool hasIndexPrefix(std::string_view description, std::string_view prefix)
-{
-    return startsWith(description, prefix) && description.size() > prefix.size() && description[prefix.size()] == ' ';
+bool hasIndexPrefix(std::string_view description, std::string_view prefix) {
+  return startsWith(description, prefix) && description.size() > prefix.size() &&
+         description[prefix.size()] == ' ';
 }
 
-const std::vector<Convention>& conventions()
-{
-    static const std::regex readOnlyAfterIndex(R"(^\((i|iat, imol|ires, imol|imol|temperature)\) RO\. .*)");
-    static const std::vector<Convention> all = {
-        {"index prefix (i)", [](auto d) { return hasIndexPrefix(d, "(i)"); }, 21, {}},
-        {"index prefix (iat, imol)", [](auto d) { return hasIndexPrefix(d, "(iat, imol)"); }, 21, {}},
-        {"index prefix (ires, imol)", [](auto d) { return hasIndexPrefix(d, "(ires, imol)"); }, 4, {}},
-        {"index prefix (imol)", [](auto d) { return hasIndexPrefix(d, "(imol)"); }, 2, {}},
-        {"index prefix (temperature)", [](auto d) { return hasIndexPrefix(d, "(temperature)"); }, 2, {}},
-        {"RO. after an index prefix",
-         [](auto d) { return std::regex_match(d.begin(), d.end(), readOnlyAfterIndex); }, 3, {}},
-        {"(RO) at the start", [](auto d) { return startsWith(d, "(RO) "); }, 7,
-         {"info-access", "info-enum-id-of", "info-enum-list", "info-factory-setting", "info-id-of", "info-type-of",
-          "info-type-of-element"}},
-        {", read-only. at the end", [](auto d) { return endsWith(d, ", read-only."); }, 1, {"version"}},
-        {"(readonly) at the end", [](auto d) { return endsWith(d, "(readonly)"); }, 1, {"global-inhibit-redisplay"}},
-        {"any other read-only wording",
-         [](auto d) {
-             const std::string lower = lowerCase(std::string(d));
-             return lower.find("read-only") != std::string::npos || lower.find("readonly") != std::string::npos;
-         },
-         2, {"global-inhibit-redisplay", "version"}},
-        {"begins Whether", [](auto d) { return startsWith(d, "Whether"); }, 62, {}},
-        {"begins Whether or not", [](auto d) { return startsWith(d, "Whether or not"); }, 16, {}},
-        {"begins Should", [](auto d) { return startsWith(d, "Should"); }, 5, {}},
-        {"a question", [](auto d) { return endsWith(d, "?"); }, 16, {}},
-        {"begins Either", [](auto d) { return startsWith(d, "Either"); }, 5,
-         {"abinitio-d-orbitals", "abinitio-f-orbitals", "abinitio-integral-format", "abinitio-mo-initial-guess",
-          "third-party-application"}},
-        {"begins One of:", [](auto d) { return startsWith(d, "One of:"); }, 2,
-         {"ci-criterion", "configuration-interaction"}},
-        {"says either inside", [](auto d) { return d.find(" either ") != std::string_view::npos; }, 2,
-         {"compute-mode", "compute-units"}},
-    };
-    return all;
+const std::vector<Convention>& conventions() {
+  static const std::regex readOnlyAfterIndex(
+      R"(^\((i|iat, imol|ires, imol|imol|temperature)\) RO\. .*)");
+  static const std::vector<Convention> all = {
+      {"index prefix (i)", [](auto d) { return hasIndexPrefix(d, "(i)"); }, 21, {}},
+      {"index prefix (iat, imol)", [](auto d) { return hasIndexPrefix(d, "(iat, imol)"); }, 21, {}},
+      {"index prefix (ires, imol)",
+       [](auto d) { return hasIndexPrefix(d, "(ires, imol)"); },
+       4,
+       {}},
+      {"index prefix (imol)", [](auto d) { return hasIndexPrefix(d, "(imol)"); }, 2, {}},
+      {"index prefix (temperature)",
+       [](auto d) { return hasIndexPrefix(d, "(temperature)"); },
+       2,
+       {}},
+      {"RO. after an index prefix",
+       [](auto d) { return std::regex_match(d.begin(), d.end(), readOnlyAfterIndex); },
+       3,
+       {}},
+      {"(RO) at the start",
+       [](auto d) { return startsWith(d, "(RO) "); },
+       7,
+       {"info-access", "info-enum-id-of", "info-enum-list", "info-factory-setting", "info-id-of",
+        "info-type-of", "info-type-of-element"}},
+      {", read-only. at the end",
+       [](auto d) { return endsWith(d, ", read-only."); },
+       1,
+       {"version"}},
+      {"(readonly) at the end",
+       [](auto d) { return endsWith(d, "(readonly)"); },
+       1,
+       {"global-inhibit-redisplay"}},
+      {"any other read-only wording",
+       [](auto d) {
+         const std::string lower = lowerCase(std::string(d));
+         return lower.find("read-only") != std::string::npos ||
+                lower.find("readonly") != std::string::npos;
+       },
+       2,
+       {"global-inhibit-redisplay", "version"}},
+      {"begins Whether", [](auto d) { return startsWith(d, "Whether"); }, 62, {}},
+      {"begins Whether or not", [](auto d) { return startsWith(d, "Whether or not"); }, 16, {}},
+      {"begins Should", [](auto d) { return startsWith(d, "Should"); }, 5, {}},
+      {"a question", [](auto d) { return endsWith(d, "?"); }, 16, {}},
+      {"begins Either",
+       [](auto d) { return startsWith(d, "Either"); },
+       5,
+       {"abinitio-d-orbitals", "abinitio-f-orbitals", "abinitio-integral-format",
+        "abinitio-mo-initial-guess", "third-party-application"}},
+      {"begins One of:",
+       [](auto d) { return startsWith(d, "One of:"); },
+       2,
+       {"ci-criterion", "configuration-interaction"}},
+      {"says either inside",
+       [](auto d) { return d.find(" either ") != std::string_view::npos; },
+       2,
+       {"compute-mode", "compute-units"}},
+  };
+  return all;
 }
 
-TEST(ScriptVariables, DescriptionConventionsHaveTheirCounts)
-{
-    for (const Convention& convention : conventions()) {
-        std::vector<std::string_view> holders;
-        for (const auto& [name, description] : storedVariables())
-            if (convention.holds(description))
-                holders.push_back(name);
-        EXPECT_EQ(holders.size(), convention.count) << convention.what;
-        if (!convention.holders.empty()) {
-            EXPECT_EQ(holders, convention.holders) << convention.what;
-        }
+TEST(ScriptVariables, DescriptionConventionsHaveTheirCounts) {
+  for (const Convention& convention : conventions()) {
+    std::vector<std::string_view> holders;
+    for (const auto& [name, description] : storedVariables())
+      if (convention.holds(description)) holders.push_back(name);
+    EXPECT_EQ(holders.size(), convention.count) << convention.what;
+    if (!convention.holders.empty()) {
+      EXPECT_EQ(holders, convention.holders) << convention.what;
     }
+  }
 }
 
 // Descriptions that several variables share word for word.
 struct SharedText {
-    std::string_view text;
-    std::size_t count;
-    std::vector<std::string_view> namedHolders; // holders known by name
-    std::string_view holderFamily;              // first words of every holder, when they share them
+  std::string_view text;
+  std::size_t count;
+  std::vector<std::string_view> namedHolders;  // holders known by name
+  std::string_view holderFamily;               // first words of every holder, when they share them
 };
 
 const std::vector<SharedText> sharedTexts = {
-    {"Results from backend computation.", 7,
-     {"bend-energy", "estatic-energy", "hbond-energy", "nonbond-energy", "rms-gradient", "stretch-energy",
-      "torsion-energy"},
+    {"Results from backend computation.",
+     7,
+     {"bend-energy", "estatic-energy", "hbond-energy", "nonbond-energy", "rms-gradient",
+      "stretch-energy", "torsion-energy"},
      ""},
     {"Computation results from dynamics run.", 5, {"dynamics-average-period"}, "dynamics-"},
-    {"Overlap weighting factors.", 4, {"zindo-1-pi-pi", "zindo-1-sigma-sigma", "zindo-s-pi-pi", "zindo-s-sigma-sigma"},
+    {"Overlap weighting factors.",
+     4,
+     {"zindo-1-pi-pi", "zindo-1-sigma-sigma", "zindo-s-pi-pi", "zindo-s-sigma-sigma"},
      "zindo-"},
-    {"Funny composite to support backends.", 3, {"atom-info", "mechanics-data", "mechanics-info"}, ""},
-    {"(i) Number of electrons in the i-th MO.", 2, {"alpha-orbital-occupancy", "beta-orbital-occupancy"}, ""},
+    {"Funny composite to support backends.",
+     3,
+     {"atom-info", "mechanics-data", "mechanics-info"},
+     ""},
+    {"(i) Number of electrons in the i-th MO.",
+     2,
+     {"alpha-orbital-occupancy", "beta-orbital-occupancy"},
+     ""},
     {"(i) Coefficients for the i-th MO.", 2, {"alpha-scf-eigenvector", "beta-scf-eigenvector"}, ""},
-    {"(iat, imol) The basis set of atom iat in molecule imol.", 2, {"atom-basisset", "atom-extra-basisset"}, ""},
-    {"Controls presentation of filename, line number in error messages.", 2,
-     {"no-source-refs-in-errors", "source-refs-in-errors"}, ""},
+    {"(iat, imol) The basis set of atom iat in molecule imol.",
+     2,
+     {"atom-basisset", "atom-extra-basisset"},
+     ""},
+    {"Controls presentation of filename, line number in error messages.",
+     2,
+     {"no-source-refs-in-errors", "source-refs-in-errors"},
+     ""},
 };
 
-TEST(ScriptVariables, SharedDescriptionsBelongToTheirVariables)
-{
-    for (const SharedText& shared : sharedTexts) {
-        std::vector<std::string_view> holders;
-        for (const auto& [name, description] : storedVariables())
-            if (description == shared.text)
-                holders.push_back(name);
-        EXPECT_EQ(holders.size(), shared.count) << shared.text;
-        for (std::string_view named : shared.namedHolders)
-            EXPECT_NE(std::find(holders.begin(), holders.end(), named), holders.end())
-                << named << " lacks \"" << shared.text << "\"";
-        for (std::string_view holder : holders)
-            EXPECT_TRUE(startsWith(holder, shared.holderFamily)) << holder << " holds \"" << shared.text << "\"";
-    }
+TEST(ScriptVariables, SharedDescriptionsBelongToTheirVariables) {
+  for (const SharedText& shared : sharedTexts) {
+    std::vector<std::string_view> holders;
+    for (const auto& [name, description] : storedVariables())
+      if (description == shared.text) holders.push_back(name);
+    EXPECT_EQ(holders.size(), shared.count) << shared.text;
+    for (std::string_view named : shared.namedHolders)
+      EXPECT_NE(std::find(holders.begin(), holders.end(), named), holders.end())
+          << named << " lacks \"" << shared.text << "\"";
+    for (std::string_view holder : holders)
+      EXPECT_TRUE(startsWith(holder, shared.holderFamily))
+          << holder << " holds \"" << shared.text << "\"";
+  }
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,6 @@
 // Runs the strtable tool on libraries written to a temporary folder.
-#include "check.h"
-#include "pe_builder.h"
-#include "string_library.h"
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,191 +9,183 @@
 #include <set>
 #include <sstream>
 #include <vector>
-#include <sys/wait.h>
+
+#include "check.h"
+#include "pe_builder.h"
+#include "string_library.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct ToolRun {
-    int status;
-    std::string out;
+  int status;
+  std::string out;
 };
 
-ToolRun strtable(const std::string& arguments)
-{
-    const std::string command = std::string(STRTABLE_TOOL) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ToolRun run{-1, ""};
-    char chunk[4096];
-    while (size_t n = fread(chunk, 1, sizeof chunk, pipe))
-        run.out.append(chunk, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+ToolRun strtable(const std::string& arguments) {
+  const std::string command = std::string(STRTABLE_TOOL) + " " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ToolRun run{-1, ""};
+  char chunk[4096];
+  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) run.out.append(chunk, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 // The checks that verify reports as failed ("FAIL <name>: ..." lines).
-std::set<std::string> failedChecks(const std::string& out)
-{
-    std::set<std::string> failed;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("FAIL "))
-            failed.insert(line.substr(5, line.find(':') - 5));
-    return failed;
+std::set<std::string> failedChecks(const std::string& out) {
+  std::set<std::string> failed;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("FAIL ")) failed.insert(line.substr(5, line.find(':') - 5));
+  return failed;
 }
 
 // A small library is well formed but cannot show the figures of the full table.
-std::set<std::string> figureCheckNames()
-{
-    std::set<std::string> names;
-    for (const corvmsg_rules::Check& check : corvmsg_rules::figureChecks())
-        names.insert(check.name);
-    return names;
+std::set<std::string> figureCheckNames() {
+  std::set<std::string> names;
+  for (const corvmsg_rules::Check& check : corvmsg_rules::figureChecks()) names.insert(check.name);
+  return names;
 }
 
 class StrtableTool : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  ("strtable-test-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() / ("strtable-test-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
 
-    std::string write(const testpe::Bytes& bytes, const char* name = "lib.dll")
-    {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
-        return path.string();
-    }
+  std::string write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
+    const fs::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+  }
 
-    static testpe::Bytes read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return testpe::Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+  static testpe::Bytes read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return testpe::Bytes(std::istreambuf_iterator<char>(in), {});
+  }
 
-    std::vector<std::string> filesInFolder() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+  std::vector<std::string> filesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
-    fs::path folder_;
+  fs::path folder_;
 };
 
-TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum)
-{
-    testpe::ImageSpec spec = testpe::library();
-    for (auto& r : spec.resources)
-        r.codePage = 0;
-    testpe::Layout layout;
-    testpe::Bytes bytes = testpe::build(spec, &layout);
-    testpe::put32(bytes, layout.optionalHeader + 64, 0x12345); // a stale checksum
-    const std::string path = write(bytes);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum) {
+  testpe::ImageSpec spec = testpe::library();
+  for (auto& r : spec.resources) r.codePage = 0;
+  testpe::Layout layout;
+  testpe::Bytes bytes = testpe::build(spec, &layout);
+  testpe::put32(bytes, layout.optionalHeader + 64, 0x12345);  // a stale checksum
+  const std::string path = write(bytes);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    ASSERT_EQ(strtable("verify " + path).status, 1);
-    EXPECT_EQ(strtable("stamp-codepage " + path + " 1252").status, 0);
-    // The stamped file replaced the old one whole, with its permissions.
-    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"lib.dll"});
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const auto stamped = read(path);
-    ASSERT_EQ(stamped.size(), bytes.size());
-    const auto library = reader::StringLibrary::fromBytes(stamped);
-    for (const auto& r : library.resources())
-        EXPECT_EQ(r.codePage, 1252u);
-    EXPECT_EQ(library.headers().checksum, reader::peChecksum(stamped, library.headers().checksumFileOffset));
-    EXPECT_NE(library.headers().checksum, 0x12345u);
+  ASSERT_EQ(strtable("verify " + path).status, 1);
+  EXPECT_EQ(strtable("stamp-codepage " + path + " 1252").status, 0);
+  // The stamped file replaced the old one whole, with its permissions.
+  EXPECT_EQ(filesInFolder(), std::vector<std::string>{"lib.dll"});
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const auto stamped = read(path);
+  ASSERT_EQ(stamped.size(), bytes.size());
+  const auto library = reader::StringLibrary::fromBytes(stamped);
+  for (const auto& r : library.resources()) EXPECT_EQ(r.codePage, 1252u);
+  EXPECT_EQ(library.headers().checksum,
+            reader::peChecksum(stamped, library.headers().checksumFileOffset));
+  EXPECT_NE(library.headers().checksum, 0x12345u);
 
-    // Only the code pages and the checksum changed.
-    size_t changed = 0;
-    for (size_t i = 0; i < bytes.size(); ++i)
-        changed += bytes[i] != stamped[i];
-    EXPECT_LE(changed, 2 * layout.dataEntryOffsets.size() + 4);
+  // Only the code pages and the checksum changed.
+  size_t changed = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) changed += bytes[i] != stamped[i];
+  EXPECT_LE(changed, 2 * layout.dataEntryOffsets.size() + 4);
 
-    const ToolRun verify = strtable("verify " + path);
-    EXPECT_EQ(failedChecks(verify.out), figureCheckNames()) << verify.out;
-    const size_t structural = corvmsg_rules::structuralChecks().size(), all = corvmsg_rules::libraryChecks().size();
-    EXPECT_NE(verify.out.find(std::to_string(structural) + " of " + std::to_string(all) + " checks passed"),
-              std::string::npos)
-        << verify.out;
+  const ToolRun verify = strtable("verify " + path);
+  EXPECT_EQ(failedChecks(verify.out), figureCheckNames()) << verify.out;
+  const size_t structural = corvmsg_rules::structuralChecks().size(),
+               all = corvmsg_rules::libraryChecks().size();
+  EXPECT_NE(
+      verify.out.find(std::to_string(structural) + " of " + std::to_string(all) + " checks passed"),
+      std::string::npos)
+      << verify.out;
 }
 
-TEST_F(StrtableTool, StampCodePageRefusesAMalformedFileWithoutWriting)
-{
-    testpe::Layout layout;
-    testpe::Bytes bytes = testpe::build(testpe::library(), &layout);
-    testpe::put32(bytes, layout.dataEntryOffsets[1], 0x900000); // data outside every section
-    const std::string path = write(bytes);
-    EXPECT_EQ(strtable("stamp-codepage " + path + " 1252").status, 2);
-    EXPECT_EQ(read(path), bytes);
-    EXPECT_EQ(strtable("stamp-codepage " + path + " cp1252").status, 2);
-    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"lib.dll"}); // no temporary file left
+TEST_F(StrtableTool, StampCodePageRefusesAMalformedFileWithoutWriting) {
+  testpe::Layout layout;
+  testpe::Bytes bytes = testpe::build(testpe::library(), &layout);
+  testpe::put32(bytes, layout.dataEntryOffsets[1], 0x900000);  // data outside every section
+  const std::string path = write(bytes);
+  EXPECT_EQ(strtable("stamp-codepage " + path + " 1252").status, 2);
+  EXPECT_EQ(read(path), bytes);
+  EXPECT_EQ(strtable("stamp-codepage " + path + " cp1252").status, 2);
+  EXPECT_EQ(filesInFolder(), std::vector<std::string>{"lib.dll"});  // no temporary file left
 }
 
-TEST_F(StrtableTool, VerifyPrintsOneLinePerBrokenRuleAndCapsLongLists)
-{
-    std::map<uint16_t, std::u16string> texts = testpe::goodTexts();
-    for (uint16_t n = 1000; n < 1030; ++n)
-        texts[n] = u"trailing ";
-    testpe::ImageSpec spec = testpe::library(texts);
-    spec.subsystem = 3;
-    const ToolRun run = strtable("verify " + write(testpe::build(spec)));
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("FAIL subsystem: subsystem is 3, not 2\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("FAIL no-trailing-blank: texts ending with a blank (30): 1000, 1001,"), std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("1019 and 10 more\n"), std::string::npos) << run.out;
-    const size_t all = corvmsg_rules::libraryChecks().size(), failed = 2 + corvmsg_rules::figureChecks().size();
-    EXPECT_NE(run.out.find(std::to_string(all - failed) + " of " + std::to_string(all) + " checks passed, " +
-                           std::to_string(failed) + " failed\n"),
-              std::string::npos)
-        << run.out;
+TEST_F(StrtableTool, VerifyPrintsOneLinePerBrokenRuleAndCapsLongLists) {
+  std::map<uint16_t, std::u16string> texts = testpe::goodTexts();
+  for (uint16_t n = 1000; n < 1030; ++n) texts[n] = u"trailing ";
+  testpe::ImageSpec spec = testpe::library(texts);
+  spec.subsystem = 3;
+  const ToolRun run = strtable("verify " + write(testpe::build(spec)));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("FAIL subsystem: subsystem is 3, not 2\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("FAIL no-trailing-blank: texts ending with a blank (30): 1000, 1001,"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("1019 and 10 more\n"), std::string::npos) << run.out;
+  const size_t all = corvmsg_rules::libraryChecks().size(),
+               failed = 2 + corvmsg_rules::figureChecks().size();
+  EXPECT_NE(run.out.find(std::to_string(all - failed) + " of " + std::to_string(all) +
+                         " checks passed, " + std::to_string(failed) + " failed\n"),
+            std::string::npos)
+      << run.out;
 }
 
-TEST_F(StrtableTool, FetchAndDumpPrintTheTexts)
-{
-    const std::string path = write(testpe::build(testpe::library()));
-    const ToolRun fetch = strtable("fetch " + path + " 16 0x11");
-    EXPECT_EQ(fetch.status, 0);
-    EXPECT_EQ(fetch.out, "Lone pair\nBond length 1.5 \xC3\x85\n");
-    const ToolRun absent = strtable("fetch " + path + " 16 15");
-    EXPECT_EQ(absent.status, 1);
-    EXPECT_EQ(absent.out, "Lone pair\n");
-    EXPECT_EQ(strtable("fetch " + path + " 65536").status, 2);
+TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
+  const std::string path = write(testpe::build(testpe::library()));
+  const ToolRun fetch = strtable("fetch " + path + " 16 0x11");
+  EXPECT_EQ(fetch.status, 0);
+  EXPECT_EQ(fetch.out, "Lone pair\nBond length 1.5 \xC3\x85\n");
+  const ToolRun absent = strtable("fetch " + path + " 16 15");
+  EXPECT_EQ(absent.status, 1);
+  EXPECT_EQ(absent.out, "Lone pair\n");
+  EXPECT_EQ(strtable("fetch " + path + " 65536").status, 2);
 
-    const ToolRun tsv = strtable("dump " + path);
-    EXPECT_EQ(tsv.status, 0);
-    EXPECT_NE(tsv.out.find("20\tLine feed then carriage return\\n\\r\n21\t\\tTabbed %s: %Fs %d\n"),
-              std::string::npos)
-        << tsv.out;
-    const ToolRun json = strtable("dump --format=json " + path);
-    EXPECT_NE(json.out.find("{\"number\": 17, \"text\": \"Bond length 1.5 \xC3\x85\"},"), std::string::npos)
-        << json.out;
-    const ToolRun rc = strtable("dump --format=rc " + path);
-    EXPECT_EQ(rc.out.rfind("#pragma code_page(1252)\nLANGUAGE 9, 1\n", 0), 0u) << rc.out;
-    EXPECT_NE(rc.out.find("  19, \"H\\374ckel charges\"\n"), std::string::npos) << rc.out;
-    EXPECT_EQ(strtable("dump --format=xml " + path).status, 2);
+  const ToolRun tsv = strtable("dump " + path);
+  EXPECT_EQ(tsv.status, 0);
+  EXPECT_NE(tsv.out.find("20\tLine feed then carriage return\\n\\r\n21\t\\tTabbed %s: %Fs %d\n"),
+            std::string::npos)
+      << tsv.out;
+  const ToolRun json = strtable("dump --format=json " + path);
+  EXPECT_NE(json.out.find("{\"number\": 17, \"text\": \"Bond length 1.5 \xC3\x85\"},"),
+            std::string::npos)
+      << json.out;
+  const ToolRun rc = strtable("dump --format=rc " + path);
+  EXPECT_EQ(rc.out.rfind("#pragma code_page(1252)\nLANGUAGE 9, 1\n", 0), 0u) << rc.out;
+  EXPECT_NE(rc.out.find("  19, \"H\\374ckel charges\"\n"), std::string::npos) << rc.out;
+  EXPECT_EQ(strtable("dump --format=xml " + path).status, 2);
 }
 
-TEST_F(StrtableTool, UsageAndUnreadableFiles)
-{
-    EXPECT_EQ(strtable("").status, 2);
-    const ToolRun help = strtable("-h");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("stamp-codepage <dll> <codepage>"), std::string::npos);
-    EXPECT_EQ(strtable("frobnicate x").status, 2);
-    EXPECT_EQ(strtable("fetch " + (folder_ / "missing.dll").string() + " 16").status, 2);
-    EXPECT_EQ(strtable("verify " + write({'M', 'Z'}, "tiny.dll")).status, 1);
+TEST_F(StrtableTool, UsageAndUnreadableFiles) {
+  EXPECT_EQ(strtable("").status, 2);
+  const ToolRun help = strtable("-h");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("stamp-codepage <dll> <codepage>"), std::string::npos);
+  EXPECT_EQ(strtable("frobnicate x").status, 2);
+  EXPECT_EQ(strtable("fetch " + (folder_ / "missing.dll").string() + " 16").status, 2);
+  EXPECT_EQ(strtable("verify " + write({'M', 'Z'}, "tiny.dll")).status, 1);
 }
 
-} // namespace
+}  // namespace

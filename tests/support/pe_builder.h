@@ -13,31 +13,32 @@ namespace testpe {
 using Bytes = std::vector<uint8_t>;
 
 struct Resource {
-    uint32_t type = 0;
-    uint32_t name = 0;
-    uint32_t language = 1033;
-    Bytes data;
-    uint32_t codePage = 1252;
+  uint32_t type = 0;
+  uint32_t name = 0;
+  uint32_t language = 1033;
+  Bytes data;
+  uint32_t codePage = 1252;
 };
 
 struct ImageSpec {
-    uint16_t machine = 0x014C;
-    bool pe32plus = false;
-    uint16_t characteristics = 0x2102; // DLL, 32-bit machine, executable
-    uint16_t subsystem = 2;
-    uint16_t osMajor = 5, osMinor = 1, subsystemMajor = 5, subsystemMinor = 1;
-    bool exportDirectory = false;
-    std::vector<Resource> resources;
+  uint16_t machine = 0x014C;
+  bool pe32plus = false;
+  uint16_t characteristics = 0x2102;  // DLL, 32-bit machine, executable
+  uint16_t subsystem = 2;
+  uint16_t osMajor = 5, osMinor = 1, subsystemMajor = 5, subsystemMinor = 1;
+  bool exportDirectory = false;
+  std::vector<Resource> resources;
 };
 
 // Where the builder put things, for tests that damage an image on purpose.
 struct Layout {
-    uint32_t peOffset = 0;
-    uint32_t optionalHeader = 0;
-    uint32_t sectionTable = 0;
-    uint32_t resourceRva = 0;
-    uint32_t resourceFileOffset = 0; // the root directory
-    std::vector<uint32_t> dataEntryOffsets; // file offsets, in resource order as sorted by the builder
+  uint32_t peOffset = 0;
+  uint32_t optionalHeader = 0;
+  uint32_t sectionTable = 0;
+  uint32_t resourceRva = 0;
+  uint32_t resourceFileOffset = 0;  // the root directory
+  std::vector<uint32_t>
+      dataEntryOffsets;  // file offsets, in resource order as sorted by the builder
 };
 
 Bytes build(const ImageSpec& spec, Layout* layout = nullptr);
@@ -48,14 +49,14 @@ Bytes stringBlock(const std::map<int, std::u16string>& entries);
 std::vector<Resource> stringTable(const std::map<uint16_t, std::u16string>& texts);
 
 struct VersionStrings {
-    std::u16string tableKey = u"040904E4";
-    std::vector<std::pair<std::u16string, std::u16string>> entries;
+  std::u16string tableKey = u"040904E4";
+  std::vector<std::pair<std::u16string, std::u16string>> entries;
 };
 
 struct VersionSpec {
-    std::vector<uint32_t> fixed; // the fixed part's thirteen fields, signature first
-    std::vector<VersionStrings> tables;
-    std::vector<uint16_t> translation;
+  std::vector<uint32_t> fixed;  // the fixed part's thirteen fields, signature first
+  std::vector<VersionStrings> tables;
+  std::vector<uint16_t> translation;
 };
 
 Bytes versionBlock(const VersionSpec& spec);
@@ -65,10 +66,11 @@ std::map<uint16_t, std::u16string> goodTexts();
 VersionSpec goodVersion();
 std::string goodManifest();
 ImageSpec library(const std::map<uint16_t, std::u16string>& texts = goodTexts(),
-                  const VersionSpec& version = goodVersion(), const std::string& manifest = goodManifest());
+                  const VersionSpec& version = goodVersion(),
+                  const std::string& manifest = goodManifest());
 
 void put16(Bytes& bytes, size_t offset, uint16_t value);
 void put32(Bytes& bytes, size_t offset, uint32_t value);
 uint32_t get32(const Bytes& bytes, size_t offset);
 
-} // namespace testpe
+}  // namespace testpe

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
       for (unsigned id = 0; id <= 0xFFFF; ++id) {
         checksum += library.loadStringW(static_cast<std::uint16_t>(id), buffer, 1024);
       }
-      const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+      const std::chrono::duration<double, std::nano> elapsed =
+          std::chrono::steady_clock::now() - start;
       if (round == 0 || elapsed.count() < best) best = elapsed.count();
     }
     std::printf("best_ns=%.0f checksum=%llu\n", best, checksum);

@@ -17,11 +17,13 @@ using string_dump::Hex;
 
 std::string WideFields(const reader::StringLibrary& library, std::uint16_t id) {
   const std::u16string_view text = library.view(id);
-  std::string line = Field("W", 0, static_cast<int>(text.size()), string_dump::Escape(text.data(), text.size()));
+  std::string line =
+      Field("W", 0, static_cast<int>(text.size()), string_dump::Escape(text.data(), text.size()));
   for (const int size : string_dump::kBufferSizes) {
     std::vector<char16_t> buffer(size, string_dump::kWideSentinel);
     const int result = library.loadStringW(id, buffer.data(), size);
-    line += Field("W", size, result, string_dump::TouchedPart(buffer.data(), size, string_dump::kWideSentinel));
+    line += Field("W", size, result,
+                  string_dump::TouchedPart(buffer.data(), size, string_dump::kWideSentinel));
   }
   return line;
 }
@@ -31,17 +33,22 @@ std::string AnsiFields(const reader::StringLibrary& library, std::uint16_t id) {
   for (const int size : string_dump::kBufferSizes) {
     std::vector<char> buffer(size, string_dump::kByteSentinel);
     const int result = library.loadStringA(id, buffer.data(), size);
-    line += Field("A", size, result, string_dump::TouchedPart(buffer.data(), size, string_dump::kByteSentinel));
+    line += Field("A", size, result,
+                  string_dump::TouchedPart(buffer.data(), size, string_dump::kByteSentinel));
   }
   return line;
 }
 
-std::u16string Utf16(const char* ascii) { return std::u16string(ascii, ascii + std::char_traits<char>::length(ascii)); }
+std::u16string Utf16(const char* ascii) {
+  return std::u16string(ascii, ascii + std::char_traits<char>::length(ascii));
+}
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c; };
+    const auto lower = [](char16_t c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -55,8 +62,9 @@ std::string VersionLines(const reader::StringLibrary& library) {
                       " file=" + Hex(v.fileVersionMS) + "," + Hex(v.fileVersionLS) +
                       " product=" + Hex(v.productVersionMS) + "," + Hex(v.productVersionLS) +
                       " flagsmask=" + Hex(v.fileFlagsMask) + " flags=" + Hex(v.fileFlags) +
-                      " os=" + Hex(v.fileOS) + " type=" + Hex(v.fileType) + " subtype=" + Hex(v.fileSubtype) +
-                      " date=" + Hex(v.fileDateMS) + "," + Hex(v.fileDateLS) + "\n";
+                      " os=" + Hex(v.fileOS) + " type=" + Hex(v.fileType) +
+                      " subtype=" + Hex(v.fileSubtype) + " date=" + Hex(v.fileDateMS) + "," +
+                      Hex(v.fileDateLS) + "\n";
 
   // Windows looks up the table key and the entry keys without regard to case.
   const std::vector<std::pair<std::u16string, std::u16string>>* table = nullptr;
@@ -84,7 +92,8 @@ std::string VersionLines(const reader::StringLibrary& library) {
 
   lines += "version Translation=";
   if (v.translation.empty()) lines += "<absent>";
-  for (std::size_t i = 0; i < v.translation.size(); ++i) lines += (i ? " " : "") + Hex(v.translation[i]);
+  for (std::size_t i = 0; i < v.translation.size(); ++i)
+    lines += (i ? " " : "") + Hex(v.translation[i]);
   return lines + "\n";
 }
 

@@ -28,7 +28,7 @@ inline constexpr char kByteSentinel = static_cast<char>(0xFF);
 
 // The nine entries of the version block's string table, in the order printed.
 inline constexpr std::array<const char*, 9> kVersionKeys{
-    "CompanyName",  "FileDescription",  "FileVersion", "InternalName", "LegalCopyright",
+    "CompanyName",     "FileDescription",  "FileVersion", "InternalName",   "LegalCopyright",
     "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion",
 };
 inline constexpr const char* kStringTableKey = "040904E4";
@@ -75,7 +75,8 @@ std::string TouchedPart(const Unit* buffer, int size, Unit sentinel) {
 }
 
 inline std::string Field(const char* kind, int size, int result, const std::string& shown) {
-  return std::string(" ") + kind + std::to_string(size) + "=" + std::to_string(result) + ":" + shown;
+  return std::string(" ") + kind + std::to_string(size) + "=" + std::to_string(result) + ":" +
+         shown;
 }
 
 inline std::string Hex(std::uint32_t value) {

@@ -5,11 +5,16 @@ char16_t FoldCase(char16_t c) {
   if (c >= u'a' && c <= u'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   switch (c) {
-    case 0x00FF: return 0x0178;
-    case 0x0153: return 0x0152;
-    case 0x0161: return 0x0160;
-    case 0x017E: return 0x017D;
-    default: return c;
+    case 0x00FF:
+      return 0x0178;
+    case 0x0153:
+      return 0x0152;
+    case 0x0161:
+      return 0x0160;
+    case 0x017E:
+      return 0x017D;
+    default:
+      return c;
   }
 }
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <optional>
+#include <sstream>
 
 #include "atomic_file.h"
 #include "platform/portable/reg_file.h"
@@ -50,7 +50,8 @@ std::optional<mode_t> ModeOfReplacedFile(const std::string& path, std::string& e
 void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& root) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return;
-  if (std::filesystem::is_directory(path, ec)) throw RegFileError(path, 0, "cannot read: is a folder");
+  if (std::filesystem::is_directory(path, ec))
+    throw RegFileError(path, 0, "cannot read: is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RegFileError(path, 0, "cannot read: " + SystemError(errno));
   // Read into one string made as large as a regular file is, so that the
@@ -59,12 +60,14 @@ void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& ro
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec) bytes.reserve(static_cast<std::size_t>(size));
   char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw RegFileError(path, 0, "cannot read: " + SystemError(errno));
   ReadRegFile(bytes, path, rootName, root);
 }
 
-bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegKey& root, std::string& error) {
+bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegKey& root,
+                  std::string& error) {
   const std::string bytes = WriteRegFile(root, rootName);
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";

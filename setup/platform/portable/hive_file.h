@@ -14,4 +14,5 @@ void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& ro
 // in the same folder, which then replaces `path`, so an interrupted save never
 // leaves a half-written hive. A missing folder is created. Returns false and
 // says why in `error` when the file could not be saved.
-bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegKey& root, std::string& error);
+bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegKey& root,
+                  std::string& error);

@@ -11,7 +11,8 @@ std::string Variable(const char* name) {
 
 std::string DataFolder() {
   if (const std::string xdg = Variable("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/corvane";
-  if (const std::string home = Variable("HOME"); !home.empty()) return home + "/.local/share/corvane";
+  if (const std::string home = Variable("HOME"); !home.empty())
+    return home + "/.local/share/corvane";
   return ".local/share/corvane";
 }
 

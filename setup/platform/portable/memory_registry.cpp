@@ -11,7 +11,8 @@ namespace {
 using platform::RootHandle;
 
 bool IsStringType(std::uint32_t type) {
-  return type == platform::kRegSz || type == platform::kRegExpandSz || type == platform::kRegMultiSz;
+  return type == platform::kRegSz || type == platform::kRegExpandSz ||
+         type == platform::kRegMultiSz;
 }
 
 // The levels of a subkey path; an empty path is the root itself, a closing
@@ -30,12 +31,15 @@ std::optional<std::vector<std::u16string>> SplitLevels(const char* subkey) {
   return levels;
 }
 
-std::u16string ValueName(const char* name) { return name == nullptr ? std::u16string{} : AnsiToUtf16(name); }
+std::u16string ValueName(const char* name) {
+  return name == nullptr ? std::u16string{} : AnsiToUtf16(name);
+}
 
 }  // namespace
 
 MemoryRegistry::MemoryRegistry() {
-  for (RootHandle root = platform::kClassesRoot; root <= platform::kDynData; ++root) roots_.try_emplace(root);
+  for (RootHandle root = platform::kClassesRoot; root <= platform::kDynData; ++root)
+    roots_.try_emplace(root);
 }
 
 RegKey* MemoryRegistry::Root(RootHandle root) {
@@ -91,8 +95,9 @@ long MemoryRegistry::QueryValueEx(platform::KeyHandle key, const char* name, std
   const RegValue* value = open->second.key->FindValue(ValueName(name));
   if (value == nullptr) return platform::kFileNotFound;
 
-  const std::string ansi = IsStringType(value->type) ? Utf16ToAnsi(common::ReadUtf16Le(value->data))
-                                                      : std::string(value->data.begin(), value->data.end());
+  const std::string ansi = IsStringType(value->type)
+                               ? Utf16ToAnsi(common::ReadUtf16Le(value->data))
+                               : std::string(value->data.begin(), value->data.end());
   if (type != nullptr) *type = value->type;
   if (data == nullptr) {
     if (size != nullptr) *size = static_cast<std::uint32_t>(ansi.size());
@@ -113,9 +118,11 @@ long MemoryRegistry::SetValueEx(platform::KeyHandle key, const char* name, std::
   if (!open->second.writable) return platform::kAccessDenied;
   std::vector<std::uint8_t> bytes(data, data + size);
   if (IsStringType(type)) {
-    const std::u16string text = AnsiToUtf16(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::u16string text =
+        AnsiToUtf16(std::string_view(reinterpret_cast<const char*>(data), size));
     bytes = StringData(text);
-    bytes.resize(bytes.size() - 2);  // StringData adds a NUL; the caller's count already says whether there is one
+    bytes.resize(bytes.size() -
+                 2);  // StringData adds a NUL; the caller's count already says whether there is one
   }
   open->second.key->SetValue(ValueName(name), type, std::move(bytes));
   return platform::kSuccess;

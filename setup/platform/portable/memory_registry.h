@@ -22,10 +22,10 @@ class MemoryRegistry final : public platform::RegistryCalls {
   long OpenKeyEx(platform::RootHandle root, const char* subkey, std::uint32_t options,
                  std::uint32_t access, platform::KeyHandle* key) override;
   long CreateKey(platform::RootHandle root, const char* subkey, platform::KeyHandle* key) override;
-  long QueryValueEx(platform::KeyHandle key, const char* name, std::uint32_t* type, unsigned char* data,
-                    std::uint32_t* size) override;
-  long SetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type, const unsigned char* data,
-                  std::uint32_t size) override;
+  long QueryValueEx(platform::KeyHandle key, const char* name, std::uint32_t* type,
+                    unsigned char* data, std::uint32_t* size) override;
+  long SetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type,
+                  const unsigned char* data, std::uint32_t size) override;
   long CloseKey(platform::KeyHandle key) override;
 
   // Keys opened or created and not closed yet.

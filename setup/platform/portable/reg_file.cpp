@@ -17,8 +17,9 @@ constexpr std::size_t kMaxKeyDepth = 512;
 
 // The short names of the roots, which regedit takes in key lines too.
 constexpr std::pair<std::u16string_view, std::u16string_view> kRootShortNames[] = {
-    {u"HKEY_CLASSES_ROOT", u"HKCR"},   {u"HKEY_CURRENT_USER", u"HKCU"}, {u"HKEY_LOCAL_MACHINE", u"HKLM"},
-    {u"HKEY_USERS", u"HKU"},           {u"HKEY_CURRENT_CONFIG", u"HKCC"},
+    {u"HKEY_CLASSES_ROOT", u"HKCR"},   {u"HKEY_CURRENT_USER", u"HKCU"},
+    {u"HKEY_LOCAL_MACHINE", u"HKLM"},  {u"HKEY_USERS", u"HKU"},
+    {u"HKEY_CURRENT_CONFIG", u"HKCC"},
 };
 
 enum class Encoding { Utf16, Utf8, Ansi };
@@ -34,8 +35,8 @@ DecodedText Decode(std::string_view bytes) {
     DecodedText decoded{Encoding::Utf16, {}, bytes.size() % 2 != 0};
     decoded.text.reserve(bytes.size() / 2);
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      decoded.text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                   (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+      decoded.text.push_back(static_cast<char16_t>(
+          static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8)));
     }
     return decoded;
   }
@@ -109,21 +110,26 @@ class Parser {
   void Run(std::string_view bytes) {
     const DecodedText decoded = Decode(bytes);
     lines_ = SplitLines(decoded.text);
-    if (lines_.empty()) Fail(1, "empty file, expected the header \"Windows Registry Editor Version 5.00\"");
+    if (lines_.empty())
+      Fail(1, "empty file, expected the header \"Windows Registry Editor Version 5.00\"");
     ReadHeader(TrimLeft(lines_[0]));
     // The width of text bytes in hex(1), hex(2) and hex(7) data follows the
     // file's encoding, as in regedit. UTF-8 files, which regedit does not
     // read, follow their header: version 5.00 data is UTF-16.
-    wideText_ = decoded.encoding == Encoding::Utf16 || (decoded.encoding == Encoding::Utf8 && !version4_);
+    wideText_ =
+        decoded.encoding == Encoding::Utf16 || (decoded.encoding == Encoding::Utf8 && !version4_);
     for (next_ = 1; next_ < lines_.size();) {
       line_ = static_cast<int>(next_ + 1);
       ParseLine(TrimLeft(lines_[next_++]));
     }
-    if (decoded.oddByte) Fail(static_cast<int>(lines_.size()), "the UTF-16 text ends in half a character");
+    if (decoded.oddByte)
+      Fail(static_cast<int>(lines_.size()), "the UTF-16 text ends in half a character");
   }
 
  private:
-  [[noreturn]] void Fail(int line, const std::string& message) const { throw RegFileError(fileName_, line, message); }
+  [[noreturn]] void Fail(int line, const std::string& message) const {
+    throw RegFileError(fileName_, line, message);
+  }
   [[noreturn]] void Fail(const std::string& message) const { Fail(line_, message); }
 
   void ReadHeader(std::u16string_view header) {
@@ -136,11 +142,13 @@ class Parser {
       // Windows 3.1 registration files hold only HKEY_CLASSES_ROOT entries
       // in a format of their own; regedit of today (and Wine) import nothing
       // from them, which would empty a hive.
-      Fail("a Windows 3.1 registration file (\"REGEDIT\"), which holds no hive; expected the header "
-           "\"Windows Registry Editor Version 5.00\" or \"REGEDIT4\" on its own");
+      Fail(
+          "a Windows 3.1 registration file (\"REGEDIT\"), which holds no hive; expected the header "
+          "\"Windows Registry Editor Version 5.00\" or \"REGEDIT4\" on its own");
     } else {
-      Fail("not a registry file: the first line must be \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\", "
-           "with nothing after it");
+      Fail(
+          "not a registry file: the first line must be \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\", "
+          "with nothing after it");
     }
   }
 
@@ -153,7 +161,8 @@ class Parser {
   }
 
   bool IsRootName(std::u16string_view name) const {
-    return NamesEqual(name, rootName_) || (!rootShortName_.empty() && NamesEqual(name, rootShortName_));
+    return NamesEqual(name, rootName_) ||
+           (!rootShortName_.empty() && NamesEqual(name, rootShortName_));
   }
 
   // A key line names its key up to the last ']' (a key name may hold ']');
@@ -190,7 +199,8 @@ class Parser {
     current_ = nullptr;
     if (remove) {
       RegKey* parent = &root_;
-      for (std::size_t k = 1; parent != nullptr && k + 1 < levels.size(); ++k) parent = parent->FindSubkey(levels[k]);
+      for (std::size_t k = 1; parent != nullptr && k + 1 < levels.size(); ++k)
+        parent = parent->FindSubkey(levels[k]);
       if (parent != nullptr && levels.size() > 1) parent->RemoveSubkey(levels.back());
       return;
     }
@@ -211,10 +221,18 @@ class Parser {
       if (c == u'\\') {
         if (++pos == line.size()) break;
         switch (line[pos]) {
-          case u'\\': text.push_back(u'\\'); break;
-          case u'"': text.push_back(u'"'); break;
-          case u'n': text.push_back(u'\n'); break;
-          default: Fail(std::string("unknown escape \\") + Utf16ToUtf8(line.substr(pos, 1)) + " in a quoted text");
+          case u'\\':
+            text.push_back(u'\\');
+            break;
+          case u'"':
+            text.push_back(u'"');
+            break;
+          case u'n':
+            text.push_back(u'\n');
+            break;
+          default:
+            Fail(std::string("unknown escape \\") + Utf16ToUtf8(line.substr(pos, 1)) +
+                 " in a quoted text");
         }
         continue;
       }
@@ -256,8 +274,10 @@ class Parser {
       if (count == 0 || count > 8 || !AtLineEnd(digits.substr(count))) {
         Fail("dword value needs 1 to 8 hexadecimal digits");
       }
-      current_->SetValue(name, 4, {static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
-                                   static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)});
+      current_->SetValue(
+          name, 4,
+          {static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
+           static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)});
       return;
     }
     if (rest.starts_with(u"hex")) return ParseHexValue(name, rest.substr(3));
@@ -269,14 +289,16 @@ class Parser {
     if (rest.starts_with(u'(')) {
       const auto digits = TrimLeft(rest.substr(1));
       const std::size_t count = HexNumber(digits, 8, type);
-      if (count == 0 || count > 8 || !digits.substr(count).starts_with(u')')) Fail("malformed hex(N) type");
+      if (count == 0 || count > 8 || !digits.substr(count).starts_with(u')'))
+        Fail("malformed hex(N) type");
       rest = digits.substr(count + 1);
     }
     if (!rest.starts_with(u':')) Fail("expected ':' after hex");
     std::vector<std::uint8_t> data = HexBytes(rest.substr(1));
 
     if (IsStringType(type) && !wideText_) {
-      data = StringData(AnsiToUtf16(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+      data = StringData(
+          AnsiToUtf16(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
       data.resize(data.size() - 2);
     }
     current_->SetValue(name, type, std::move(data));
@@ -292,22 +314,26 @@ class Parser {
     rest = TrimLeft(rest);
     while (!AtLineEnd(rest)) {
       if (rest.starts_with(u'\\')) {
-        if (!AtLineEnd(rest.substr(1))) Fail("malformed hex byte list: text after the continuing '\\'");
+        if (!AtLineEnd(rest.substr(1)))
+          Fail("malformed hex byte list: text after the continuing '\\'");
         if (!NextContinuationLine(rest)) break;
         if (!rest.empty() && HexDigit(rest[0]) < 0) {
-          Fail("malformed hex byte list: expected the bytes of the value begun on line " + std::to_string(firstLine));
+          Fail("malformed hex byte list: expected the bytes of the value begun on line " +
+               std::to_string(firstLine));
         }
         continue;
       }
       std::uint32_t byte = 0;
       const std::size_t count = HexNumber(rest, 2, byte);
-      if (count == 0 || count > 2) Fail("malformed hex byte list: expected a byte of one or two hexadecimal digits");
+      if (count == 0 || count > 2)
+        Fail("malformed hex byte list: expected a byte of one or two hexadecimal digits");
       data.push_back(static_cast<std::uint8_t>(byte));
       rest = rest.substr(count);
       if (rest.starts_with(u',')) {
         rest = TrimLeft(rest.substr(1));
       } else if (!AtLineEnd(rest)) {
-        Fail("malformed hex byte list: expected ',' after a byte (a list continues only after a comma)");
+        Fail(
+            "malformed hex byte list: expected ',' after a byte (a list continues only after a comma)");
       }
     }
     return data;
@@ -442,7 +468,8 @@ void WriteKey(Writer& out, const RegKey& key, const std::u16string& path, bool i
     for (const auto& value : key.Values()) WriteValue(out, value);
     out.EndLine();
   }
-  for (const auto& subkey : key.Subkeys()) WriteKey(out, subkey, path + u"\\" + subkey.Name(), false);
+  for (const auto& subkey : key.Subkeys())
+    WriteKey(out, subkey, path + u"\\" + subkey.Name(), false);
 }
 
 }  // namespace
@@ -450,7 +477,8 @@ void WriteKey(Writer& out, const RegKey& key, const std::u16string& path, bool i
 RegFileError::RegFileError(const std::string& file, int line, const std::string& message)
     : std::runtime_error(file + ":" + std::to_string(line) + ": " + message), line_(line) {}
 
-void ReadRegFile(std::string_view bytes, const std::string& fileName, std::string_view rootName, RegKey& root) {
+void ReadRegFile(std::string_view bytes, const std::string& fileName, std::string_view rootName,
+                 RegKey& root) {
   Parser(fileName, rootName, root).Run(bytes);
 }
 

@@ -26,7 +26,8 @@ class RegFileError : public std::runtime_error {
 // Parses `bytes` and applies its keys and values to `root`, the tree of the
 // root named `rootName` ("HKEY_CURRENT_USER"); keys of any other root are
 // refused. Throws RegFileError; `root` may then hold part of the file.
-void ReadRegFile(std::string_view bytes, const std::string& fileName, std::string_view rootName, RegKey& root);
+void ReadRegFile(std::string_view bytes, const std::string& fileName, std::string_view rootName,
+                 RegKey& root);
 
 // The bytes of a .reg file holding every key below `root` (and the root's own
 // values, if any).

@@ -13,7 +13,8 @@ bool RegKey::RemoveSubkey(std::u16string_view name) { return subkeys_.Remove(nam
 
 const RegValue* RegKey::FindValue(std::u16string_view name) const { return values_.Find(name); }
 
-void RegKey::SetValue(std::u16string_view name, std::uint32_t type, std::vector<std::uint8_t> data) {
+void RegKey::SetValue(std::u16string_view name, std::uint32_t type,
+                      std::vector<std::uint8_t> data) {
   if (RegValue* existing = values_.Find(name)) {
     existing->type = type;
     existing->data = std::move(data);

@@ -13,7 +13,8 @@
 class TerminalDialogs final : public platform::Dialogs {
  public:
   TerminalDialogs(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
-  platform::Answer Show(const std::string& caption, const std::string& text, platform::Buttons buttons) override;
+  platform::Answer Show(const std::string& caption, const std::string& text,
+                        platform::Buttons buttons) override;
 
  private:
   std::istream& in_;

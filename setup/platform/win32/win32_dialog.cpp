@@ -13,7 +13,8 @@ class MessageBoxDialogs final : public Dialogs {
       MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK);
       return Answer::Ok;
     }
-    const int answer = MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_YESNO | MB_DEFBUTTON1);
+    const int answer =
+        MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_YESNO | MB_DEFBUTTON1);
     return answer == IDYES ? Answer::Yes : Answer::No;
   }
 };

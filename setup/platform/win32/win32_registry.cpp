@@ -7,7 +7,9 @@ namespace {
 
 // The predefined keys are 32-bit numbers that the API sign-extends to a
 // handle on 64-bit Windows.
-HKEY RootKey(RootHandle root) { return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root))); }
+HKEY RootKey(RootHandle root) {
+  return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root)));
+}
 
 HKEY OpenedKey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
 
@@ -30,18 +32,19 @@ long Win32RegistryCalls::CreateKey(RootHandle root, const char* subkey, KeyHandl
   return status;
 }
 
-long Win32RegistryCalls::QueryValueEx(KeyHandle key, const char* name, std::uint32_t* type, unsigned char* data,
-                                      std::uint32_t* size) {
+long Win32RegistryCalls::QueryValueEx(KeyHandle key, const char* name, std::uint32_t* type,
+                                      unsigned char* data, std::uint32_t* size) {
   DWORD valueType = type != nullptr ? *type : 0;
   DWORD byteCount = size != nullptr ? *size : 0;
-  const LONG status = RegQueryValueExA(OpenedKey(key), name, nullptr, &valueType, data, size != nullptr ? &byteCount : nullptr);
+  const LONG status = RegQueryValueExA(OpenedKey(key), name, nullptr, &valueType, data,
+                                       size != nullptr ? &byteCount : nullptr);
   if (type != nullptr) *type = valueType;
   if (size != nullptr) *size = byteCount;
   return status;
 }
 
-long Win32RegistryCalls::SetValueEx(KeyHandle key, const char* name, std::uint32_t type, const unsigned char* data,
-                                    std::uint32_t size) {
+long Win32RegistryCalls::SetValueEx(KeyHandle key, const char* name, std::uint32_t type,
+                                    const unsigned char* data, std::uint32_t size) {
   return RegSetValueExA(OpenedKey(key), name, 0, type, data, size);
 }
 

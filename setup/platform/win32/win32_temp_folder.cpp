@@ -4,6 +4,8 @@
 
 namespace platform {
 
-std::uint32_t Win32TempFolder::TempPath(std::uint32_t size, char* buffer) { return ::GetTempPathA(size, buffer); }
+std::uint32_t Win32TempFolder::TempPath(std::uint32_t size, char* buffer) {
+  return ::GetTempPathA(size, buffer);
+}
 
 }  // namespace platform

@@ -14,7 +14,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   HMODULE library = LoadLibraryExW(argv[1], nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (library == nullptr) {
-    std::fprintf(stderr, "loadstring_timing: cannot load %ls (error %lu)\n", argv[1], GetLastError());
+    std::fprintf(stderr, "loadstring_timing: cannot load %ls (error %lu)\n", argv[1],
+                 GetLastError());
     return 1;
   }
   const long rounds = std::wcstol(argv[2], nullptr, 10);
@@ -28,7 +29,8 @@ int wmain(int argc, wchar_t** argv) {
     QueryPerformanceCounter(&start);
     for (UINT id = 0; id <= 0xFFFF; ++id) checksum += LoadStringW(library, id, buffer, 1024);
     QueryPerformanceCounter(&stop);
-    const double ns = 1e9 * static_cast<double>(stop.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    const double ns = 1e9 * static_cast<double>(stop.QuadPart - start.QuadPart) /
+                      static_cast<double>(frequency.QuadPart);
     if (round == 0 || ns < best) best = ns;
   }
   std::printf("best_ns=%.0f checksum=%llu\n", best, checksum);
