@@ -1,0 +1,7 @@
+#!/bin/sh
+# Fails when a tracked C or C++ file differs from the house style in
+# .clang-format; `clang-format -i FILE` brings a file into line.
+set -eu
+cd "$(dirname "$0")/.."
+git ls-files -z '*.c' '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+echo "check-format: every C and C++ file is in the house style"
