@@ -45,29 +45,26 @@ constexpr Letter kLetters[] = {
     {0x00FC, "U+00FC", 7, 7},
 };
 
-}  // namespace
+using Texts = std::vector<NumberedText>;
 
-Figures characterFigures(const StringLibrary& library) {
-  const std::vector<NumberedText> texts = storedTexts(library);
-  auto where = [&](auto predicate) {
-    std::vector<uint32_t> numbers;
-    for (const NumberedText& t : texts)
-      if (predicate(t.text)) numbers.push_back(t.number);
-    return numbers;
-  };
-  auto has = [](std::u16string_view part) {
-    return [part](std::u16string_view t) { return t.find(part) != t.npos; };
-  };
+bool has(std::u16string_view text, std::u16string_view part) {
+  return text.find(part) != text.npos;
+}
 
-  FigureList figures;
-  figures.count("line-feed", "texts with a line feed", 15, where(has(u"\n")));
+void lineBreakFigures(FigureList& figures, const Texts& texts) {
+  figures.count("line-feed", "texts with a line feed", 15,
+                numbersWhere(texts, [](std::u16string_view t) { return has(t, u"\n"); }));
   figures.count("line-feed-at-end", "texts ending with a line feed", 5,
-                where([](std::u16string_view t) { return t.back() == u'\n'; }));
+                numbersWhere(texts, [](std::u16string_view t) { return t.back() == u'\n'; }));
   figures.count("line-feed-carriage-return", "texts with LF followed by CR", 4,
-                where(has(u"\n\r")));
-  figures.count("carriage-return", "texts with a CR (only in LF CR)", 4, where(has(u"\r")));
-  figures.count("tab", "texts with a tab", 2, where(has(u"\t")));
+                numbersWhere(texts, [](std::u16string_view t) { return has(t, u"\n\r"); }));
+  figures.count("carriage-return", "texts with a CR (only in LF CR)", 4,
+                numbersWhere(texts, [](std::u16string_view t) { return has(t, u"\r"); }));
+  figures.count("tab", "texts with a tab", 2,
+                numbersWhere(texts, [](std::u16string_view t) { return has(t, u"\t"); }));
+}
 
+void ampersandFigures(FigureList& figures, const Texts& texts) {
   std::vector<uint32_t> marked, markOccurrences, literal, stray;
   for (const NumberedText& t : texts) {
     const Ampersands a = ampersands(t.text);
@@ -81,7 +78,9 @@ Figures characterFigures(const StringLibrary& library) {
   figures.count("texts-with-mnemonic", "texts with at least one such mark", 9, marked);
   figures.count("literal-ampersand", "occurrences of &&", 1, literal);
   figures.count("stray-ampersand", "& neither a mark nor part of &&", 0, stray);
+}
 
+void blankFigures(FigureList& figures, const Texts& texts) {
   auto withGap = [](size_t width) {
     return [width](std::u16string_view t) {
       const std::vector<size_t> gaps = sentenceGaps(t);
@@ -90,14 +89,16 @@ Figures characterFigures(const StringLibrary& library) {
   };
   figures.count("two-blank-sentence-gap",
                 std::string("texts with a gap of exactly two blanks; ") + kSentenceGapDefinition,
-                54, where(withGap(2)));
+                54, numbersWhere(texts, withGap(2)));
   figures.count("one-blank-sentence-gap", "texts with a gap of exactly one blank, as above", 13,
-                where(withGap(1)));
+                numbersWhere(texts, withGap(1)));
   figures.count("leading-blank", "texts beginning with a blank", 5,
-                where([](std::u16string_view t) { return t.front() == u' '; }));
+                numbersWhere(texts, [](std::u16string_view t) { return t.front() == u' '; }));
   figures.count("trailing-blank", "texts ending with a blank", 0,
-                where([](std::u16string_view t) { return t.back() == u' '; }));
+                numbersWhere(texts, [](std::u16string_view t) { return t.back() == u' '; }));
+}
 
+void letterFigures(FigureList& figures, const Texts& texts) {
   for (const Letter& letter : kLetters) {
     std::vector<uint32_t> occurrences;
     for (const NumberedText& t : texts)
@@ -108,19 +109,34 @@ Figures characterFigures(const StringLibrary& library) {
         std::string("occurrences-") + letter.name,
         std::string("occurrences of ") + letter.name + " (a text listed once per occurrence)",
         letter.occurrences, occurrences);
-    figures.count(std::string("texts-with-") + letter.name,
-                  std::string("texts with ") + letter.name, letter.texts,
-                  where([&](std::u16string_view t) { return t.find(letter.c) != t.npos; }));
+    figures.count(
+        std::string("texts-with-") + letter.name, std::string("texts with ") + letter.name,
+        letter.texts,
+        numbersWhere(texts, [&](std::u16string_view t) { return t.find(letter.c) != t.npos; }));
   }
+}
 
+void lengthFigures(FigureList& figures, const Texts& texts) {
   size_t shortest = texts.empty() ? 0 : SIZE_MAX, longest = 0;
   for (const NumberedText& t : texts)
     shortest = std::min(shortest, t.text.size()), longest = std::max(longest, t.text.size());
   figures.value("shortest-text", "characters (UTF-16 code units) of the shortest text", 2,
                 static_cast<long>(shortest),
-                where([&](std::u16string_view t) { return t.size() == shortest; }));
+                numbersWhere(texts, [&](std::u16string_view t) { return t.size() == shortest; }));
   figures.value("longest-text", "characters of the longest text", 156, static_cast<long>(longest),
-                where([&](std::u16string_view t) { return t.size() == longest; }));
+                numbersWhere(texts, [&](std::u16string_view t) { return t.size() == longest; }));
+}
+
+}  // namespace
+
+Figures characterFigures(const StringLibrary& library) {
+  const Texts texts = storedTexts(library);
+  FigureList figures;
+  lineBreakFigures(figures, texts);
+  ampersandFigures(figures, texts);
+  blankFigures(figures, texts);
+  letterFigures(figures, texts);
+  lengthFigures(figures, texts);
   return figures.take();
 }
 

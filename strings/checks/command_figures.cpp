@@ -64,15 +64,9 @@ bool inGroup(std::u16string_view name, const Group& group) {
   return false;
 }
 
-}  // namespace
+using Texts = std::vector<NumberedText>;
 
-Figures commandFigures(const StringLibrary& library) {
-  const std::vector<NumberedText> help = textsBetween(library, kFirstHelp, kLastHelp);
-  const std::vector<NumberedText> names =
-      textsBetween(library, kFirstHelp + kNameDistance, kLastHelp + kNameDistance);
-  const std::vector<NumberedText> labels = textsBetween(library, 2048, 2063);
-
-  FigureList figures;
+void helpFigures(FigureList& figures, const StringLibrary& library, const Texts& help) {
   const LengthRange helpLengths = lengthRange(help);
   figures.value("shortest-help-text", "characters of the shortest help text (20480-20687)", 11,
                 helpLengths.shortest);
@@ -94,9 +88,11 @@ Figures commandFigures(const StringLibrary& library) {
         f.texts, numbersWhere(help, [&](std::u16string_view t) {
           return f.whole ? equals(t, f.text) : startsWith(t, f.text);
         }));
-
   figures.count("help-without-name", "help texts with no command name 256 numbers above", 0,
                 unpaired(library, help, kNameDistance));
+}
+
+void nameFigures(FigureList& figures, const StringLibrary& library, const Texts& names) {
   figures.count("name-without-help", "command names with no help text 256 numbers below", 0,
                 unpaired(library, names, -kNameDistance));
   const LengthRange nameLengths = lengthRange(names);
@@ -117,13 +113,25 @@ Figures commandFigures(const StringLibrary& library) {
         std::string("menu-group-") + group.label,
         std::string("command names of menu ") + group.label + " (menu-<word> or menu-<word>-...)",
         group.names, numbersWhere(names, [&](std::u16string_view t) { return inGroup(t, group); }));
+}
 
+void menuLabelFigures(FigureList& figures, const Texts& labels) {
   figures.count("menu-labels", "labels in the block 2048-2063", 13,
                 numbersWhere(labels, [](auto) { return true; }));
   figures.count("menu-labels-with-ellipsis", "labels ending \"...\"", 3,
                 numbersWhere(labels, [](std::u16string_view t) { return endsWith(t, "..."); }));
   figures.count("menu-labels-with-mnemonic", "labels with an & mark", 3,
                 numbersWhere(labels, [](std::u16string_view t) { return t.find(u'&') != t.npos; }));
+}
+
+}  // namespace
+
+Figures commandFigures(const StringLibrary& library) {
+  FigureList figures;
+  helpFigures(figures, library, textsBetween(library, kFirstHelp, kLastHelp));
+  nameFigures(figures, library,
+              textsBetween(library, kFirstHelp + kNameDistance, kLastHelp + kNameDistance));
+  menuLabelFigures(figures, textsBetween(library, 2048, 2063));
   return figures.take();
 }
 
