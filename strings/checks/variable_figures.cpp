@@ -120,14 +120,9 @@ bool plainPrintable(std::u16string_view t) {
                      [](char16_t c) { return c >= 0x20 && c <= 0x7E && c != u'%' && c != u'&'; });
 }
 
-}  // namespace
+using Texts = std::vector<NumberedText>;
 
-Figures variableFigures(const StringLibrary& library) {
-  const std::vector<NumberedText> names = textsBetween(library, kFirstName, kLastName);
-  const std::vector<NumberedText> descriptions =
-      textsBetween(library, kFirstName + kDescriptionDistance, kLastName + kDescriptionDistance);
-
-  FigureList figures;
+void nameFigures(FigureList& figures, const Texts& names) {
   const LengthRange nameLengths = lengthRange(names);
   figures.value("shortest-variable-name",
                 "characters of the shortest script variable name (24576-25179)", 3,
@@ -147,10 +142,17 @@ Figures variableFigures(const StringLibrary& library) {
   figures.count("variable-name-case-order",
                 "names not strictly after the one before, ignoring case", 0,
                 outOfOrder(names, true));
+}
+
+void pairingFigures(FigureList& figures, const StringLibrary& library, const Texts& names,
+                    const Texts& descriptions) {
   figures.count("name-without-description", "names with no description 2048 numbers above", 0,
                 unpaired(library, names, kDescriptionDistance));
   figures.count("description-without-name", "descriptions with no name 2048 numbers below", 0,
                 unpaired(library, descriptions, -kDescriptionDistance));
+}
+
+void familyFigures(FigureList& figures, const Texts& names) {
   for (const Family& family : kFamilies)
     figures.count(
         std::string("family-") + family.stem,
@@ -163,7 +165,9 @@ Figures variableFigures(const StringLibrary& library) {
         std::string("ending") + ending.suffix,
         std::string("names ending \"") + ending.suffix + "\"", ending.names,
         numbersWhere(names, [&](std::u16string_view t) { return endsWith(t, ending.suffix); }));
+}
 
+void descriptionFigures(FigureList& figures, const Texts& descriptions) {
   const LengthRange descriptionLengths = lengthRange(descriptions);
   figures.value("shortest-description", "characters of the shortest description (26624-27227)", 10,
                 descriptionLengths.shortest);
@@ -178,6 +182,19 @@ Figures variableFigures(const StringLibrary& library) {
   for (const Convention& c : kConventions)
     figures.count(c.name, describe(c.where) + std::string(c.text) + "\"", c.descriptions,
                   numbersWhere(descriptions, [&](std::u16string_view t) { return matches(t, c); }));
+}
+
+}  // namespace
+
+Figures variableFigures(const StringLibrary& library) {
+  const Texts names = textsBetween(library, kFirstName, kLastName);
+  const Texts descriptions =
+      textsBetween(library, kFirstName + kDescriptionDistance, kLastName + kDescriptionDistance);
+  FigureList figures;
+  nameFigures(figures, names);
+  pairingFigures(figures, library, names, descriptions);
+  familyFigures(figures, names);
+  descriptionFigures(figures, descriptions);
   return figures.take();
 }
 

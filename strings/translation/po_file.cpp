@@ -2,9 +2,16 @@
 
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 namespace translation {
 namespace {
+
+// The escapes of one letter after a backslash, and what they stand for.
+constexpr std::pair<char, char> kLetterEscapes[] = {
+    {'n', '\n'}, {'t', '\t'}, {'r', '\r'},  {'a', '\a'}, {'b', '\b'},
+    {'f', '\f'}, {'v', '\v'}, {'\\', '\\'}, {'"', '"'},
+};
 
 class Parser {
  public:
@@ -134,65 +141,44 @@ class Parser {
     for (size_t i = 0; i < body.size(); ++i) {
       const char c = body[i];
       if (c == '"') fail("unescaped double quote inside a string");
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (++i == body.size()) fail("a string ends with a lone backslash");
-      const char e = body[i];
-      switch (e) {
-        case 'n':
-          out += '\n';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 'a':
-          out += '\a';
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'v':
-          out += '\v';
-          break;
-        case '\\':
-          out += '\\';
-          break;
-        case '"':
-          out += '"';
-          break;
-        default:
-          if (e >= '0' && e <= '7') {
-            int value = 0;
-            size_t digits = 0;
-            for (; digits < 3 && i < body.size() && body[i] >= '0' && body[i] <= '7'; ++digits, ++i)
-              value = value * 8 + (body[i] - '0');
-            --i;
-            out += static_cast<char>(value);
-          } else if (e == 'x') {
-            int value = 0;
-            size_t digits = 0;
-            for (++i; i < body.size() && std::isxdigit(static_cast<unsigned char>(body[i]));
-                 ++digits, ++i)
-              value = value * 16 + (std::isdigit(static_cast<unsigned char>(body[i]))
-                                        ? body[i] - '0'
-                                        : (body[i] | 0x20) - 'a' + 10);
-            --i;
-            if (digits == 0) fail("\\x without hexadecimal digits");
-            out += static_cast<char>(value & 0xFF);
-          } else {
-            fail(std::string("unknown escape \\") + e);
-          }
-      }
+      out += c == '\\' ? escape(body, ++i) : c;
     }
     return out;
+  }
+
+  // The character a backslash escape stands for; `i` is at the character
+  // after the backslash and is left at the escape's last character.
+  char escape(std::string_view body, size_t& i) const {
+    if (i == body.size()) fail("a string ends with a lone backslash");
+    const char e = body[i];
+    for (const auto& [letter, meaning] : kLetterEscapes)
+      if (e == letter) return meaning;
+    if (e >= '0' && e <= '7') return octalEscape(body, i);
+    if (e == 'x') return hexEscape(body, i);
+    fail(std::string("unknown escape \\") + e);
+  }
+
+  // \ooo: one to three octal digits.
+  static char octalEscape(std::string_view body, size_t& i) {
+    int value = 0;
+    size_t digits = 0;
+    for (; digits < 3 && i < body.size() && body[i] >= '0' && body[i] <= '7'; ++digits, ++i)
+      value = value * 8 + (body[i] - '0');
+    --i;
+    return static_cast<char>(value);
+  }
+
+  // \xhh...: hexadecimal digits, as many as follow; the low byte counts.
+  char hexEscape(std::string_view body, size_t& i) const {
+    int value = 0;
+    size_t digits = 0;
+    for (++i; i < body.size() && std::isxdigit(static_cast<unsigned char>(body[i])); ++digits, ++i)
+      value = value * 16 + (std::isdigit(static_cast<unsigned char>(body[i]))
+                                ? body[i] - '0'
+                                : (body[i] | 0x20) - 'a' + 10);
+    --i;
+    if (digits == 0) fail("\\x without hexadecimal digits");
+    return static_cast<char>(value & 0xFF);
   }
 
   void readObsolete(std::string_view) {

@@ -47,56 +47,55 @@ void requireUtf8(const PoFile& po, const std::string& poName) {
                   ": convert the file first with msgconv --to-code=UTF-8");
 }
 
-}  // namespace
-
-ImportResult importTranslation(const reader::StringLibrary& english, const PoFile& po,
-                               const std::string& poName, const Language& language) {
-  requireUtf8(po, poName);
-  ImportResult result;
+std::map<uint16_t, std::u16string> englishTexts(const reader::StringLibrary& english) {
+  std::map<uint16_t, std::u16string> texts;
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto text = english.view(static_cast<uint16_t>(n));
-    if (!text.empty()) result.texts.emplace(static_cast<uint16_t>(n), std::u16string(text));
+    if (!text.empty()) texts.emplace(static_cast<uint16_t>(n), std::u16string(text));
   }
-  const EnglishHabits habits(english);
-  std::map<uint16_t, size_t> seen;
-  for (const PoEntry& entry : po.entries) {
-    if (entry.isHeader()) continue;
-    const uint16_t number = numberOf(entry, poName);
-    const auto [previous, fresh] = seen.emplace(number, entry.line);
-    if (!fresh)
-      throw PoError(at(poName, entry.line) + "number " + std::to_string(number) +
-                    " again (first at line " + std::to_string(previous->second) + ")");
-    const std::u16string msgid = utf16(entry.msgid, poName, entry.line);
-    const std::u16string msgstr = utf16(entry.msgstr, poName, entry.line);
-    const auto keep = [&](const std::string& why) {
-      result.notes.push_back(
-          {entry.line, "number " + std::to_string(number) + " keeps its English text: " + why});
-    };
-    const auto found = result.texts.find(number);
-    if (found == result.texts.end()) {
-      keep("the English table has no text there (an entry from an older template?)");
-      continue;
-    }
-    if (const ProtectedRange* range = protectedRange(number)) {
-      if (!msgstr.empty() && msgstr != found->second)
-        keep("not for translation: " + std::string(range->what) + ", " + std::string(range->why));
-      continue;
-    }
-    if (msgstr.empty() || entry.hasFlag("fuzzy")) continue;
-    if (msgid != found->second) {
-      keep("its English text has changed since this translation; update the file with msgmerge");
-      continue;
-    }
-    auto problems = checkTranslation(number, found->second, msgstr, habits, language.codePage);
-    if (!problems.empty()) {
-      result.refusals.push_back({entry.line, number, found->second, msgstr, std::move(problems)});
-      continue;
-    }
-    found->second = msgstr;
-    ++result.translated;
+  return texts;
+}
+
+// Takes the translation of `entry` for text `number` into `result` when it is
+// given and safe; else notes or refuses it.
+void applyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
+                const EnglishHabits& habits, const Language& language, const std::string& poName) {
+  const std::u16string msgid = utf16(entry.msgid, poName, entry.line);
+  const std::u16string msgstr = utf16(entry.msgstr, poName, entry.line);
+  const auto keep = [&](const std::string& why) {
+    result.notes.push_back(
+        {entry.line, "number " + std::to_string(number) + " keeps its English text: " + why});
+  };
+  const auto found = result.texts.find(number);
+  if (found == result.texts.end()) {
+    keep("the English table has no text there (an entry from an older template?)");
+    return;
   }
-  // A text that stays English must fit the language's code page too, or
-  // the 8-bit LoadString of that language's users would garble it.
+  if (const ProtectedRange* range = protectedRange(number)) {
+    if (!msgstr.empty() && msgstr != found->second)
+      keep("not for translation: " + std::string(range->what) + ", " + std::string(range->why));
+    return;
+  }
+  if (msgstr.empty() || entry.hasFlag("fuzzy")) return;
+  if (msgid != found->second) {
+    keep("its English text has changed since this translation; update the file with msgmerge");
+    return;
+  }
+  auto problems = checkTranslation(number, found->second, msgstr, habits, language.codePage);
+  if (!problems.empty()) {
+    result.refusals.push_back({entry.line, number, found->second, msgstr, std::move(problems)});
+    return;
+  }
+  found->second = msgstr;
+  ++result.translated;
+}
+
+// Counts the translatable texts that stay English. Such a text must fit the
+// language's code page too, or the 8-bit LoadString of that language's users
+// would garble it: one that does not is refused. `lines` gives each number's
+// line in the PO file.
+void checkTextsLeftInEnglish(ImportResult& result, const reader::StringLibrary& english,
+                             const std::map<uint16_t, size_t>& lines, const Language& language) {
   std::set<uint16_t> refused;
   for (const Refusal& refusal : result.refusals) refused.insert(refusal.number);
   size_t translatableTexts = 0;
@@ -108,9 +107,9 @@ ImportResult importTranslation(const reader::StringLibrary& english, const PoFil
     for (char16_t c : charactersOutside(text, language.codePage))
       outside += (outside.empty() ? "" : ", ") + describeCharacter(c);
     if (!outside.empty()) {
-      const auto entry = seen.find(number);
+      const auto entry = lines.find(number);
       result.refusals.push_back(
-          {entry == seen.end() ? 0 : entry->second,
+          {entry == lines.end() ? 0 : entry->second,
            number,
            text,
            u"",
@@ -120,6 +119,27 @@ ImportResult importTranslation(const reader::StringLibrary& english, const PoFil
     }
   }
   result.untranslated = translatableTexts - std::min(translatableTexts, result.translated);
+}
+
+}  // namespace
+
+ImportResult importTranslation(const reader::StringLibrary& english, const PoFile& po,
+                               const std::string& poName, const Language& language) {
+  requireUtf8(po, poName);
+  ImportResult result;
+  result.texts = englishTexts(english);
+  const EnglishHabits habits(english);
+  std::map<uint16_t, size_t> seen;  // number -> line of its entry
+  for (const PoEntry& entry : po.entries) {
+    if (entry.isHeader()) continue;
+    const uint16_t number = numberOf(entry, poName);
+    const auto [previous, fresh] = seen.emplace(number, entry.line);
+    if (!fresh)
+      throw PoError(at(poName, entry.line) + "number " + std::to_string(number) +
+                    " again (first at line " + std::to_string(previous->second) + ")");
+    applyEntry(result, entry, number, habits, language, poName);
+  }
+  checkTextsLeftInEnglish(result, english, seen, language);
   return result;
 }
 
