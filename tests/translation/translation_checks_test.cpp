@@ -1,8 +1,9 @@
 // The checks that refuse a translation: one row per way a translation can
 // break what the application relies on, and the translations they let pass.
+#include "translation_checks.h"
+
 #include <gtest/gtest.h>
 
-#include "translation_checks.h"
 #include "translation_fixture.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The PO reader and writer: what gettext's tools write reads back, what we
 // write gettext reads back, and malformed files are refused with their line.
+#include "po_file.h"
+
 #include <gtest/gtest.h>
 
-#include "po_file.h"
 #include "translation_fixture.h"
 
 namespace {
