@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "little_endian.h"
 #include "text_codec.h"
 
 namespace translation {
@@ -94,11 +95,7 @@ std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
   Converter converter("UTF-16LE", "UTF-8");
   const auto bytes = converter.convert(text);
   if (!bytes) return std::nullopt;
-  std::u16string out;
-  for (size_t i = 0; i + 1 < bytes->size(); i += 2)
-    out += static_cast<char16_t>(static_cast<unsigned char>((*bytes)[i]) |
-                                 static_cast<unsigned char>((*bytes)[i + 1]) << 8);
-  return out;
+  return common::ReadUtf16Le({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
 }
 
 std::vector<char16_t> charactersOutside(std::u16string_view text, uint16_t codePage) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "little_endian.h"
 #include "platform/portable/code_page.h"
 
 namespace {
@@ -32,13 +33,8 @@ struct DecodedText {
 
 DecodedText Decode(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) {
-    DecodedText decoded{Encoding::Utf16, {}, bytes.size() % 2 != 0};
-    decoded.text.reserve(bytes.size() / 2);
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      decoded.text.push_back(static_cast<char16_t>(
-          static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-    }
-    return decoded;
+    const auto* units = reinterpret_cast<const std::uint8_t*>(bytes.data()) + 2;
+    return {Encoding::Utf16, common::ReadUtf16Le({units, bytes.size() - 2}), bytes.size() % 2 != 0};
   }
   if (bytes.starts_with("\xEF\xBB\xBF")) return {Encoding::Utf8, Utf8ToUtf16(bytes.substr(3))};
   return {Encoding::Ansi, AnsiToUtf16(bytes)};
@@ -410,13 +406,10 @@ std::u16string Quoted(std::u16string_view text) {
 std::optional<std::u16string> PlainText(const RegValue& value) {
   const auto& data = value.data;
   if (value.type != 1 || data.size() < 2 || data.size() % 2 != 0) return std::nullopt;
-  std::u16string text;
-  for (std::size_t i = 0; i + 2 < data.size(); i += 2) {
-    const char16_t c = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
-    if (c == 0 || c == u'\r' || c == u'\n') return std::nullopt;
-    text.push_back(c);
-  }
   if (data[data.size() - 2] != 0 || data.back() != 0) return std::nullopt;
+  std::u16string text = common::ReadUtf16Le({data.data(), data.size() - 2});
+  if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != std::u16string::npos)
+    return std::nullopt;
   return text;
 }
 
