@@ -13,6 +13,12 @@ constexpr std::pair<char, char> kLetterEscapes[] = {
     {'f', '\f'}, {'v', '\v'}, {'\\', '\\'}, {'"', '"'},
 };
 
+// The escapes that writing uses; other control characters are written in
+// octal.
+constexpr std::pair<char, const char*> kShortEscapes[] = {
+    {'\\', "\\\\"}, {'"', "\\\""}, {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"},
+};
+
 class Parser {
  public:
   Parser(std::string_view content, const std::string& fileName)
@@ -260,33 +266,23 @@ PoFile parsePo(std::string_view content, const std::string& fileName) {
   return Parser(content, fileName).parse();
 }
 
+const char* shortEscape(char c) {
+  for (const auto& [character, escape] : kShortEscapes)
+    if (c == character) return escape;
+  return nullptr;
+}
+
 std::string escapePoString(std::string_view text) {
   std::string out;
   for (const char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          char code[8];
-          std::snprintf(code, sizeof code, "\\%03o", static_cast<unsigned char>(c));
-          out += code;
-        } else {
-          out += c;
-        }
+    if (const char* escape = shortEscape(c)) {
+      out += escape;
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\%03o", static_cast<unsigned char>(c));
+      out += code;
+    } else {
+      out += c;
     }
   }
   return out;

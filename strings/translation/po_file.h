@@ -54,4 +54,8 @@ std::string formatPo(const std::vector<PoEntry>& entries);
 // escapes for other control characters.
 std::string escapePoString(std::string_view text);
 
+// The two-character escape of \ " LF CR or tab in a PO (or C) string, or
+// nullptr for any other character.
+const char* shortEscape(char c);
+
 }  // namespace translation

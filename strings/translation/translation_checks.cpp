@@ -4,6 +4,7 @@
 
 #include "code_pages.h"
 #include "placeholders.h"
+#include "po_file.h"
 #include "text_codec.h"
 
 namespace translation {
@@ -223,25 +224,10 @@ std::vector<Problem> checkTranslation(uint16_t number, std::u16string_view engli
 std::string quoted(std::u16string_view text) {
   std::string out = "\"";
   for (char c : common::Utf16ToUtf8(text)) {
-    switch (c) {
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        out += c;
-    }
+    if (const char* escape = shortEscape(c))
+      out += escape;
+    else
+      out += c;
   }
   return out + "\"";
 }
