@@ -47,15 +47,6 @@ constexpr FixedHelp kFixedHelp[] = {
     {"help-replace-selected-hydrogens", "Replace Selected Hydrogens with ", false, 11},
 };
 
-bool plainPrintable(std::u16string_view t) {
-  return std::all_of(t.begin(), t.end(),
-                     [](char16_t c) { return c >= 0x20 && c <= 0x7E && c != u'%' && c != u'&'; });
-}
-
-bool nameCharacter(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'1' && c <= u'4') || c == u'-';
-}
-
 bool inGroup(std::u16string_view name, const Group& group) {
   for (std::string_view word : group.menuWords) {
     const std::string stem = "menu-" + std::string(word);

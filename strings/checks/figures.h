@@ -76,6 +76,12 @@ struct LengthRange {
 };
 LengthRange lengthRange(const std::vector<NumberedText>& texts);
 
+// Printable ASCII without % and &: what help texts and descriptions hold.
+bool plainPrintable(std::u16string_view text);
+// a-z, 1-4 and -: the characters of command names (variable names also
+// take A-Z).
+bool nameCharacter(char16_t c);
+
 // Numbers in `texts` for which `predicate(text)` holds.
 template <typename Predicate>
 std::vector<uint32_t> numbersWhere(const std::vector<NumberedText>& texts, Predicate predicate) {

@@ -17,6 +17,15 @@ bool sortsAfter(std::u16string_view later, std::u16string_view earlier, bool ign
 
 }  // namespace
 
+bool plainPrintable(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char16_t c) { return c >= 0x20 && c <= 0x7E && c != u'%' && c != u'&'; });
+}
+
+bool nameCharacter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'1' && c <= u'4') || c == u'-';
+}
+
 LengthRange lengthRange(const std::vector<NumberedText>& texts) {
   if (texts.empty()) return {};
   LengthRange range{static_cast<long>(texts.front().text.size()), 0};

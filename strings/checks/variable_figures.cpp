@@ -107,17 +107,8 @@ bool readOnlyAfterIndex(std::u16string_view t) {
   return close != t.npos && startsWith(t.substr(close + 1), " RO.");
 }
 
-bool nameCharacter(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'1' && c <= u'4') || c == u'-';
-}
-
 bool hasCapital(std::u16string_view t) {
   return std::any_of(t.begin(), t.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
-}
-
-bool plainPrintable(std::u16string_view t) {
-  return std::all_of(t.begin(), t.end(),
-                     [](char16_t c) { return c >= 0x20 && c <= 0x7E && c != u'%' && c != u'&'; });
 }
 
 using Texts = std::vector<NumberedText>;
