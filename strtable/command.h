@@ -41,9 +41,21 @@ int runLanguage(const std::vector<std::string>& args);
 // Parses a decimal or 0x-prefixed hexadecimal number no greater than `max`.
 std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max);
 
+// The arguments of a command that takes --language=CODE: the last code
+// given (empty when none is) and every other argument, in order.
+struct LanguageOption {
+  std::string code;
+  std::vector<std::string> files;
+};
+LanguageOption splitLanguageOption(const std::vector<std::string>& args);
+
 // Escapes line breaks, tabs and backslashes as \n \r \t \\, so a text fits one
 // tab-separated field.
 std::string escapeTsv(const std::string& text);
+
+// Writes `content` to standard output when `file` is null, else replaces
+// the file with it. kOk, or kBadInput after a message naming the file.
+int printOrWrite(const char* command, const std::string* file, const std::string& content);
 
 // Prints "strtable <command>: <message>" on stderr and returns kBadInput.
 int usageError(const char* command, const std::string& message);

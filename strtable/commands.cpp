@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "command.h"
+#include "output_file.h"
 
 namespace strtable {
 
@@ -66,6 +67,26 @@ std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max) {
   const auto [end, error] = std::from_chars(first, last, value, isHex ? 16 : 10);
   if (first == last || error != std::errc() || end != last || value > max) return std::nullopt;
   return static_cast<uint32_t>(value);
+}
+
+LanguageOption splitLanguageOption(const std::vector<std::string>& args) {
+  LanguageOption split;
+  for (const std::string& arg : args) {
+    if (arg.rfind("--language=", 0) == 0)
+      split.code = arg.substr(11);
+    else
+      split.files.push_back(arg);
+  }
+  return split;
+}
+
+int printOrWrite(const char* command, const std::string* file, const std::string& content) {
+  if (!file) {
+    std::cout << content;
+    return kOk;
+  }
+  const std::string error = translation::writeFileAtomically(*file, content);
+  return error.empty() ? kOk : usageError(command, error);
 }
 
 int usageError(const char* command, const std::string& message) {

@@ -1,9 +1,6 @@
 // strtable po-export <dll> [<template.pot>]: writes the library's translatable
 // texts as a gettext PO template, to the file or to standard output.
-#include <iostream>
-
 #include "command.h"
-#include "output_file.h"
 #include "string_library.h"
 #include "template_export.h"
 
@@ -15,12 +12,7 @@ int runPoExport(const std::vector<std::string>& args) {
   try {
     const reader::StringLibrary english = reader::StringLibrary::openFile(args[0]);
     const std::string po = translation::formatPo(translation::templateEntries(english));
-    if (args.size() == 1) {
-      std::cout << po;
-      return kOk;
-    }
-    const std::string error = translation::writeFileAtomically(args[1], po);
-    return error.empty() ? kOk : usageError("po-export", error);
+    return printOrWrite("po-export", args.size() == 2 ? &args[1] : nullptr, po);
   } catch (const reader::ReadError& e) {
     return usageError("po-export", e.what());
   }

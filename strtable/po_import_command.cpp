@@ -39,14 +39,7 @@ const translation::Language* chooseLanguage(const std::string& given, const tran
 }  // namespace
 
 int runPoImport(const std::vector<std::string>& args) {
-  std::string languageCode;
-  std::vector<std::string> files;
-  for (const std::string& arg : args) {
-    if (arg.rfind("--language=", 0) == 0)
-      languageCode = arg.substr(11);
-    else
-      files.push_back(arg);
-  }
+  const auto [languageCode, files] = splitLanguageOption(args);
   if (files.size() != 3)
     return usageError("po-import",
                       "expected [--language=CODE] <english.dll> <translation.po> <texts.rc>");

@@ -1,9 +1,6 @@
 // strtable pseudo <english.dll> [<qps-ploc.po>]: writes the pseudo-translation
 // of the library's template, ready for po-import.
-#include <iostream>
-
 #include "command.h"
-#include "output_file.h"
 #include "pseudo_localise.h"
 #include "string_library.h"
 #include "template_export.h"
@@ -17,12 +14,7 @@ int runPseudo(const std::vector<std::string>& args) {
     const reader::StringLibrary english = reader::StringLibrary::openFile(args[0]);
     const std::string po = translation::formatPo(
         translation::pseudoTranslation(translation::templateEntries(english)));
-    if (args.size() == 1) {
-      std::cout << po;
-      return kOk;
-    }
-    const std::string error = translation::writeFileAtomically(args[1], po);
-    return error.empty() ? kOk : usageError("pseudo", error);
+    return printOrWrite("pseudo", args.size() == 2 ? &args[1] : nullptr, po);
   } catch (const reader::ReadError& e) {
     return usageError("pseudo", e.what());
   }

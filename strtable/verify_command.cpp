@@ -3,13 +3,11 @@
 #include <iostream>
 
 #include "check.h"
+#include "check_output.h"
 #include "command.h"
 #include "string_library.h"
 
 namespace strtable {
-
-// Failed rules list at most this many numbers.
-constexpr size_t kListedNumbers = 20;
 
 int runVerify(const std::vector<std::string>& args) {
   if (args.size() != 1) return usageError("verify", "expected one argument: <dll>");
@@ -21,17 +19,9 @@ int runVerify(const std::vector<std::string>& args) {
       corvmsg_rules::Failures failures;
       corvmsg_rules::runCheck(check, library, failures, &std::cout);
       if (!failures.empty()) ++failedChecks;
-      for (const corvmsg_rules::Failure& f : failures) {
-        std::cout << "FAIL " << check.name << ": " << f.message;
-        if (!f.numbers.empty())
-          std::cout << " (" << f.numbers.size()
-                    << "): " << corvmsg_rules::listNumbers(f.numbers, kListedNumbers);
-        std::cout << "\n";
-      }
+      printFailures(std::cout, check.name, failures);
     }
-    std::cout << args[0] << ": " << checks.size() - failedChecks << " of " << checks.size()
-              << " checks passed"
-              << (failedChecks ? ", " + std::to_string(failedChecks) + " failed" : "") << "\n";
+    printSummary(std::cout, args[0], checks.size(), failedChecks);
     return failedChecks ? kFailed : kOk;
   } catch (const reader::ReadError& e) {
     std::cout << "FAIL readable: " << e.what() << "\n"

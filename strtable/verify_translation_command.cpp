@@ -3,6 +3,7 @@
 // code page, and every text against its English text.
 #include <iostream>
 
+#include "check_output.h"
 #include "command.h"
 #include "languages.h"
 #include "string_library.h"
@@ -10,18 +11,8 @@
 
 namespace strtable {
 
-// Failed rules list at most this many numbers.
-constexpr size_t kListedNumbers = 20;
-
 int runVerifyTranslation(const std::vector<std::string>& args) {
-  std::string languageCode;
-  std::vector<std::string> files;
-  for (const std::string& arg : args) {
-    if (arg.rfind("--language=", 0) == 0)
-      languageCode = arg.substr(11);
-    else
-      files.push_back(arg);
-  }
+  const auto [languageCode, files] = splitLanguageOption(args);
   if (files.size() != 2 || languageCode.empty())
     return usageError("verify-translation", "expected --language=CODE <english.dll> <dll>");
   const translation::Language* language = translation::findLanguage(languageCode);
@@ -37,17 +28,10 @@ int runVerifyTranslation(const std::vector<std::string>& args) {
       corvmsg_rules::Failures failures;
       check.run(translated, failures);
       if (!failures.empty()) ++failedChecks;
-      for (const corvmsg_rules::Failure& f : failures) {
-        std::cout << "FAIL " << check.name << ": " << f.message;
-        if (!f.numbers.empty())
-          std::cout << " (" << f.numbers.size()
-                    << "): " << corvmsg_rules::listNumbers(f.numbers, kListedNumbers);
-        std::cout << "\n";
-      }
+      printFailures(std::cout, check.name, failures);
     }
-    std::cout << files[1] << " (" << language->localeName << "): " << checks.size() - failedChecks
-              << " of " << checks.size() << " checks passed"
-              << (failedChecks ? ", " + std::to_string(failedChecks) + " failed" : "") << "\n";
+    printSummary(std::cout, files[1] + " (" + std::string(language->localeName) + ")",
+                 checks.size(), failedChecks);
     return failedChecks ? kFailed : kOk;
   } catch (const reader::ReadError& e) {
     return usageError("verify-translation", e.what());

@@ -1,0 +1,22 @@
+// What the verifying subcommands (verify, verify-translation) print: one
+// line per broken rule, then a summary line.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "check.h"
+
+namespace strtable {
+
+// Prints "FAIL <check>: <message> (<count>): <numbers>" for each failure,
+// listing at most 20 numbers.
+void printFailures(std::ostream& out, std::string_view check,
+                   const corvmsg_rules::Failures& failures);
+
+// Prints "<what>: N of M checks passed[, K failed]".
+void printSummary(std::ostream& out, const std::string& what, size_t checks, size_t failedChecks);
+
+}  // namespace strtable
