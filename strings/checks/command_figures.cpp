@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "figures.h"
+#include "name_lookup.h"
 
 namespace corvmsg_rules {
 namespace {
 
-constexpr uint16_t kFirstHelp = 20480, kLastHelp = 20687, kNameDistance = 256;
+// The help texts stand where the command-name table pairs its names.
+constexpr NameTable kNames = commandNameTable;
+constexpr uint16_t kFirstHelp = pairedNumber(kNames, kNames.first);
+constexpr uint16_t kLastHelp = pairedNumber(kNames, kNames.last);
+constexpr int kNameDistance = -kNames.pairedDistance;
 
 struct Group {
   const char* label;
@@ -120,8 +125,7 @@ void menuLabelFigures(FigureList& figures, const Texts& labels) {
 Figures commandFigures(const StringLibrary& library) {
   FigureList figures;
   helpFigures(figures, library, textsBetween(library, kFirstHelp, kLastHelp));
-  nameFigures(figures, library,
-              textsBetween(library, kFirstHelp + kNameDistance, kLastHelp + kNameDistance));
+  nameFigures(figures, library, textsBetween(library, kNames.first, kNames.last));
   menuLabelFigures(figures, textsBetween(library, 2048, 2063));
   return figures.take();
 }

@@ -75,8 +75,4 @@ std::optional<uint16_t> findNameIgnoringCase(const StringLibrary& library, const
   return std::nullopt;
 }
 
-uint16_t pairedNumber(const NameTable& table, uint16_t nameNumber) {
-  return static_cast<uint16_t>(nameNumber + table.pairedDistance);
-}
-
 }  // namespace corvmsg_rules

@@ -49,6 +49,8 @@ std::optional<uint16_t> findNameIgnoringCase(const StringLibrary& library, const
                                              std::string_view name);
 
 // The number of the text paired with the name at `nameNumber`.
-uint16_t pairedNumber(const NameTable& table, uint16_t nameNumber);
+constexpr uint16_t pairedNumber(const NameTable& table, uint16_t nameNumber) {
+  return static_cast<uint16_t>(nameNumber + table.pairedDistance);
+}
 
 }  // namespace corvmsg_rules

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "figures.h"
+#include "name_lookup.h"
 
 namespace corvmsg_rules {
 namespace {
 
-constexpr uint16_t kFirstName = 24576, kLastName = 25179, kDescriptionDistance = 2048;
+constexpr NameTable kNames = scriptVariableTable;
+constexpr uint16_t kFirstName = kNames.first, kLastName = kNames.last;
+constexpr int kDescriptionDistance = kNames.pairedDistance;
 
 struct Family {
   const char* stem;  // names equal to it or beginning with it and "-"
@@ -180,7 +183,7 @@ void descriptionFigures(FigureList& figures, const Texts& descriptions) {
 Figures variableFigures(const StringLibrary& library) {
   const Texts names = textsBetween(library, kFirstName, kLastName);
   const Texts descriptions =
-      textsBetween(library, kFirstName + kDescriptionDistance, kLastName + kDescriptionDistance);
+      textsBetween(library, pairedNumber(kNames, kFirstName), pairedNumber(kNames, kLastName));
   FigureList figures;
   nameFigures(figures, names);
   pairingFigures(figures, library, names, descriptions);

@@ -1,5 +1,7 @@
 #include "protected_texts.h"
 
+#include "name_lookup.h"
+
 namespace translation {
 namespace {
 
@@ -32,8 +34,10 @@ const std::vector<ProtectedRange> kProtected = {
     {10320, 10322, "density-functional lists", "the application splits them into words it matches"},
     {17904, 17906, "lists of legal script values",
      "values a script must write exactly so (core-hamiltonian, ...)"},
-    {20736, 20943, "command names", "matched by name, found by bisection in byte order"},
-    {24576, 25179, "script variable names", "matched by name, found by bisection in byte order"},
+    {corvmsg_rules::commandNameTable.first, corvmsg_rules::commandNameTable.last, "command names",
+     "matched by name, found by bisection in byte order"},
+    {corvmsg_rules::scriptVariableTable.first, corvmsg_rules::scriptVariableTable.last,
+     "script variable names", "matched by name, found by bisection in byte order"},
 };
 
 }  // namespace

@@ -5,6 +5,10 @@
 namespace translation {
 namespace {
 
+using corvmsg_rules::commandNameTable;
+using corvmsg_rules::pairedNumber;
+using corvmsg_rules::scriptVariableTable;
+
 // Smaller tables inside a band come before the band: the first row that
 // holds a number is its table.
 constexpr std::array kTables = {
@@ -20,12 +24,14 @@ constexpr std::array kTables = {
     TextTable{12288, 18784, "error and warning messages"},
     TextTable{20004, 20093, "Windows Sockets error texts"},
     TextTable{21001, 21004, "host-name look-up error texts"},
-    TextTable{20480, 20687, "command help texts", kLongestText, true,
-              &corvmsg_rules::commandNameTable},
-    TextTable{20736, 20943, "command names"},
-    TextTable{24576, 25179, "script variable names"},
-    TextTable{26624, 27227, "script variable descriptions", 79, true,
-              &corvmsg_rules::scriptVariableTable},
+    TextTable{pairedNumber(commandNameTable, commandNameTable.first),
+              pairedNumber(commandNameTable, commandNameTable.last), "command help texts",
+              kLongestText, true, &commandNameTable},
+    TextTable{commandNameTable.first, commandNameTable.last, "command names"},
+    TextTable{scriptVariableTable.first, scriptVariableTable.last, "script variable names"},
+    TextTable{pairedNumber(scriptVariableTable, scriptVariableTable.first),
+              pairedNumber(scriptVariableTable, scriptVariableTable.last),
+              "script variable descriptions", 79, true, &scriptVariableTable},
 };
 
 }  // namespace
