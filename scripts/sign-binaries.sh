@@ -6,9 +6,11 @@
 #   CORVANE_SIGN_PASSWORD       its password (may be empty, but must be set)
 #   CORVANE_SIGN_TIMESTAMP_URL  optional: an RFC 3161 time-stamp server; without
 #                               one the signature carries no time stamp
-# The password reaches osslsigncode through a pipe, so it shows neither in
-# the process list nor in any output. A file that fails to sign is left as it
-# was, and the script exits 1.
+# The password reaches osslsigncode through a pipe that it opens as
+# /dev/stdin, so it shows neither in the process list nor in any output, and
+# no file holds it. (osslsigncode 2.9 also reads "-readpass -" as standard
+# input; 2.5, Debian 12's own, opens a file named "-": /dev/stdin works with
+# both.) A file that fails to sign is left as it was, and the script exits 1.
 set -eu
 
 fail() {
@@ -29,7 +31,7 @@ sign_one() {
   output=$2
   shift 2
   printf '%s' "$CORVANE_SIGN_PASSWORD" |
-    osslsigncode sign -pkcs12 "$CORVANE_SIGN_PKCS12" -readpass - -h sha256 "$@" -in "$input" -out "$output"
+    osslsigncode sign -pkcs12 "$CORVANE_SIGN_PKCS12" -readpass /dev/stdin -h sha256 "$@" -in "$input" -out "$output"
 }
 
 url=${CORVANE_SIGN_TIMESTAMP_URL:-}
