@@ -49,6 +49,9 @@ class Signing(unittest.TestCase):
                            f'exec {shutil.which("osslsigncode")} "$@"\n')
         wrapper.chmod(wrapper.stat().st_mode | stat.S_IEXEC)
         cls.path = f"{wrapper_dir}:{os.environ['PATH']}"
+        # The version in use: signing must work with Debian 12's own (2.5) and newer.
+        version = subprocess.run(["osslsigncode", "--version"], capture_output=True, text=True)
+        print("signing with", (version.stdout or version.stderr).splitlines()[0], flush=True)
 
         builds = Path(env("CROSS_BUILDS"))
         cls.unsigned = {"corvmsg.dll": builds / "windows-i686/strings/corvmsg.dll",

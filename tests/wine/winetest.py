@@ -1,10 +1,14 @@
 """Running Windows programs under Wine for end-to-end tests.
 
 A suite owns one fresh Wine prefix under /tmp (created once, on its first
-use) and, when it shows windows, one Xvfb display of its own. Every process
-it starts runs under a time limit, and stop() always ends the prefix's
-wineserver (and with it every Wine process of the prefix) and waits for it,
-so a failing suite leaves nothing running.
+use) and, when it shows windows, one Xvfb display of its own. Every wait
+ends when its condition holds (the process ended, the window appeared) and
+has no short time limit of its own: on a loaded machine starting a Wine
+process takes many times what it takes on an idle one, and a fixed limit
+there fails a correct program. Only the suite's deadline ends a wait whose
+condition never comes, which only a hung program reaches. stop() always ends
+the prefix's wineserver (and with it every Wine process of the prefix) and
+waits for it, so a failing suite leaves nothing running.
 
 The registry helpers follow Wine's own registry tests: import a .reg file,
 export a key, and verify a key or its whole export.
@@ -21,13 +25,20 @@ import time
 import unittest
 from pathlib import Path
 
-# Limits for one Wine process: creating a prefix takes 10 to 25 s on a busy
-# machine, anything else a few seconds.
-PREFIX_TIMEOUT = 120
-RUN_TIMEOUT = 30
-# A whole suite ends itself, cleaning up, before ctest's limit (600 s) would
-# kill it without.
-SUITE_TIMEOUT = 480
+# A whole suite ends itself, cleaning up, before ctest's limit (1500 s) would
+# kill it without; its waits end STOP_TIME earlier, so that a wait that runs
+# into the deadline fails its test and the suite still stops everything.
+SUITE_TIMEOUT = 1380
+STOP_TIME = 120
+
+
+class Deadline:
+    """The time by which every wait of the running suite ends."""
+    at = time.monotonic() + SUITE_TIMEOUT - STOP_TIME
+
+    @staticmethod
+    def remaining():
+        return max(1.0, Deadline.at - time.monotonic())
 
 
 class WineError(AssertionError):
@@ -118,21 +129,21 @@ class WinePrefix:
 
     def start(self):
         """Creates the prefix and keeps its wineserver up for the suite."""
-        self._run([self.wine64, "wineboot", "--init"], PREFIX_TIMEOUT, "creating the prefix")
-        self._run(["wineserver", "-w"], PREFIX_TIMEOUT, "waiting for the prefix")
-        self._run(["wineserver", "-p"], RUN_TIMEOUT, "keeping the wineserver up")
+        self._run([self.wine64, "wineboot", "--init"], "creating the prefix")
+        self._run(["wineserver", "-w"], "waiting for the prefix")
+        self._run(["wineserver", "-p"], "keeping the wineserver up")
         self.scratch.mkdir(exist_ok=True)
 
     def stop(self):
         """Ends every Wine process of the prefix and removes the prefix."""
         try:
-            subprocess.run(["wineserver", "-k"], env=self.env, timeout=RUN_TIMEOUT, check=False,
+            subprocess.run(["wineserver", "-k"], env=self.env, timeout=STOP_TIME / 2, check=False,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            subprocess.run(["wineserver", "-w"], env=self.env, timeout=RUN_TIMEOUT, check=False)
+            subprocess.run(["wineserver", "-w"], env=self.env, timeout=STOP_TIME / 2, check=False)
         finally:
             shutil.rmtree(self.path, ignore_errors=True)
 
-    def _run(self, command, timeout, what, extra_env=None):
+    def _run(self, command, what, extra_env=None):
         # Output goes to files, not pipes: Wine's own service processes inherit
         # the handles and would hold a pipe open long after the program ended.
         env = dict(self.env)
@@ -140,19 +151,19 @@ class WinePrefix:
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=err)
             try:
-                process.wait(timeout=timeout)
+                process.wait(timeout=Deadline.remaining())
             except subprocess.TimeoutExpired as expired:
                 process.kill()
                 process.wait()
-                raise WineTimeout(f"{what}: no end after {timeout} s") from expired
+                raise WineTimeout(f"{what}: no end by the suite's deadline") from expired
             out.seek(0)
             err.seek(0)
             return subprocess.CompletedProcess(command, process.returncode, out.read(), err.read())
 
-    def run(self, program, *args, env=None, timeout=RUN_TIMEOUT):
+    def run(self, program, *args, env=None):
         """Runs a Windows program to its end; returns the completed process."""
-        return self._run([self.wine64, str(program), *map(str, args)], timeout,
-                         f"running {Path(program).name}", extra_env=env)
+        return self._run([self.wine64, str(program), *map(str, args)], f"running {Path(program).name}",
+                         extra_env=env)
 
     def start_program(self, program, *args, env=None):
         """Starts a Windows program and returns at once (for programs that
@@ -164,10 +175,9 @@ class WinePrefix:
 
     def reg(self, *args):
         """Runs Wine's reg tool; fails the test when it fails."""
-        done = self._run([self.wine64, "reg", *args], RUN_TIMEOUT, "reg " + " ".join(args[:2]))
+        done = self._run([self.wine64, "reg", *args], "reg " + " ".join(args[:2]))
         if done.returncode != 0:
-            raise WineError(f"reg {' '.join(args)} failed ({done.returncode}): "
-                            f"{done.stdout.decode(errors='replace')}{done.stderr.decode(errors='replace')}")
+            raise WineError(f"reg {' '.join(args)} failed {_outcome(done)}")
         return done
 
     def import_reg(self, reg_file):
@@ -180,26 +190,48 @@ class WinePrefix:
         self.import_reg(path)
 
     def key_exists(self, key):
-        return self._run([self.wine64, "reg", "query", key], RUN_TIMEOUT, "reg query").returncode == 0
+        """Whether the key exists; a reg query that fails for another reason
+        than a missing key fails the test, with what reg said."""
+        done = self._run([self.wine64, "reg", "query", key], "reg query")
+        if done.returncode == 0:
+            return True
+        if done.returncode == 1 and _MISSING_KEY in (done.stdout + done.stderr).lower():
+            return False
+        raise WineError(f"reg query {key} failed {_outcome(done)}")
 
     def delete_key(self, key):
         """Deletes a key and everything below it; a missing key is no error."""
-        done = self._run([self.wine64, "reg", "delete", key, "/f"], RUN_TIMEOUT, "reg delete")
+        done = self._run([self.wine64, "reg", "delete", key, "/f"], "reg delete")
         if done.returncode != 0 and self.key_exists(key):
-            raise WineError(f"reg delete {key} left the key in place")
+            raise WineError(f"reg delete {key} left the key in place {_outcome(done)}")
 
     def export_bytes(self, key):
         """The export of a key and everything below it, exactly as reg writes it;
         None when the key does not exist."""
         path = self.scratch / "export.reg"
         path.unlink(missing_ok=True)
-        done = self._run([self.wine64, "reg", "export", key, windows_path(path), "/y"], RUN_TIMEOUT, "reg export")
-        return path.read_bytes() if done.returncode == 0 and path.exists() else None
+        done = self._run([self.wine64, "reg", "export", key, windows_path(path), "/y"], "reg export")
+        if done.returncode == 0 and path.exists():
+            return path.read_bytes()
+        # Only a missing key reads as no export; any other failure is reported.
+        if done.returncode != 0 and not self.key_exists(key):
+            return None
+        raise WineError(f"reg export {key} failed {_outcome(done)}")
 
     def export(self, key):
         """The key and everything below it as a RegTree; empty when it does not exist."""
         data = self.export_bytes(key)
         return RegTree.parse(data) if data is not None else RegTree({})
+
+
+# What Wine's reg says of a key that does not exist (lower case).
+_MISSING_KEY = b"unable to find the specified registry key"
+
+
+def _outcome(done):
+    """A finished process's status and output, for a failure message."""
+    output = (done.stdout + done.stderr).decode(errors="replace").strip()
+    return f"(status {done.returncode}): {output or 'no output'}"
 
 
 class RegTree:
@@ -306,38 +338,40 @@ class Window:
 
     def ids(self, name_pattern):
         done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=RUN_TIMEOUT, check=False)
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=Deadline.remaining(),
+                              check=False)
         return [line for line in done.stdout.decode().split() if line]
 
-    def wait_for(self, name_pattern, process, not_ids=(), timeout=RUN_TIMEOUT):
+    def wait_for(self, name_pattern, process, not_ids=()):
         """The id of a visible window whose name matches, other than not_ids;
-        fails when the process ends first or none appears in time."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        fails when the process ends first or none appears by the deadline."""
+        while time.monotonic() < Deadline.at:
             found = [window for window in self.ids(name_pattern) if window not in not_ids]
             if found:
                 return found[0]
             if process.poll() is not None:
                 raise WineError(f"the program ended ({process.returncode}) before a window {name_pattern} appeared")
             time.sleep(0.2)
-        raise WineTimeout(f"no window {name_pattern} after {timeout} s")
+        raise WineTimeout(f"no window {name_pattern} by the suite's deadline")
 
     def press(self, window, key):
         subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", key], env=self.env,
-                       timeout=RUN_TIMEOUT, check=True)
+                       timeout=Deadline.remaining(), check=True)
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", str(path)], env=self.env, timeout=RUN_TIMEOUT, check=True)
+        subprocess.run(["import", "-window", "root", str(path)], env=self.env, timeout=Deadline.remaining(),
+                       check=True)
 
 
-def finish(process, timeout=RUN_TIMEOUT):
-    """Waits for a started program to end; kills it and fails when it does not."""
+def finish(process):
+    """Waits for a started program to end; kills it and fails when it does not
+    by the suite's deadline."""
     try:
-        process.wait(timeout=timeout)
+        process.wait(timeout=Deadline.remaining())
     except subprocess.TimeoutExpired as expired:
         process.send_signal(signal.SIGKILL)
         process.wait()
-        raise WineTimeout(f"the program did not end within {timeout} s") from expired
+        raise WineTimeout("the program did not end by the suite's deadline") from expired
     return process.returncode
 
 
@@ -370,6 +404,7 @@ def main(name, needs_display=False):
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(SUITE_TIMEOUT)
+    Deadline.at = time.monotonic() + SUITE_TIMEOUT - STOP_TIME
     try:
         display = xvfb.start() if xvfb else None
         prefix = WinePrefix(name, display)
