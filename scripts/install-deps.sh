@@ -1,15 +1,22 @@
 #!/bin/sh
-# Installs what building and testing need on a fresh Debian machine. Runs
-# itself through sudo when not started as root.
+# Installs what building and testing need on a fresh Debian 12 machine, from
+# the Debian archive the machine is set up with (Debian 12's own: the
+# commands of the README are proven on a plain Debian 12). Runs itself
+# through sudo when not started as root.
+# Only the packages named here and what they depend on: what they merely
+# recommend (media codecs, graphics drivers, documentation) is not needed and
+# would take longer to fetch and unpack than everything else together. The
+# few recommended packages that are needed are named: xfonts-base (Xvfb's
+# default font) and fonts-wine (the fonts of Wine's message boxes).
 set -eu
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo "$0" "$@"
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
-apt-get install -y -q \
+apt-get install -y -q --no-install-recommends \
   cmake make g++ clang clang-format libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
-  wine64 xvfb xdotool x11-apps imagemagick python3 \
+  wine64 fonts-wine xvfb xfonts-base xdotool x11-apps imagemagick python3 \
   git osslsigncode openssl gettext
