@@ -1,5 +1,6 @@
 // strtable: reads, checks and stamps the string table of a Windows PE file.
 #include <cstring>
+#include <exception>
 #include <iostream>
 
 #include "command.h"
@@ -21,9 +22,17 @@ int main(int argc, char** argv) {
     printUsage(argc < 2 ? std::cerr : std::cout);
     return argc < 2 ? strtable::kBadInput : strtable::kOk;
   }
-  for (const strtable::Command& c : strtable::commands())
-    if (c.name == std::string(argv[1]))
+  for (const strtable::Command& c : strtable::commands()) {
+    if (c.name != std::string(argv[1])) continue;
+    // Each command reports what it expects to go wrong; anything else still
+    // ends with a message and the status of an unusable input, never an abort.
+    try {
       return c.run(std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const std::exception& e) {
+      std::cerr << "strtable " << c.name << ": internal error: " << e.what() << "\n";
+      return strtable::kBadInput;
+    }
+  }
   std::cerr << "strtable: unknown command '" << argv[1] << "'\n\n";
   printUsage(std::cerr);
   return strtable::kBadInput;

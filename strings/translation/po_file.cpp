@@ -101,9 +101,11 @@ class Parser {
   void readKeyword(std::string_view line) {
     const size_t blank = line.find_first_of(" \t");
     const std::string_view keyword = line.substr(0, blank);
-    const std::string_view rest = blank == std::string_view::npos
-                                      ? std::string_view()
-                                      : line.substr(line.find_first_not_of(" \t", blank));
+    // The keyword may be the line's last word ("msgstr " at the end of a
+    // truncated file): then no string follows.
+    const size_t string = line.find_first_not_of(" \t", blank);
+    const std::string_view rest =
+        string == std::string_view::npos ? std::string_view() : line.substr(string);
     if (keyword == "msgctxt" || keyword == "msgid") {
       if (sawStr_) finishEntry();
       if (keyword == "msgctxt") {
@@ -174,14 +176,16 @@ class Parser {
     return static_cast<char>(value);
   }
 
-  // \xhh...: hexadecimal digits, as many as follow; the low byte counts.
+  // \xhh...: hexadecimal digits, as many as follow; the low byte counts
+  // (kept as the digits come, so no run of digits overflows).
   char hexEscape(std::string_view body, size_t& i) const {
-    int value = 0;
+    unsigned value = 0;
     size_t digits = 0;
     for (++i; i < body.size() && std::isxdigit(static_cast<unsigned char>(body[i])); ++digits, ++i)
-      value = value * 16 + (std::isdigit(static_cast<unsigned char>(body[i]))
-                                ? body[i] - '0'
-                                : (body[i] | 0x20) - 'a' + 10);
+      value = (value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(body[i]))
+                                                      ? body[i] - '0'
+                                                      : (body[i] | 0x20) - 'a' + 10)) &
+              0xFF;
     --i;
     if (digits == 0) fail("\\x without hexadecimal digits");
     return static_cast<char>(value & 0xFF);

@@ -46,8 +46,9 @@ struct PoFile {
 // Parses a whole PO file; `fileName` is used in error messages.
 PoFile parsePo(std::string_view content, const std::string& fileName);
 
-// Writes entries as a PO file: one blank line between entries, texts with
-// line feeds inside split after each "\n" as gettext does.
+// Writes entries as a PO file in gettext's layout without line wrapping
+// (msgcat --no-wrap): one blank line between entries, texts with line feeds
+// inside split after each "\n".
 std::string formatPo(const std::vector<PoEntry>& entries);
 
 // A text as a PO string body, without the quotes: \\ \" \n \r \t and octal

@@ -114,6 +114,11 @@ TEST(PoFile, RefusesMalformedFilesNamingTheLine) {
       {"msgctxt \"1\"\nmsgctxt \"2\"\nmsgid \"a\"\nmsgstr \"\"\n",
        "p.po:2:", "msgctxt out of place"},
       {"msgid\nmsgstr \"\"\n", "p.po:1:", "expected a quoted string after msgid"},
+      {"msgid \"a\"\nmsgstr ", "p.po:2:", "expected a quoted string after msgstr"},
+      {"msgid \"a\"\nmsgstr \t ", "p.po:2:", "expected a quoted string after msgstr"},
+      {"msgid \"a\\", "p.po:1:", "malformed string"},
+      {"msgid \"a\\\"\nmsgstr \"\"\n", "p.po:1:", "lone backslash"},
+      {"msgid \"a\\x\"\nmsgstr \"\"\n", "p.po:1:", "\\x without hexadecimal digits"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
@@ -126,6 +131,50 @@ TEST(PoFile, RefusesMalformedFilesNamingTheLine) {
       EXPECT_NE(message.find(c.what), std::string::npos) << message;
     }
   }
+}
+
+// Every escape a PO string may hold, as gettext reads it.
+TEST(PoFile, ReadsEscapes) {
+  const struct {
+    const char* written;
+    std::string meaning;
+  } cases[] = {
+      {"\\n\\t\\r\\a\\b\\f\\v", "\n\t\r\a\b\f\v"},
+      {"\\\\ \\\"", "\\ \""},
+      {"\\x41\\x4a\\x4A\\xe9\\xBf", "AJJ\xE9\xBF"},
+      {"\\x0fff", "\xFF"},  // as many digits as follow; the low byte counts
+      {"\\x4g", "\x04g"},
+      {"\\101\\0\\1234", std::string("A\0S4", 4)},  // at most three octal digits
+      {"\\7\\78", "\a\a8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    const auto file = parsePo("msgid \"a\"\nmsgstr \"" + std::string(c.written) + "\"\n", "e.po");
+    EXPECT_EQ(c.meaning, file.entries.at(0).msgstr);
+  }
+}
+
+// The writer's layout is gettext's without line wrapping: msgcat --no-wrap,
+// which rewrites a file in its own layout, leaves what we write unchanged,
+// whatever line feeds a text holds.
+TEST_F(PoFileWithGettext, MsgcatKeepsOurLayout) {
+  std::vector<PoEntry> entries;
+  for (const char* text :
+       {"one line", "ends with a line feed\n", "\nbegins with one", "two\nlines",
+        "two\nlines and an end\n", "\n", "a\n\nb", "tab\tand CR\r and \\ \" quote",
+        "a text longer than a line of eighty columns, which gettext would wrap "
+        "at a blank unless told not to"}) {
+    PoEntry entry;
+    entry.context = std::to_string(entries.size() + 1);
+    entry.msgid = text;
+    entry.msgstr = text;
+    entries.push_back(entry);
+  }
+  const std::string ours = formatPo(entries);
+  writeFile(path("ours.po"), ours);
+  const Output cat = run("msgcat --no-wrap -o " + path("gettext.po") + " " + path("ours.po"));
+  ASSERT_EQ(0, cat.status) << cat.out;
+  EXPECT_EQ(ours, readFile(path("gettext.po")));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// Fuzz target for the manifest reader: any bytes as the manifest of an
+// otherwise well-formed library must be judged by the manifest checks, with
+// failures reported as such, never a crash or an escaping exception.
+#include <cstdint>
+#include <string>
+
+#include "check.h"
+#include "pe_builder.h"
+#include "string_library.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string manifest(reinterpret_cast<const char*>(data), size);
+  const auto library = reader::StringLibrary::fromBytes(
+      testpe::build(testpe::library(testpe::goodTexts(), testpe::goodVersion(), manifest)),
+      "fuzz.dll");
+  corvmsg_rules::Failures failures;
+  corvmsg_rules::checkManifestEncoding(library, failures);
+  corvmsg_rules::checkManifestContent(library, failures);
+  return 0;
+}

@@ -1,0 +1,72 @@
+// Fuzz target for the PO reader and the import behind po-import. Any bytes
+// either parse or are refused with a PoError. What parses must write out and
+// read back to the same entries, and must import against a small English
+// library (with the language its header names, else German) to a result or
+// a PoError, never anything else.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "languages.h"
+#include "pe_builder.h"
+#include "po_file.h"
+#include "string_library.h"
+#include "translation_import.h"
+
+namespace {
+
+[[noreturn]] void fault(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+const reader::StringLibrary& english() {
+  static const reader::StringLibrary library =
+      reader::StringLibrary::fromBytes(testpe::build(testpe::library()), "english.dll");
+  return library;
+}
+
+std::optional<translation::PoFile> parse(std::string_view bytes) {
+  try {
+    return translation::parsePo(bytes, "fuzz.po");
+  } catch (const translation::PoError&) {
+    return std::nullopt;
+  }
+}
+
+bool sameEntries(const translation::PoFile& a, const translation::PoFile& b) {
+  if (a.entries.size() != b.entries.size()) return false;
+  for (size_t i = 0; i < a.entries.size(); ++i) {
+    const translation::PoEntry &x = a.entries[i], &y = b.entries[i];
+    if (x.context != y.context || x.msgid != y.msgid || x.msgstr != y.msgstr ||
+        x.flags != y.flags || x.extractedComments != y.extractedComments ||
+        x.references != y.references || x.translatorComments != y.translatorComments)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::optional<translation::PoFile> parsed = parse(bytes);
+  if (!parsed) return 0;
+
+  const std::optional<translation::PoFile> reread = parse(translation::formatPo(parsed->entries));
+  if (!reread) fault("the written file does not parse");
+  if (!sameEntries(*parsed, *reread)) fault("the written file parses to other entries");
+
+  const translation::Language* language =
+      translation::findLanguage(parsed->headerField("Language"));
+  try {
+    (void)translation::importTranslation(english(), *parsed, "fuzz.po",
+                                         language ? *language : *translation::findLanguage("de"));
+  } catch (const translation::PoError&) {
+    // A file that cannot be built from is a valid outcome.
+  }
+  return 0;
+}
