@@ -1,13 +1,13 @@
 // strtable dump [--format=tsv|json|rc] <dll>: prints every text in number order.
 //   tsv:  number TAB text, with \n \r \t \\ escaped; UTF-8.
 //   json: an array of {"number": n, "text": "..."}; UTF-8.
-//   rc:   a STRINGTABLE script that windres compiles back into the same
-//         table: ASCII, with characters beyond it as octal escapes of their
-//         code page 1252 bytes.
+//   rc:   a resource script that windres and llvm-rc compile back into the
+//         same table (see rc_dump.h).
 #include <cstdio>
 #include <iostream>
 
 #include "command.h"
+#include "rc_dump.h"
 #include "string_library.h"
 #include "text_codec.h"
 
@@ -46,40 +46,6 @@ std::string escapeJson(const std::string& text) {
   return out;
 }
 
-std::string escapeRc(std::u16string_view text) {
-  std::string out;
-  for (char16_t unit : text) {
-    switch (unit) {
-      case u'"':
-        out += "\"\"";
-        break;
-      case u'\\':
-        out += "\\\\";
-        break;
-      case u'\n':
-        out += "\\n";
-        break;
-      case u'\r':
-        out += "\\r";
-        break;
-      case u'\t':
-        out += "\\t";
-        break;
-      default:
-        if (unit >= 0x20 && unit < 0x7F) {
-          out += static_cast<char>(unit);
-        } else {
-          char code[8];
-          std::snprintf(code, sizeof code, "\\%03o",
-                        static_cast<unsigned char>(
-                            common::CharToCp1252(unit, common::Cp1252Fallback::kBestFit)));
-          out += code;
-        }
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 int runDump(const std::vector<std::string>& args) {
@@ -96,24 +62,23 @@ int runDump(const std::vector<std::string>& args) {
     return usageError("dump", "unknown format '" + format + "' (tsv, json or rc)");
   try {
     const reader::StringLibrary library = reader::StringLibrary::openFile(files[0]);
+    if (format == "rc") {
+      std::cout << formatRcDump(library);
+      return kOk;
+    }
     bool first = true;
     if (format == "json") std::cout << "[";
-    if (format == "rc")
-      std::cout << "#pragma code_page(1252)\nLANGUAGE 9, 1\n\nSTRINGTABLE\nBEGIN\n";
     for (uint32_t number = 0; number <= 0xFFFF; ++number) {
       const auto text = library.view(static_cast<uint16_t>(number));
       if (text.empty()) continue;
       if (format == "tsv")
         std::cout << number << "\t" << escapeTsv(common::Utf16ToUtf8(text)) << "\n";
-      else if (format == "json")
+      else
         std::cout << (first ? "\n" : ",\n") << "  {\"number\": " << number << ", \"text\": \""
                   << escapeJson(common::Utf16ToUtf8(text)) << "\"}";
-      else
-        std::cout << "  " << number << ", \"" << escapeRc(text) << "\"\n";
       first = false;
     }
     if (format == "json") std::cout << (first ? "]\n" : "\n]\n");
-    if (format == "rc") std::cout << "END\n";
     return kOk;
   } catch (const reader::ReadError& e) {
     return usageError("dump", e.what());

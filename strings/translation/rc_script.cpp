@@ -11,7 +11,9 @@ std::string hex(unsigned value, int digits) {
   return text;
 }
 
-std::string wideLiteral(const std::u16string& text) {
+}  // namespace
+
+std::string wideRcLiteral(std::u16string_view text) {
   std::string out = "L\"";
   for (char16_t unit : text) {
     if (unit == u'"')
@@ -25,8 +27,6 @@ std::string wideLiteral(const std::u16string& text) {
   }
   return out + "\"";
 }
-
-}  // namespace
 
 std::string formatLanguageScript(const std::map<uint16_t, std::u16string>& texts,
                                  const Language& language, const std::string& source) {
@@ -51,7 +51,7 @@ std::string formatLanguageScript(const std::map<uint16_t, std::u16string>& texts
                     "LANGUAGE CORVMSG_LANGUAGE\n"
                     "BEGIN\n";
   for (const auto& [number, text] : texts)
-    out += "  " + std::to_string(number) + ", " + wideLiteral(text) + "\n";
+    out += "  " + std::to_string(number) + ", " + wideRcLiteral(text) + "\n";
   return out + "END\n";
 }
 

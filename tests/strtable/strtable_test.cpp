@@ -173,8 +173,10 @@ TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
             std::string::npos)
       << json.out;
   const ToolRun rc = strtable("dump --format=rc " + path);
-  EXPECT_EQ(rc.out.rfind("#pragma code_page(1252)\nLANGUAGE 9, 1\n", 0), 0u) << rc.out;
-  EXPECT_NE(rc.out.find("  19, \"H\\374ckel charges\"\n"), std::string::npos) << rc.out;
+  EXPECT_NE(rc.out.find("\nLANGUAGE 9, 1\nSTRINGTABLE\nBEGIN\n  16, L\"Lone pair\"\n"),
+            std::string::npos)
+      << rc.out;
+  EXPECT_NE(rc.out.find("  19, L\"H\\x00FCckel charges\"\n"), std::string::npos) << rc.out;
   EXPECT_EQ(strtable("dump --format=xml " + path).status, 2);
 }
 
