@@ -10,6 +10,7 @@
 #include "po_file.h"
 #include "rc_script.h"
 #include "string_library.h"
+#include "template_export.h"
 #include "translation_import.h"
 
 namespace strtable {
@@ -46,6 +47,10 @@ int runPoImport(const std::vector<std::string>& args) {
   const std::string& poName = files[1];
   try {
     const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
+    const std::string other = translation::otherLanguageThanEnglish(english);
+    if (!other.empty())
+      return usageError("po-import", files[0] + " holds texts in " + other +
+                                         ": translations are checked against the English library");
     std::string content, error;
     if (!translation::readWholeFile(poName, content, error)) return usageError("po-import", error);
     const translation::PoFile po = translation::parsePo(content, poName);

@@ -12,6 +12,10 @@ int runPseudo(const std::vector<std::string>& args) {
     return usageError("pseudo", "expected <english.dll> [<qps-ploc.po>]");
   try {
     const reader::StringLibrary english = reader::StringLibrary::openFile(args[0]);
+    const std::string other = translation::otherLanguageThanEnglish(english);
+    if (!other.empty())
+      return usageError("pseudo", args[0] + " holds texts in " + other +
+                                      ": the pseudo-translation is made from the English library");
     const std::string po = translation::formatPo(
         translation::pseudoTranslation(translation::templateEntries(english)));
     return printOrWrite("pseudo", args.size() == 2 ? &args[1] : nullptr, po);

@@ -1,5 +1,8 @@
 #include "template_export.h"
 
+#include <cstdio>
+
+#include "languages.h"
 #include "placeholders.h"
 #include "protected_texts.h"
 #include "text_codec.h"
@@ -109,6 +112,20 @@ bool hasWords(std::u16string_view text) {
 }
 
 }  // namespace
+
+std::string otherLanguageThanEnglish(const reader::StringLibrary& library) {
+  const uint16_t english = englishLanguage().languageId;
+  for (const reader::StringBlock& block : library.stringBlocks()) {
+    if (block.language == english) continue;
+    char id[8];
+    std::snprintf(id, sizeof id, "0x%04X", static_cast<unsigned>(block.language));
+    for (const Language& language : languages())
+      if (language.languageId == block.language)
+        return std::string(language.englishName) + " (language " + id + ")";
+    return std::string("language ") + id;
+  }
+  return {};
+}
 
 bool translatable(uint16_t number, std::u16string_view english) {
   return !english.empty() && !protectedRange(number) && hasWords(english);

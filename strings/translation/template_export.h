@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace translation {
 // Whether the text of `number` goes into the template: it is not protected
 // and has words to translate (not just placeholders and punctuation).
 bool translatable(uint16_t number, std::u16string_view english);
+
+// When a string block of `library` is in another language than English
+// (United States), that language in words ("Czech (language 0x0405)");
+// else empty. The template and the pseudo-translation are made from the
+// English library only: their msgids are its texts.
+std::string otherLanguageThanEnglish(const reader::StringLibrary& library);
 
 // The header entry first, then one entry per translatable text in number
 // order, each with an empty msgstr.

@@ -48,39 +48,50 @@ void comparePlaceholders(std::u16string_view english, std::u16string_view transl
   }
 }
 
+// A mnemonic mark underlines the character after it: a letter or digit of
+// any script, never a blank, a control character or ASCII punctuation.
+bool canUnderline(char16_t c) {
+  if (c >= 0x80) return c != 0xA0;
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
 struct Marks {
-  size_t mnemonics = 0;   // "&" before a character
-  size_t ampersands = 0;  // "&&", one literal "&"
-  bool dangling = false;  // "&" before a blank or at the end
+  size_t mnemonics = 0;   // single "&" marks
+  bool dangling = false;  // a single "&" before what it cannot underline, or at the end
 };
 
+// "&&" is one literal ampersand and no mark.
 Marks countMarks(std::u16string_view text) {
   Marks marks;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != u'&') continue;
     if (i + 1 < text.size() && text[i + 1] == u'&') {
-      ++marks.ampersands;
       ++i;
-    } else {
-      ++marks.mnemonics;
-      if (i + 1 == text.size() || text[i + 1] == u' ' || text[i + 1] < 0x20) marks.dangling = true;
+      continue;
     }
+    ++marks.mnemonics;
+    if (i + 1 == text.size() || !canUnderline(text[i + 1])) marks.dangling = true;
   }
   return marks;
 }
 
+// The count of mnemonic marks is the application's: a label keeps its one
+// underlined letter. Literal ampersands ("&&") are words, which a
+// translation may add or drop.
 void compareMarks(std::u16string_view english, std::u16string_view translation,
                   std::vector<Problem>& problems) {
   const Marks want = countMarks(english), got = countMarks(translation);
-  if (want.mnemonics != got.mnemonics || want.ampersands != got.ampersands)
+  if (want.mnemonics != got.mnemonics)
     problems.push_back(
-        {"menu-marks", "the English has " + std::to_string(want.mnemonics) +
-                           " mnemonic mark(s) \"&\" and " + std::to_string(want.ampersands) +
-                           " \"&&\"; the translation has " + std::to_string(got.mnemonics) +
-                           " and " + std::to_string(got.ampersands)});
+        {"menu-marks",
+         "the English has " + std::to_string(want.mnemonics) +
+             " mnemonic mark(s) \"&\"; the translation has " + std::to_string(got.mnemonics) +
+             (got.mnemonics > want.mnemonics ? ": write \"&&\" for a literal ampersand"
+                                             : ": keep one before the letter to underline")});
   else if (got.dangling)
-    problems.push_back(
-        {"menu-marks", "a mnemonic mark \"&\" must stand before the letter it underlines"});
+    problems.push_back({"menu-marks",
+                        "a mnemonic mark \"&\" must stand before the letter or digit it "
+                        "underlines (\"&&\" for a literal ampersand)"});
 }
 
 std::u16string_view leadingEdge(std::u16string_view text) {

@@ -81,6 +81,25 @@ TEST(LanguageLibraries, PassTheirChecksAndFailThemForAnotherLanguage) {
       << asEnglish.out.substr(0, 500);
 }
 
+class GermanAsEnglish : public ScratchFolder {};
+
+// The template, the pseudo-translation and an import are made from the
+// English library: a translated one given in its place is refused by name.
+TEST_F(GermanAsEnglish, TheKitRefusesATranslatedLibraryWhereItNeedsTheEnglishOne) {
+  writeFile(path("de.po"), germanPo(""));
+  for (const std::string& arguments :
+       {"po-export " + kGerman + " " + path("out"), "pseudo " + kGerman + " " + path("out"),
+        "po-import " + kGerman + " " + path("de.po") + " " + path("out")}) {
+    SCOPED_TRACE(arguments);
+    const Output refused = strtable(arguments);
+    EXPECT_EQ(2, refused.status);
+    EXPECT_NE(std::string::npos,
+              refused.out.find(kGerman + " holds texts in German (language 0x0407)"))
+        << refused.out;
+    EXPECT_FALSE(std::filesystem::exists(path("out")));
+  }
+}
+
 class PatchedLibrary : public ScratchFolder {};
 
 // A library changed after the build, text by text in place: verify-translation
