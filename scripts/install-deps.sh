@@ -13,6 +13,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exec sudo "$0" "$@"
 fi
 export DEBIAN_FRONTEND=noninteractive
+started=$(date +%s)
 apt-get update -q
 apt-get install -y -q --no-install-recommends \
   cmake make g++ clang clang-format libclang-rt-14-dev \
@@ -20,3 +21,4 @@ apt-get install -y -q --no-install-recommends \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
   wine64 fonts-wine xvfb xfonts-base xdotool x11-apps imagemagick python3 \
   git osslsigncode openssl gettext
+echo "install-deps: took $(($(date +%s) - started)) s"
