@@ -16,11 +16,13 @@ class UsernestAnsweredByKeys(UsernestCase):
         """Runs usernest and answers its boxes in turn with the given keys;
         returns the exit status. The machine-wide branch must not change."""
         before = self.wine.export_bytes(MACHINE)
-        process = self.wine.start_program(required_env("USERNEST_EXE"))
+        process, box = self.watch(
+            lambda: Suite.window.start_and_wait_for(self.wine, required_env("USERNEST_EXE"), BOX))
         try:
             answered = []
             for key in keys:
-                box = self.watch(lambda: Suite.window.wait_for(BOX, process, not_ids=answered))
+                if answered:
+                    box = self.watch(lambda: Suite.window.wait_for(BOX, process, not_ids=answered))
                 if screenshot and not answered:
                     Suite.window.screenshot(screenshot)
                 Suite.window.press(box, key)
