@@ -6,18 +6,21 @@
 # Only the packages named here and what they depend on: what they merely
 # recommend (media codecs, graphics drivers, documentation) is not needed and
 # would take longer to fetch and unpack than everything else together. The
-# few recommended packages that are needed are named: xfonts-base (Xvfb's
-# default font) and fonts-wine (the fonts of Wine's message boxes).
+# few recommended packages that are needed are named: wine (the wine and
+# wineserver commands), fonts-wine (the fonts of Wine's message boxes) and
+# xfonts-base (Xvfb's default font).
 set -eu
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo "$0" "$@"
 fi
 export DEBIAN_FRONTEND=noninteractive
+started=$(date +%s)
 apt-get update -q
 apt-get install -y -q --no-install-recommends \
   cmake make g++ clang clang-format libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
-  wine64 fonts-wine xvfb xfonts-base xdotool x11-apps imagemagick python3 \
+  wine wine64 fonts-wine xvfb xfonts-base xdotool x11-apps imagemagick python3 \
   git osslsigncode openssl gettext \
   translate-toolkit llvm lld
+echo "install-deps: took $(($(date +%s) - started)) s"

@@ -1,11 +1,14 @@
 """The shipped usernest sources as built for x86_64, run under Wine on a
 virtual display: its real message boxes are answered with key presses, as a
-user would answer them."""
+user would answer them. And what Windows takes from the manifest of both
+builds when it starts them."""
 
 import shutil
+import unittest
+import xml.etree.ElementTree as ElementTree
 
 from usernest_fixture import MACHINE, UsernestCase
-from winetest import Suite, finish, main, required_env
+from winetest import Suite, finish, main, required_env, windows_path
 
 BOX = "^Usernest$"
 
@@ -16,11 +19,13 @@ class UsernestAnsweredByKeys(UsernestCase):
         """Runs usernest and answers its boxes in turn with the given keys;
         returns the exit status. The machine-wide branch must not change."""
         before = self.wine.export_bytes(MACHINE)
-        process = self.wine.start_program(required_env("USERNEST_EXE"))
+        process, box = self.watch(
+            lambda: Suite.window.start_and_wait_for(self.wine, required_env("USERNEST_EXE"), BOX))
         try:
             answered = []
             for key in keys:
-                box = self.watch(lambda: Suite.window.wait_for(BOX, process, not_ids=answered))
+                if answered:
+                    box = self.watch(lambda: Suite.window.wait_for(BOX, process, not_ids=answered))
                 if screenshot and not answered:
                     Suite.window.screenshot(screenshot)
                 Suite.window.press(box, key)
@@ -53,6 +58,49 @@ class UsernestAnsweredByKeys(UsernestCase):
     def test_not_installed_box_needs_only_ok(self):
         self.assertEqual(2, self.answer(["Return"]))
         self.assertBranch(self.folder_values_only(), self.user_branch())
+
+
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
+SETTINGS = {"dpiAware": "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}",
+            "dpiAwareness": "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"}
+RUN_LEVEL = ASM_V3 + "trustInfo/" + ASM_V3 + "security/" + ASM_V3 + "requestedPrivileges/" + ASM_V3 + \
+    "requestedExecutionLevel"
+SUPPORTED_OS = COMPATIBILITY + "compatibility/" + COMPATIBILITY + "application/" + COMPATIBILITY + "supportedOS"
+WINDOWS_SETTINGS = ASM_V3 + "application/" + ASM_V3 + "windowsSettings/"
+
+
+class ManifestAsWindowsTakesIt(unittest.TestCase):
+    """Windows builds the activation context of the program from its manifest
+    and takes each of its declarations: a declaration in the wrong place or
+    namespace would be dropped without a word."""
+
+    def declared(self, manifest):
+        """The manifest's declarations, in the lines activation_context_dump
+        prints for them."""
+        root = ElementTree.fromstring(manifest)
+        level = root.find(RUN_LEVEL)
+        self.assertIsNotNone(level, "the manifest requests no execution level")
+        ui_access = {"false": 0, "true": 1}[level.get("uiAccess")]
+        lines = [f"runLevel {level.get('level')} uiAccess {ui_access}"]
+        supported = root.findall(SUPPORTED_OS)
+        self.assertTrue(supported, "the manifest names no supported Windows version")
+        lines += [f"supportedOS {entry.get('Id')}" for entry in supported]
+        for name, namespace in SETTINGS.items():
+            setting = root.find(WINDOWS_SETTINGS + namespace + name)
+            self.assertIsNotNone(setting, f"the manifest sets no {name}")
+            lines.append(f"{name} {setting.text}")
+        return lines
+
+    def test_every_declaration_of_both_builds_is_taken(self):
+        dump = f"{required_env('WINE_PROGRAMS_DIR')}/activation_context_dump.exe"
+        for build in ("USERNEST_EXE", "USERNEST_EXE_I686"):
+            with self.subTest(build=build):
+                done = Suite.prefix.run(dump, windows_path(required_env(build)))
+                self.assertEqual(0, done.returncode, done.stderr.decode(errors="replace"))
+                lines = done.stdout.decode().splitlines()
+                manifest = bytes.fromhex(lines.pop()[len("manifest "):])
+                self.assertEqual(sorted(self.declared(manifest)), sorted(lines))
 
 
 if __name__ == "__main__":

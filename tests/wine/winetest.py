@@ -49,6 +49,11 @@ class WineTimeout(WineError):
     """A Wine process did not end, or a window did not appear, in time."""
 
 
+class WineNotStarted(WineError):
+    """Wine could not start a program at all: nothing of it ran, and it may
+    be started again."""
+
+
 def _wine64():
     explicit = os.environ.get("WINE64")
     candidates = [explicit] if explicit else ["/usr/lib/wine/wine64", shutil.which("wine64")]
@@ -144,6 +149,18 @@ class WinePrefix:
             shutil.rmtree(self.path, ignore_errors=True)
 
     def _run(self, command, what, extra_env=None):
+        """Runs a command to its end. When Wine says it could not start the
+        program at all (it happens now and then on a loaded machine, and then
+        nothing of the program ran), it is started again, a few times at most."""
+        for attempt in range(1, _START_ATTEMPTS + 1):
+            done = self._run_once(command, what, extra_env)
+            if done.returncode == 0 or _NOT_STARTED not in done.stdout + done.stderr:
+                break
+            print(f"{what}: Wine could not start the program (attempt {attempt}) {_outcome(done)}",
+                  file=sys.stderr, flush=True)
+        return done
+
+    def _run_once(self, command, what, extra_env):
         # Output goes to files, not pipes: Wine's own service processes inherit
         # the handles and would hold a pipe open long after the program ended.
         env = dict(self.env)
@@ -167,11 +184,16 @@ class WinePrefix:
 
     def start_program(self, program, *args, env=None):
         """Starts a Windows program and returns at once (for programs that
-        wait on a window)."""
+        wait on a window). What Wine prints goes to the process's `output`
+        file, where Window.wait_for looks when the program ends early."""
         full_env = dict(self.env)
         full_env.update(env or {})
-        return subprocess.Popen([self.wine64, str(program), *map(str, args)], env=full_env,
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        output = tempfile.NamedTemporaryFile(dir=self.scratch, prefix="output-", delete=False)
+        with output:
+            process = subprocess.Popen([self.wine64, str(program), *map(str, args)], env=full_env,
+                                       stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT)
+        process.output = Path(output.name)
+        return process
 
     def reg(self, *args):
         """Runs Wine's reg tool; fails the test when it fails."""
@@ -226,6 +248,10 @@ class WinePrefix:
 
 # What Wine's reg says of a key that does not exist (lower case).
 _MISSING_KEY = b"unable to find the specified registry key"
+# What Wine's start.exe says when the loader could not start a program, in
+# place of the program: nothing of it ran.
+_NOT_STARTED = b"Application could not be started"
+_START_ATTEMPTS = 5
 
 
 def _outcome(done):
@@ -350,9 +376,31 @@ class Window:
             if found:
                 return found[0]
             if process.poll() is not None:
-                raise WineError(f"the program ended ({process.returncode}) before a window {name_pattern} appeared")
+                output = process.output.read_bytes() if hasattr(process, "output") else b""
+                kind = WineNotStarted if _NOT_STARTED in output else WineError
+                raise kind(f"the program ended ({process.returncode}) before a window {name_pattern} appeared: "
+                           f"{output.decode(errors='replace').strip() or 'no output'}")
             time.sleep(0.2)
         raise WineTimeout(f"no window {name_pattern} by the suite's deadline")
+
+    def start_and_wait_for(self, prefix, program, name_pattern):
+        """Starts a Windows program and waits for its first window matching
+        name_pattern; returns (process, window id). A program that Wine could
+        not start at all is started again, a few times at most."""
+        for attempt in range(1, _START_ATTEMPTS + 1):
+            process = prefix.start_program(program)
+            try:
+                return process, self.wait_for(name_pattern, process)
+            except WineNotStarted as error:
+                if attempt == _START_ATTEMPTS:
+                    raise
+                print(f"{error} (attempt {attempt}); starting it again", file=sys.stderr, flush=True)
+            except BaseException:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+                raise
+        raise AssertionError("unreachable")
 
     def press(self, window, key):
         subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", key], env=self.env,
