@@ -23,14 +23,20 @@ const std::vector<Command>& commands() {
        runList},
       {"po-export", "<dll> [<template.pot>]",
        "write the translatable texts as a gettext PO template", runPoExport},
-      {"po-import", "[--language=CODE] <english.dll> <translation.po> <texts.rc>",
-       "check a translation and write the resource script of its string table", runPoImport},
+      {"po-import",
+       "[--language=CODE] [--fail-on=fuzzy,untranslated,stale,protected,unknown|all] "
+       "<english.dll> <translation.po> <texts.rc>",
+       "check a translation and write the resource script of its string table; --fail-on "
+       "refuses texts kept English for the reasons named",
+       runPoImport},
       {"pseudo", "<english.dll> [<qps-ploc.po>]",
        "write the pseudo-translation (qps-ploc) of the template", runPseudo},
       {"verify-translation", "--language=CODE <english.dll> <dll>",
        "check a translated library: frame, figures and every text against its English text",
        runVerifyTranslation},
-      {"language", "[<code>]", "list the languages a translation can be built for, or look one up",
+      {"language", "[<code> [<english.dll>]]",
+       "list the languages a translation can be built for, or look one up; with the English "
+       "library, list the texts its code page makes it translate",
        runLanguage},
   };
   return table;

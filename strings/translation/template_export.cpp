@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "code_pages.h"
 #include "languages.h"
 #include "placeholders.h"
 #include "protected_texts.h"
@@ -59,9 +60,35 @@ std::string edgeWords(std::u16string_view edge) {
   return words;
 }
 
+// The languages whose code page cannot hold every character of a text,
+// and the characters one of them lacks.
+struct CodePageGap {
+  std::string languages;   // PO codes: "cs, el, ja"
+  std::string characters;  // "U+00C5 (Å)"
+};
+
+CodePageGap codePageGap(std::u16string_view text) {
+  CodePageGap gap;
+  std::u16string lacking;
+  for (const Language& language : languages()) {
+    const auto outside = charactersOutside(text, language.codePage);
+    if (outside.empty()) continue;
+    gap.languages += (gap.languages.empty() ? "" : ", ") + std::string(language.poCode);
+    for (char16_t c : outside)
+      if (lacking.find(c) == lacking.npos) lacking += c;
+  }
+  for (char16_t c : lacking)
+    gap.characters += (gap.characters.empty() ? "" : ", ") + describeCharacter(c);
+  return gap;
+}
+
 std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint16_t number,
                                      std::u16string_view text) {
   std::vector<std::string> comments;
+  // First, so a translator of those languages sees it before anything else.
+  if (const CodePageGap gap = codePageGap(text); !gap.languages.empty())
+    comments.push_back("must be translated for " + gap.languages + ": their code pages lack " +
+                       gap.characters + ", so the English text cannot stay");
   const TextTable* table = tableOf(number);
   if (table)
     comments.push_back(std::string(table->name) + " (" + std::to_string(table->first) + "-" +

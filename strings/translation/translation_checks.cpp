@@ -5,6 +5,7 @@
 #include "code_pages.h"
 #include "placeholders.h"
 #include "po_file.h"
+#include "substitutes.h"
 #include "text_codec.h"
 
 namespace translation {
@@ -135,9 +136,7 @@ void checkCharacters(std::u16string_view translation, uint16_t codePage,
          "language's own quotation marks (\u201E\u201C, \u00AB\u00BB, \u2018\u2019) instead"});
   if (translation.find(u"\r\n") != translation.npos)
     problems.push_back({"characters", "CR LF: the table breaks lines with LF alone"});
-  std::string outside;
-  for (char16_t c : charactersOutside(translation, codePage))
-    outside += (outside.empty() ? "" : ", ") + describeCharacter(c);
+  const std::string outside = describeCharactersOutside(translation, codePage);
   if (!outside.empty())
     problems.push_back(
         {"code-page", "code page " + std::to_string(codePage) + " cannot hold " + outside});

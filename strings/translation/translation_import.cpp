@@ -7,6 +7,7 @@
 
 #include "code_pages.h"
 #include "protected_texts.h"
+#include "substitutes.h"
 #include "template_export.h"
 
 namespace translation {
@@ -56,32 +57,55 @@ std::map<uint16_t, std::u16string> englishTexts(const reader::StringLibrary& eng
   return texts;
 }
 
+void keep(ImportResult& result, size_t line, uint16_t number, Kept why, const std::string& reason) {
+  result.notes.push_back(
+      {line, number, why,
+       "number " + std::to_string(number) + " keeps its English text: " + reason});
+  ++result.kept[why];
+}
+
+std::string problemList(const std::vector<Problem>& problems) {
+  std::string list;
+  for (const Problem& problem : problems)
+    list += (list.empty() ? "" : "; ") + problem.rule + ": " + problem.detail;
+  return list;
+}
+
 // Takes the translation of `entry` for text `number` into `result` when it is
-// given and safe; else notes or refuses it.
+// given and safe; else notes why the text keeps its English, or refuses it.
 void applyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
                 const EnglishHabits& habits, const Language& language, const std::string& poName) {
   const std::u16string msgid = utf16(entry.msgid, poName, entry.line);
   const std::u16string msgstr = utf16(entry.msgstr, poName, entry.line);
-  const auto keep = [&](const std::string& why) {
-    result.notes.push_back(
-        {entry.line, "number " + std::to_string(number) + " keeps its English text: " + why});
-  };
   const auto found = result.texts.find(number);
   if (found == result.texts.end()) {
-    keep("the English table has no text there (an entry from an older template?)");
+    keep(result, entry.line, number, Kept::kUnknown,
+         "the English table has no text there (an entry from an older template?)");
     return;
   }
   if (const ProtectedRange* range = protectedRange(number)) {
     if (!msgstr.empty() && msgstr != found->second)
-      keep("not for translation: " + std::string(range->what) + ", " + std::string(range->why));
+      keep(result, entry.line, number, Kept::kProtected,
+           "not for translation: " + std::string(range->what) + ", " + std::string(range->why));
     return;
   }
-  if (msgstr.empty() || entry.hasFlag("fuzzy")) return;
   if (msgid != found->second) {
-    keep("its English text has changed since this translation; update the file with msgmerge");
+    keep(result, entry.line, number, Kept::kStale,
+         "its English text has changed since this translation; update the file with msgmerge");
+    return;
+  }
+  if (msgstr.empty()) {
+    keep(result, entry.line, number, Kept::kUntranslated, "no translation");
     return;
   }
   auto problems = checkTranslation(number, found->second, msgstr, habits, language.codePage);
+  if (entry.hasFlag("fuzzy")) {
+    keep(result, entry.line, number, Kept::kFuzzy,
+         "marked fuzzy: review the translation and remove the mark" +
+             (problems.empty() ? std::string()
+                               : "; as it stands it would be refused: " + problemList(problems)));
+    return;
+  }
   if (!problems.empty()) {
     result.refusals.push_back({entry.line, number, found->second, msgstr, std::move(problems)});
     return;
@@ -90,24 +114,22 @@ void applyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
   ++result.translated;
 }
 
-// Counts the translatable texts that stay English. Such a text must fit the
-// language's code page too, or the 8-bit LoadString of that language's users
-// would garble it: one that does not is refused. `lines` gives each number's
-// line in the PO file.
+// Notes the translatable texts the file has no entry for, and refuses every
+// translatable text left English that the language's code page cannot hold:
+// the 8-bit LoadString of that language's users would garble it. `lines`
+// gives each number's line in the PO file.
 void checkTextsLeftInEnglish(ImportResult& result, const reader::StringLibrary& english,
                              const std::map<uint16_t, size_t>& lines, const Language& language) {
   std::set<uint16_t> refused;
   for (const Refusal& refusal : result.refusals) refused.insert(refusal.number);
-  size_t translatableTexts = 0;
   for (auto& [number, text] : result.texts) {
-    if (!translatable(number, english.view(number))) continue;
-    ++translatableTexts;
-    if (text != english.view(number) || refused.count(number)) continue;
-    std::string outside;
-    for (char16_t c : charactersOutside(text, language.codePage))
-      outside += (outside.empty() ? "" : ", ") + describeCharacter(c);
-    if (!outside.empty()) {
-      const auto entry = lines.find(number);
+    if (!translatable(number, english.view(number)) || refused.count(number)) continue;
+    const auto entry = lines.find(number);
+    if (entry == lines.end())
+      keep(result, 0, number, Kept::kUntranslated, "the file has no entry for it");
+    if (text != english.view(number)) continue;
+    const std::string outside = describeCharactersOutside(text, language.codePage);
+    if (!outside.empty())
       result.refusals.push_back(
           {entry == lines.end() ? 0 : entry->second,
            number,
@@ -116,9 +138,7 @@ void checkTextsLeftInEnglish(ImportResult& result, const reader::StringLibrary& 
            {{"code-page", "no translation is given and the English text has characters code page " +
                               std::to_string(language.codePage) + " cannot hold (" + outside +
                               "): translate it"}}});
-    }
   }
-  result.untranslated = translatableTexts - std::min(translatableTexts, result.translated);
 }
 
 }  // namespace
@@ -140,7 +160,34 @@ ImportResult importTranslation(const reader::StringLibrary& english, const PoFil
     applyEntry(result, entry, number, habits, language, poName);
   }
   checkTextsLeftInEnglish(result, english, seen, language);
+  std::stable_sort(result.notes.begin(), result.notes.end(),
+                   [](const Note& a, const Note& b) { return a.number < b.number; });
   return result;
+}
+
+const char* keptName(Kept why) {
+  switch (why) {
+    case Kept::kFuzzy:
+      return "fuzzy";
+    case Kept::kUntranslated:
+      return "untranslated";
+    case Kept::kStale:
+      return "stale";
+    case Kept::kProtected:
+      return "protected";
+    case Kept::kUnknown:
+      return "unknown";
+  }
+  return "";
+}
+
+bool keptFromName(std::string_view name, Kept& why) {
+  for (Kept each : kEveryKept)
+    if (name == keptName(each)) {
+      why = each;
+      return true;
+    }
+  return false;
 }
 
 std::string describeRefusal(const Refusal& refusal, const std::string& poName) {

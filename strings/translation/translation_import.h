@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "languages.h"
@@ -24,17 +25,35 @@ struct Refusal {
   std::vector<Problem> problems;
 };
 
-// An entry that keeps the English text, and why.
+// Why a text keeps its English text in a translated library.
+enum class Kept {
+  kFuzzy,         // the entry is marked fuzzy: its translation awaits review
+  kUntranslated,  // no translation: an empty msgstr, or no entry for the number
+  kStale,         // the entry's msgid is not the English text any more
+  kProtected,     // a translation of a text that stays English in every language
+  kUnknown,       // the English table has no text of that number
+};
+
+// The word for each reason, as the summary line and --fail-on write it.
+const char* keptName(Kept why);
+// The reason a word names; false when it names none.
+bool keptFromName(std::string_view name, Kept& why);
+inline constexpr Kept kEveryKept[] = {Kept::kFuzzy, Kept::kUntranslated, Kept::kStale,
+                                      Kept::kProtected, Kept::kUnknown};
+
+// An entry or number that keeps the English text, and why in words.
 struct Note {
-  size_t line = 0;
-  std::string message;
+  size_t line = 0;  // of the entry in the PO file, 0 when the file has none
+  uint16_t number = 0;
+  Kept why = Kept::kUntranslated;
+  std::string message;  // "number N keeps its English text: ..."
 };
 
 struct ImportResult {
   std::map<uint16_t, std::u16string> texts;  // every number of the English table
   size_t translated = 0;
-  size_t untranslated = 0;  // translatable texts that keep their English text
-  std::vector<Note> notes;
+  std::map<Kept, size_t> kept;  // how many notes give each reason
+  std::vector<Note> notes;      // in number order
   std::vector<Refusal> refusals;
 };
 

@@ -2,6 +2,9 @@
 // how the refusal reads, and files that are not fit to build from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "code_pages.h"
 #include "po_file.h"
 #include "template_export.h"
@@ -46,18 +49,50 @@ TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
     englishTexts += english().view(static_cast<uint16_t>(n)).empty() ? 0 : 1;
   EXPECT_EQ(englishTexts, result.texts.size());
 
-  std::string notes;
+  // Every text kept English has a note with its number and why.
+  std::map<uint16_t, std::string> notes;
   for (const auto& note : result.notes)
-    notes += std::to_string(note.line) + ": " + note.message + "\n";
+    notes[note.number] += std::to_string(note.line) + ": " + note.message;
+  const std::pair<uint16_t, const char*> expected[] = {
+      {8208, "12: number 8208 keeps its English text: marked fuzzy: review the translation"},
+      {8224, "16: number 8224 keeps its English text: no translation"},
+      {8358, "20: number 8358 keeps its English text: its English text has changed"},
+      {20736, "24: number 20736 keeps its English text: not for translation: command names"},
+      {261, "28: number 261 keeps its English text: the English table has no text"},
+      {1024, "0: number 1024 keeps its English text: the file has no entry for it"},
+  };
+  for (const auto& [number, note] : expected)
+    EXPECT_TRUE(notes[number].starts_with(note)) << notes[number];
+  const std::map<translation::Kept, size_t> kept = {
+      {translation::Kept::kFuzzy, 1},
+      {translation::Kept::kUntranslated, result.kept.at(translation::Kept::kUntranslated)},
+      {translation::Kept::kStale, 1},
+      {translation::Kept::kProtected, 1},
+      {translation::Kept::kUnknown, 1}};
+  EXPECT_EQ(kept, result.kept);
+  EXPECT_EQ(result.notes.size(), 4 + result.kept.at(translation::Kept::kUntranslated));
+  // The untranslated are the translatable texts that are neither translated
+  // nor kept English for another reason.
+  size_t translatable = 0;
+  for (uint32_t n = 0; n <= 0xFFFF; ++n)
+    translatable += translation::translatable(static_cast<uint16_t>(n),
+                                              english().view(static_cast<uint16_t>(n)));
+  EXPECT_EQ(translatable - 3, result.kept.at(translation::Kept::kUntranslated));
+}
+
+// A fuzzy translation is not taken, and its note says what the checks would
+// refuse in it, so a reviewer fixes it before removing the mark.
+TEST(Import, AFuzzyEntrysNoteSaysWhatWouldBeRefused) {
+  const auto result = import(germanPo(entry(4096, "Rest %s wird untersucht...", "fuzzy")));
+  EXPECT_TRUE(result.refusals.empty());
+  EXPECT_EQ(english().text(4096), result.texts.at(4096));
+  const auto note = std::find_if(result.notes.begin(), result.notes.end(),
+                                 [](const auto& n) { return n.number == 4096; });
+  ASSERT_NE(result.notes.end(), note);
   EXPECT_NE(std::string::npos,
-            notes.find("number 8358 keeps its English text: its English text has changed"))
-      << notes;
-  EXPECT_NE(std::string::npos,
-            notes.find("number 20736 keeps its English text: not for translation: command names"))
-      << notes;
-  EXPECT_NE(std::string::npos,
-            notes.find("number 261 keeps its English text: the English table has no text"))
-      << notes;
+            note->message.find("marked fuzzy: review the translation and remove the "
+                               "mark; as it stands it would be refused: placeholders:"))
+      << note->message;
 }
 
 TEST(Import, ARefusalNamesTheLineTheNumberAndBothTexts) {
@@ -96,6 +131,13 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
         << refusal.problems[0].detail;
   }
   EXPECT_EQ(expected, refused);
+  // strtable language lists the same texts for the translator to start with.
+  const Output listed = strtable("language pl " CORVMSG_DLL);
+  std::vector<uint16_t> mustTranslate;
+  for (size_t at = listed.out.find("must-translate\t"); at != std::string::npos;
+       at = listed.out.find("must-translate\t", at + 1))
+    mustTranslate.push_back(static_cast<uint16_t>(std::stoul(listed.out.substr(at + 15))));
+  EXPECT_EQ(expected, mustTranslate) << listed.out;
   // No entry in the file: the message names the file and the number only.
   const std::string message = translation::describeRefusal(result.refusals.front(), "pl.po");
   EXPECT_TRUE(message.starts_with("pl.po: number " + std::to_string(expected.front()) +
@@ -173,6 +215,37 @@ TEST_F(ImportCommand, TheLanguageComesFromTheHeaderOrTheCommandLineAndTheyMustAg
     const Output result = strtable("po-import " + c.arguments + " " + path("out.rc"));
     EXPECT_EQ(c.status, result.status) << result.out;
     EXPECT_NE(std::string::npos, result.out.find(c.says)) << result.out;
+  }
+}
+
+// The summary line counts every reason a text keeps English; --fail-on turns
+// the reasons it names into a failure that writes nothing, for a release gate.
+TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
+  writeFile(path("de.po"), germanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy")));
+  const std::string files = CORVMSG_DLL " " + path("de.po") + " " + path("out.rc");
+  const struct {
+    const char* options;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"", 0, "1 translated, 1 fuzzy, "},
+      {"--fail-on=stale,unknown", 0, ", 0 stale, 0 protected, 0 unknown, 0 refused\n"},
+      {"--fail-on=fuzzy", 1, "nothing written: 1 fuzzy text(s) keep their English"},
+      {"--fail-on=all", 1, "note: number 1024 keeps its English text: the file has no entry"},
+      {"--fail-on=untranslated", 1, " untranslated text(s) keep their English, which --fail-on"},
+      {"--fail-on=fuzzy,sloppy", 2, "not \"fuzzy,sloppy\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    std::filesystem::remove(path("out.rc"));
+    const Output result = strtable("po-import " + std::string(c.options) + " " + files);
+    EXPECT_EQ(c.status, result.status) << result.out;
+    EXPECT_NE(std::string::npos, result.out.find(c.says)) << result.out.substr(0, 3000);
+    EXPECT_EQ(c.status == 0, std::filesystem::exists(path("out.rc")));
+    // Untranslated texts are counted, and listed only when the gate asks.
+    EXPECT_EQ(std::string(c.options).find("untranslated") != std::string::npos ||
+                  std::string(c.options).find("all") != std::string::npos,
+              result.out.find("the file has no entry") != std::string::npos);
   }
 }
 

@@ -105,6 +105,17 @@ TEST(Template, CommentsSayWhatEachTextIsAndWhatItMustKeep) {
   for (const auto& [number, entry] : entries)
     EXPECT_EQ(english().utf8(number).find('%') != std::string::npos, entry.hasFlag("c-format"))
         << number;
+
+  // Texts that languages of other code pages cannot keep English say so first.
+  EXPECT_EQ(
+      "must be translated for pl, cs, hu, ru, uk, el, ja, zh_CN, ko, zh_TW: their code "
+      "pages lack U+00C5 (\u00C5), so the English text cannot stay",
+      entries.at(4128).extractedComments.at(0));
+  EXPECT_TRUE(entries.at(15040).extractedComments.at(0).starts_with("must be translated for "))
+      << entries.at(15040).extractedComments.at(0);
+  for (uint16_t plain : {uint16_t{4096}, uint16_t{8192}})
+    for (const auto& comment : entries.at(plain).extractedComments)
+      EXPECT_FALSE(comment.starts_with("must be translated")) << plain;
 }
 
 }  // namespace
