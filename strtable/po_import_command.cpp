@@ -23,25 +23,29 @@
 namespace strtable {
 namespace {
 
+// The language of the import: --language=CODE when given, which wins over
+// the header (a platform's export may name the language its own way, or
+// not at all); else the header's.
 const translation::Language* chooseLanguage(const std::string& given, const translation::PoFile& po,
                                             const std::string& poName) {
   const std::string header = po.headerField("Language");
-  const translation::Language* fromHeader =
-      header.empty() ? nullptr : translation::findLanguage(header);
-  if (!header.empty() && !fromHeader)
-    throw translation::PoError(poName + ": the header's language \"" + header +
-                               "\" has no code page in strtable's table (see strtable language)");
-  if (given.empty()) {
-    if (!fromHeader)
-      throw translation::PoError(poName + ": the header names no language: give --language=CODE");
-    return fromHeader;
+  if (!given.empty()) {
+    const translation::Language* chosen = translation::findLanguage(given);
+    if (!chosen)
+      throw translation::PoError("unknown language \"" + given + "\" (see strtable language)");
+    if (!header.empty() && translation::findLanguage(header) != chosen)
+      std::cerr << poName << ": note: the header's language is " << header
+                << "; --language=" << given << " builds " << chosen->localeName << "\n";
+    return chosen;
   }
-  const translation::Language* chosen = translation::findLanguage(given);
-  if (!chosen)
-    throw translation::PoError("unknown language \"" + given + "\" (see strtable language)");
-  if (fromHeader && fromHeader != chosen)
-    throw translation::PoError(poName + ": the header's language is " + header + ", not " + given);
-  return chosen;
+  if (header.empty())
+    throw translation::PoError(poName + ": the header names no language: give --language=CODE");
+  const translation::Language* fromHeader = translation::findLanguage(header);
+  if (!fromHeader)
+    throw translation::PoError(poName + ": the header's language \"" + header +
+                               "\" is not in strtable's table (see strtable language): give "
+                               "--language=CODE");
+  return fromHeader;
 }
 
 // The reasons "--fail-on=fuzzy,stale" names; false when a word names none.

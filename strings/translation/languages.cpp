@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace translation {
 namespace {
@@ -33,15 +34,63 @@ const std::vector<Language> kLanguages = {
     {"zh_CN", "zh-CN", "Chinese (Simplified)", 0x0804, 936},
     {"ko", "ko-KR", "Korean", 0x0412, 949},
     {"zh_TW", "zh-TW", "Chinese (Traditional)", 0x0404, 950},
+    // Regional and script variants with a folder of their own. The
+    // application looks for the user's locale folder first, then its
+    // language's main folder ("de-AT", then "de-DE"), then English.
+    {"de_AT", "de-AT", "German (Austria)", 0x0C07, 1252},
+    {"de_CH", "de-CH", "German (Switzerland)", 0x0807, 1252},
+    {"en_GB", "en-GB", "English (United Kingdom)", 0x0809, 1252},
+    {"es_MX", "es-MX", "Spanish (Mexico)", 0x080A, 1252},
+    {"fr_BE", "fr-BE", "French (Belgium)", 0x080C, 1252},
+    {"fr_CA", "fr-CA", "French (Canada)", 0x0C0C, 1252},
+    {"fr_CH", "fr-CH", "French (Switzerland)", 0x100C, 1252},
+    {"it_CH", "it-CH", "Italian (Switzerland)", 0x0810, 1252},
+    {"nl_BE", "nl-BE", "Dutch (Belgium)", 0x0813, 1252},
+    {"sr", "sr-Cyrl-RS", "Serbian (Cyrillic)", 0x281A, 1251},
+    {"sr@latin", "sr-Latn-RS", "Serbian (Latin)", 0x241A, 1250},
+    {"zh_HK", "zh-HK", "Chinese (Hong Kong)", 0x0C04, 950},
+    {"zh_SG", "zh-SG", "Chinese (Singapore)", 0x1004, 936},
     {"qps-ploc", "qps-ploc", "Pseudo-locale", 0x0501, 1252},
 };
 
-// "de_DE", "de-de" and "DE-DE" all become "de-de".
+// Other names of a row, as translation platforms write them (Weblate's
+// "zh_Hans", gettext's "sr@cyrillic"), normalised.
+const std::pair<std::string_view, std::string_view> kAliases[] = {
+    {"zh-hans", "zh_CN"},
+    {"zh-hans-cn", "zh_CN"},
+    {"zh-hans-sg", "zh_SG"},
+    {"zh-hant", "zh_TW"},
+    {"zh-hant-tw", "zh_TW"},
+    {"zh-hant-hk", "zh_HK"},
+    {"sr-cyrl", "sr"},
+    {"sr-rs", "sr"},
+    {"sr-latn", "sr@latin"},
+    {"sr-rs-latn", "sr@latin"},
+    {"sr-rs-cyrl", "sr"},
+    {"nb-no", "nb"},
+    {"no", "nb"},
+    {"ja-jp", "ja"},
+};
+
+// "de_DE", "de-de" and "DE-DE" all become "de-de"; gettext's script
+// modifiers become script subtags ("sr@latin" and "sr_Latn" are "sr-latn"),
+// and a charset suffix is dropped ("de_DE.UTF-8").
 std::string normalised(std::string_view code) {
+  code = code.substr(0, code.find('.'));
   std::string out;
   for (char c : code)
     out += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const auto& [modifier, subtag] : {std::pair{"@latin", "-latn"}, {"@cyrillic", "-cyrl"}})
+    if (const size_t at = out.find(modifier); at != std::string::npos)
+      out.replace(at, std::string_view(modifier).size(), subtag);
   return out;
+}
+
+const Language* findExactly(const std::string& wanted) {
+  for (const Language& language : kLanguages)
+    if (normalised(language.poCode) == wanted || normalised(language.localeName) == wanted)
+      return &language;
+  return nullptr;
 }
 
 }  // namespace
@@ -50,9 +99,9 @@ const std::vector<Language>& languages() { return kLanguages; }
 
 const Language* findLanguage(std::string_view code) {
   const std::string wanted = normalised(code);
-  for (const Language& language : kLanguages)
-    if (normalised(language.poCode) == wanted || normalised(language.localeName) == wanted)
-      return &language;
+  if (const Language* language = findExactly(wanted)) return language;
+  for (const auto& [alias, poCode] : kAliases)
+    if (alias == wanted) return findExactly(normalised(poCode));
   return nullptr;
 }
 

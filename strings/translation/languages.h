@@ -20,7 +20,11 @@ struct Language {
 const std::vector<Language>& languages();
 
 // The language a PO code or a locale name names ("de", "de_DE", "de-DE" all
-// give German); nullptr when the table has none. Case is ignored.
+// give German; "de_AT" Austrian German; "zh_Hans", "sr@latin" and "sr_Latn"
+// their script's row); nullptr when the table has none. Case and a charset
+// suffix (".UTF-8") are ignored. A region the table does not list is not
+// taken for its language's main one: its library would carry another
+// language id.
 const Language* findLanguage(std::string_view code);
 
 // English (United States), the language of the untranslated library.

@@ -1,6 +1,8 @@
 #include "template_export.h"
 
+#include <charconv>
 #include <cstdio>
+#include <set>
 
 #include "code_pages.h"
 #include "languages.h"
@@ -12,6 +14,9 @@
 
 namespace translation {
 namespace {
+
+// The file name the entries' references give, with the number as the line.
+constexpr std::string_view kReferenceFile = "corvmsg.dll";
 
 std::string versionOf(const reader::StringLibrary& english) {
   try {
@@ -69,14 +74,17 @@ struct CodePageGap {
 
 CodePageGap codePageGap(std::u16string_view text) {
   CodePageGap gap;
+  std::set<std::string_view> codes;
   std::u16string lacking;
   for (const Language& language : languages()) {
     const auto outside = charactersOutside(text, language.codePage);
     if (outside.empty()) continue;
-    gap.languages += (gap.languages.empty() ? "" : ", ") + std::string(language.poCode);
+    codes.insert(language.poCode);
     for (char16_t c : outside)
       if (lacking.find(c) == lacking.npos) lacking += c;
   }
+  for (std::string_view code : codes)
+    gap.languages += (gap.languages.empty() ? "" : ", ") + std::string(code);
   for (char16_t c : lacking)
     gap.characters += (gap.characters.empty() ? "" : ", ") + describeCharacter(c);
   return gap;
@@ -154,6 +162,32 @@ std::string otherLanguageThanEnglish(const reader::StringLibrary& library) {
   return {};
 }
 
+std::string numberReference(uint16_t number) {
+  return std::string(kReferenceFile) + ":" + std::to_string(number);
+}
+
+std::optional<uint16_t> numberFromReference(std::string_view reference) {
+  // Translate Toolkit's csv2po writes the reference of an English text that
+  // several entries share into msgctxt, once per such entry and run
+  // together: "corvmsg.dll:20609corvmsg.dll:20609". Every copy must agree.
+  std::optional<uint16_t> number;
+  while (!reference.empty()) {
+    if (!reference.starts_with(kReferenceFile) || reference.size() <= kReferenceFile.size() + 1 ||
+        reference[kReferenceFile.size()] != ':')
+      return std::nullopt;
+    reference.remove_prefix(kReferenceFile.size() + 1);
+    const std::string_view digits = reference.substr(0, reference.find(kReferenceFile));
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value > 0xFFFF ||
+        (number && *number != value))
+      return std::nullopt;
+    number = static_cast<uint16_t>(value);
+    reference.remove_prefix(digits.size());
+  }
+  return number;
+}
+
 bool translatable(uint16_t number, std::u16string_view english) {
   return !english.empty() && !protectedRange(number) && hasWords(english);
 }
@@ -168,6 +202,10 @@ std::vector<PoEntry> templateEntries(const reader::StringLibrary& english) {
     entry.extractedComments = commentsFor(english, number, text);
     if (!placeholdersOf(text).empty()) entry.flags.push_back("c-format");
     entry.context = std::to_string(number);
+    // The number again as the entry's location: tools that key entries on
+    // their reference (Translate Toolkit's CSV and XLIFF converters) keep
+    // it where they drop msgctxt, and po-import reads it back.
+    entry.references.push_back(numberReference(number));
     entry.msgid = common::Utf16ToUtf8(text);
     entries.push_back(std::move(entry));
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,13 @@ bool translatable(uint16_t number, std::u16string_view english);
 // else empty. The template and the pseudo-translation are made from the
 // English library only: their msgids are its texts.
 std::string otherLanguageThanEnglish(const reader::StringLibrary& library);
+
+// The reference ("#:") that names the entry of text `number`:
+// "corvmsg.dll:4144".
+std::string numberReference(uint16_t number);
+// The number such a reference names, also when it is written several times
+// in a row; nullopt for any other text.
+std::optional<uint16_t> numberFromReference(std::string_view reference);
 
 // The header entry first, then one entry per translatable text in number
 // order, each with an empty msgstr.

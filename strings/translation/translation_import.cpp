@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "code_pages.h"
 #include "protected_texts.h"
@@ -17,11 +19,13 @@ std::string at(const std::string& poName, size_t line) {
   return poName + ":" + std::to_string(line) + ": ";
 }
 
-uint16_t numberOf(const PoEntry& entry, const std::string& poName) {
-  if (!entry.context)
-    throw PoError(at(poName, entry.line) +
-                  "entry without msgctxt: each text is keyed by its string number");
+// The number msgctxt gives: the number itself, or the reference form
+// "corvmsg.dll:N" that Translate Toolkit writes back when two entries share
+// an English text; nullopt without msgctxt.
+std::optional<uint16_t> numberFromContext(const PoEntry& entry, const std::string& poName) {
+  if (!entry.context) return std::nullopt;
   const std::string& context = *entry.context;
+  if (const auto number = numberFromReference(context)) return number;
   uint32_t value = 0;
   const auto [end, error] = std::from_chars(context.data(), context.data() + context.size(), value);
   if (context.empty() || error != std::errc() || end != context.data() + context.size() ||
@@ -29,6 +33,40 @@ uint16_t numberOf(const PoEntry& entry, const std::string& poName) {
     throw PoError(at(poName, entry.line) + "msgctxt \"" + context +
                   "\" is not a string number (0 to 65535)");
   return static_cast<uint16_t>(value);
+}
+
+// The number the entry's references name ("#: corvmsg.dll:N"), which tools
+// that drop msgctxt keep; nullopt when they name none.
+std::optional<uint16_t> numberFromReferences(const PoEntry& entry, const std::string& poName) {
+  std::optional<uint16_t> found;
+  for (const std::string& line : entry.references) {
+    size_t start = 0;
+    while ((start = line.find_first_not_of(" \t", start)) != std::string::npos) {
+      const size_t end = std::min(line.find_first_of(" \t", start), line.size());
+      const auto number = numberFromReference(std::string_view(line).substr(start, end - start));
+      if (number && found && *number != *found)
+        throw PoError(at(poName, entry.line) + "the references name two numbers, " +
+                      std::to_string(*found) + " and " + std::to_string(*number));
+      if (number) found = number;
+      start = end;
+    }
+  }
+  return found;
+}
+
+// Each entry is keyed by its string number: msgctxt, else a reference.
+uint16_t numberOf(const PoEntry& entry, const std::string& poName) {
+  const auto fromContext = numberFromContext(entry, poName);
+  const auto fromReferences = numberFromReferences(entry, poName);
+  if (fromContext && fromReferences && *fromContext != *fromReferences)
+    throw PoError(at(poName, entry.line) + "msgctxt names number " + std::to_string(*fromContext) +
+                  ", the reference " + numberReference(*fromReferences));
+  if (fromContext) return *fromContext;
+  if (fromReferences) return *fromReferences;
+  throw PoError(at(poName, entry.line) +
+                "entry without a string number: neither a msgctxt nor a reference such as "
+                "\"#: " +
+                numberReference(4096) + "\"");
 }
 
 std::u16string utf16(const std::string& text, const std::string& poName, size_t line) {

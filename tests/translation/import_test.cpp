@@ -145,12 +145,33 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
       << message;
 }
 
+// Tools that drop msgctxt keep the reference, and Translate Toolkit writes
+// the reference back as msgctxt where two entries share an English text.
+TEST(Import, TheNumberComesFromMsgctxtOrTheReference) {
+  for (const char* keys :
+       {"msgctxt \"8192\"\n", "#: corvmsg.dll:8192\n", "#: corvmsg.dll:8192\nmsgctxt \"8192\"\n",
+        "#: other.c:12 corvmsg.dll:8192\n",
+        "#: corvmsg.dll:8192\nmsgctxt \"corvmsg.dll:8192\"\n"}) {
+    SCOPED_TRACE(keys);
+    const auto result =
+        import(germanPo(std::string(keys) + "msgid \"Warning\"\nmsgstr \"Warnung\"\n"));
+    EXPECT_EQ(u"Warnung", result.texts.at(8192));
+  }
+}
+
 TEST(Import, RefusesFilesItCannotBuildFrom) {
   const struct {
     std::string po;
     const char* what;
   } cases[] = {
-      {germanPo("msgid \"Warning\"\nmsgstr \"Warnung\"\n"), "de.po:6: entry without msgctxt"},
+      {germanPo("msgid \"Warning\"\nmsgstr \"Warnung\"\n"),
+       "de.po:6: entry without a string number: neither a msgctxt nor a reference"},
+      {germanPo("#: corvmsg.dll:8208\nmsgctxt \"8192\"\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
+       "de.po:8: msgctxt names number 8192, the reference corvmsg.dll:8208"},
+      {germanPo("#: corvmsg.dll:8192 corvmsg.dll:8208\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
+       "the references name two numbers, 8192 and 8208"},
+      {germanPo("#: corvmsg.dll:70000\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
+       "entry without a string number"},
       {germanPo("msgctxt \"Warning\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
        "is not a string number"},
       {germanPo("msgctxt \"70000\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
@@ -194,15 +215,25 @@ TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {
   EXPECT_NE(std::string::npos, script.find("  8224, L\"&Weiter\"\n"));
 }
 
-TEST_F(ImportCommand, TheLanguageComesFromTheHeaderOrTheCommandLineAndTheyMustAgree) {
+TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
   writeFile(path("de.po"), germanPo(entry(8192, "Warnung")));
   writeFile(path("none.po"), entry(8192, "Warnung"));
+  std::string unknown = germanPo(entry(8192, "Warnung"));
+  unknown.replace(unknown.find("Language: de"), 12, "Language: xx");
+  writeFile(path("xx.po"), unknown);
   const struct {
     std::string arguments;
     int status;
     const char* says;
   } cases[] = {
-      {"--language=fr " CORVMSG_DLL " " + path("de.po"), 2, "the header's language is de, not fr"},
+      {"--language=fr " CORVMSG_DLL " " + path("de.po"), 0,
+       "note: the header's language is de; --language=fr builds fr-FR"},
+      {"--language=de_AT " CORVMSG_DLL " " + path("de.po"), 0,
+       "de-AT (language 0xc07, code page 1252)"},
+      {std::string(CORVMSG_DLL " ") + path("xx.po"), 2,
+       "the header's language \"xx\" is not in strtable's table (see strtable language): give "
+       "--language=CODE"},
+      {"--language=de " CORVMSG_DLL " " + path("xx.po"), 0, "de-DE (language 0x407"},
       {"--language=xx " CORVMSG_DLL " " + path("de.po"), 2, "unknown language \"xx\""},
       {std::string(CORVMSG_DLL " ") + path("none.po"), 2,
        "names no language: give --language=CODE"},
@@ -247,6 +278,47 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
                   std::string(c.options).find("all") != std::string::npos,
               result.out.find("the file has no entry") != std::string::npos);
   }
+}
+
+TEST(Languages, PlatformCodesFindTheirRow) {
+  const struct {
+    const char* code;
+    const char* locale;  // nullptr: not in the table
+  } cases[] = {
+      {"de", "de-DE"},
+      {"de_DE", "de-DE"},
+      {"DE-de", "de-DE"},
+      {"de_DE.UTF-8", "de-DE"},
+      {"de_AT", "de-AT"},
+      {"de-AT", "de-AT"},
+      {"es_MX", "es-MX"},
+      {"zh_Hans", "zh-CN"},
+      {"zh-Hant", "zh-TW"},
+      {"zh_Hant_HK", "zh-HK"},
+      {"sr@latin", "sr-Latn-RS"},
+      {"sr_Latn", "sr-Latn-RS"},
+      {"sr_RS@latin", "sr-Latn-RS"},
+      {"sr", "sr-Cyrl-RS"},
+      {"sr@cyrillic", "sr-Cyrl-RS"},
+      {"pt", "pt-PT"},
+      {"pt_BR", "pt-BR"},
+      {"de_LU", nullptr},
+      {"xx", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const translation::Language* language = translation::findLanguage(c.code);
+    if (!c.locale) {
+      EXPECT_EQ(nullptr, language);
+      continue;
+    }
+    ASSERT_NE(nullptr, language);
+    EXPECT_EQ(c.locale, language->localeName);
+  }
+  EXPECT_EQ(1250, translation::findLanguage("sr@latin")->codePage);
+  EXPECT_EQ(1251, translation::findLanguage("sr")->codePage);
+  EXPECT_EQ(0x0C07, translation::findLanguage("de_AT")->languageId);
 }
 
 }  // namespace
