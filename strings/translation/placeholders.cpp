@@ -40,7 +40,7 @@ std::string describePlaceholder(const corvmsg_rules::Conversion& conversion) {
     else if (conversion.conversion == 'g')
       kind += ", " + digits + " significant digits";
     else
-      kind += ", " + digits + " decimals";
+      kind += ", " + digits + (digits == "1" ? " decimal" : " decimals");
   }
   return kind;
 }

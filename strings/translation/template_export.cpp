@@ -11,6 +11,7 @@
 #include "text_codec.h"
 #include "text_tables.h"
 #include "translation_checks.h"
+#include "translator_context.h"
 
 namespace translation {
 namespace {
@@ -90,6 +91,11 @@ CodePageGap codePageGap(std::u16string_view text) {
   return gap;
 }
 
+size_t longestFor(uint16_t number) {
+  const TextTable* table = tableOf(number);
+  return table ? table->longest : kLongestText;
+}
+
 std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint16_t number,
                                      std::u16string_view text) {
   std::vector<std::string> comments;
@@ -107,9 +113,12 @@ std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint1
                        std::string(table->describes->kind) + " " + english.utf8(nameNumber));
 
   const auto placeholders = placeholdersOf(text);
-  for (size_t i = 0; i < placeholders.size(); ++i)
+  for (size_t i = 0; i < placeholders.size(); ++i) {
+    const std::string fill = placeholderFill(number, text, i);
     comments.push_back("placeholder " + std::to_string(i + 1) + ": " + placeholders[i].spec +
-                       " takes " + describePlaceholder(placeholders[i]));
+                       " takes " + describePlaceholder(placeholders[i]) +
+                       (fill.empty() ? "" : ": " + fill));
+  }
   if (!placeholders.empty())
     comments.push_back("keep every placeholder exactly as written and in this order");
 
@@ -120,6 +129,8 @@ std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint1
     comments.push_back(
         "file filter: translate the descriptions only; keep every pattern and every \"|\"");
 
+  for (std::string& note : contextNotes(english, number, text)) comments.push_back(std::move(note));
+
   const size_t lead = text.find_first_not_of(u" \t\r\n");
   const size_t last = text.find_last_not_of(u" \t\r\n");
   if (lead != 0 && lead != text.npos)
@@ -129,7 +140,7 @@ std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint1
 
   // The limit is worth a line where it is tight: a table of one-line texts,
   // or an English text that already takes most of it.
-  const size_t longest = table ? table->longest : kLongestText;
+  const size_t longest = longestFor(number);
   if ((table && table->oneLine) || text.size() * 3 > longest * 2)
     comments.push_back("at most " + std::to_string(longest) + " characters" +
                        (table && table->oneLine ? ", one line, no tab" : ""));
@@ -201,6 +212,8 @@ std::vector<PoEntry> templateEntries(const reader::StringLibrary& english) {
     PoEntry entry;
     entry.extractedComments = commentsFor(english, number, text);
     if (!placeholdersOf(text).empty()) entry.flags.push_back("c-format");
+    // The limit in the form Weblate reads as the entry's maximum length.
+    entry.flags.push_back("max-length:" + std::to_string(longestFor(number)));
     entry.context = std::to_string(number);
     // The number again as the entry's location: tools that key entries on
     // their reference (Translate Toolkit's CSV and XLIFF converters) keep

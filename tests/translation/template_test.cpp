@@ -8,6 +8,7 @@
 
 #include "protected_texts.h"
 #include "template_export.h"
+#include "translation_checks.h"
 #include "translation_fixture.h"
 
 namespace {
@@ -116,6 +117,77 @@ TEST(Template, CommentsSayWhatEachTextIsAndWhatItMustKeep) {
   for (uint16_t plain : {uint16_t{4096}, uint16_t{8192}})
     for (const auto& comment : entries.at(plain).extractedComments)
       EXPECT_FALSE(comment.starts_with("must be translated")) << plain;
+}
+
+// What fills a placeholder where the table says so, fragments, words that
+// stay English and the LF CR breaks: one row per rule, each a comment the
+// entry must carry.
+TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
+  const auto entries = templateByNumber();
+  const std::pair<uint16_t, std::string> cases[] = {
+      {4528,
+       "placeholder 1: %s takes a text: the opening of the sentence up to and including the first "
+       "letter of \"Distance\", which this text continues"},
+      {4528,
+       "a word fragment: placeholder 1 ends with the first letter of \"Distance\" and this text "
+       "continues that word; a translation must continue a word that begins with the same letter"},
+      {4560,
+       "placeholder 1: %s takes a text: the opening of the sentence up to and including the "
+       "first letter of \"Torsion\", which this text continues"},
+      {4432,
+       "placeholder 1: %s takes a text: the opening of the sentence, which this text continues"},
+      {4432, "placeholder 4: %Fs takes a text: the name of an atom"},
+      {4432, "placeholder 5: %d takes an integer, decimal: the number of that atom"},
+      {4112,
+       "a fragment: the application writes it right after another status text, so it is no "
+       "sentence of its own"},
+      {12336, "placeholder 1: %s takes a text: the name of the value"},
+      {12321, "placeholder 3: %g takes a floating-point number, shortest form: the upper bound"},
+      {17184,
+       "placeholder 1: %s takes a text: a description of the Windows Sockets error, such as a text "
+       "of the socket error table (20004-21004)"},
+      {14512,
+       "placeholder 2: %s takes a text: the name of the script command, which stays English"},
+      {13280,
+       "placeholder 1: %s takes a text: the name of the script command or variable the message is "
+       "about, which stays English"},
+      {18179,
+       "the line break is a line feed followed by a carriage return: keep both, in this order"},
+      {13107, "keep \"endres\" as it is: a record keyword of the file format"},
+      {26627, "keep \"True\", \"False\" as written: values of the script language"},
+      {26883, "keep \"info-variable-target\" as it is: the name of a script variable"},
+      {4912, "placeholder 1: %.1f takes a floating-point number, fixed decimals, 1 decimal"},
+  };
+  for (const auto& [number, comment] : cases)
+    EXPECT_TRUE(hasComment(entries.at(number), comment)) << number << ": " << comment;
+  // Where the table says nothing, a placeholder gets no guess.
+  EXPECT_TRUE(hasComment(entries.at(4528), "placeholder 7: %s takes a text"));
+  EXPECT_TRUE(hasComment(entries.at(4512), "placeholder 2: %Fs takes a text"));
+  // Each of the four LF CR texts says so, and no other text.
+  size_t lineFeedCarriageReturn = 0;
+  for (const auto& [number, entry] : entries)
+    lineFeedCarriageReturn +=
+        hasComment(entry,
+                   "the line break is a line feed followed by a carriage return: keep both, in "
+                   "this order");
+  EXPECT_EQ(4u, lineFeedCarriageReturn);
+}
+
+// Every entry carries its limit as the flag Weblate reads ("max-length:N"),
+// the limit po-import holds the translation to.
+TEST(Template, EveryEntryCarriesItsLimitAsAFlag) {
+  const translation::EnglishHabits habits(english());
+  for (const auto& [number, entry] : templateByNumber()) {
+    const auto flag =
+        std::find_if(entry.flags.begin(), entry.flags.end(),
+                     [](const std::string& f) { return f.starts_with("max-length:"); });
+    ASSERT_NE(entry.flags.end(), flag) << number;
+    const size_t limit = std::stoul(flag->substr(11));
+    const std::u16string fits(limit, u'x'), over(limit + 1, u'x');
+    EXPECT_TRUE(translation::checkTranslation(number, u"xx", fits, habits, 1252).empty()) << number;
+    EXPECT_FALSE(translation::checkTranslation(number, u"xx", over, habits, 1252).empty())
+        << number;
+  }
 }
 
 }  // namespace
