@@ -22,6 +22,11 @@ TEST(Pseudo, AccentsLettersAndKeepsPlaceholdersMarksAndEdges) {
       u"[\u00C5dd H && &M\u00F6d\u00E9l B\u00FC\u00EEld\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7]",
       pseudoLocalise(u"Add H && &Model Build", 156));
   EXPECT_EQ(u"\t[T=%g K.\u00B7\u00B7\u00B7]\n", pseudoLocalise(u"\tT=%g K.\n", 156));
+  // The letter a mnemonic mark underlines stays as it is, so a tester still
+  // reaches the item with the key the English has; the other letters change.
+  EXPECT_EQ(u"[&Op\u00E9\u00F1 F\u00EEl\u00E9\u00B7\u00B7\u00B7\u00B7]",
+            pseudoLocalise(u"&Open File", 156));
+  EXPECT_EQ(u"[\u00D6p&e\u00F1\u00B7\u00B7]", pseudoLocalise(u"Op&en", 156));
 }
 
 TEST(Pseudo, LengthensOnlyAsFarAsTheLimitAllows) {

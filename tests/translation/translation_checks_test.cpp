@@ -67,6 +67,11 @@ const Case kCases[] = {
     {"trailing blank added", 8192, u"Warning", u"Warnung ", 1252, "edges",
      "the translation with \" \""},
     {"LF CR kept", 18194, u"No hook\n\r set", u"Kein Hook\n\r gesetzt", 1252, nullptr, ""},
+    {"trailing CR lost", 18194, u"No hook\n\r", u"Kein Hook\n", 1252, "edges",
+     "ends with \"\\n\\r\""},
+    {"leading CR lost", 18194, u"\rNo hook", u"Kein Hook", 1252, "edges", "begins with \"\\r\""},
+    {"trailing CR added", 12288, u"Bad file.", u"Datei falsch.\r", 1252, "edges",
+     "the translation with \"\\r\""},
     // Code pages.
     {"Polish letter in a Western library", 8192, u"Warning", u"Ostrze\u017Cenie", 1252, "code-page",
      "U+017C"},
@@ -101,6 +106,8 @@ const Case kCases[] = {
      ""},
     {"help text with a tab", 20627, u"Get some help.", u"Hilfe\tanzeigen.", 1252, "line-breaks",
      "tab"},
+    {"error with a carriage return", 12288, u"Bad file.", u"Datei\rfalsch.", 1252, "line-breaks",
+     "a carriage return"},
     {"socket error with a line feed", 20004, u"Interrupted call", u"Aufruf\nunterbrochen", 1252,
      "line-breaks", "has one"},
     {"error with a line feed", 18464, u"Tcl/Tk ended.\nNext script may fail.",
@@ -117,6 +124,10 @@ const Case kCases[] = {
      "4 fields"},
     {"filter bar lost at the end", 10032, u"A (*.a)|*.a|", u"A (*.a)|*.a", 1252, "file-filter",
      "text after"},
+    {"text after the last bar", 10032, u"A (*.a)|*.a|", u"A (*.a)|*.a|x", 1252, "file-filter",
+     "has 2 fields, each ended by \"|\"; the translation has 2 and text after the last"},
+    {"pattern moved into a description", 10032, u"A (*.a)|*.a|B (*.b)|*.b|",
+     u"B (*.b)|*.b|A (*.a)|*.a|", 1252, "file-filter", "pattern \"*.a\" became \"*.b\""},
 };
 
 TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
