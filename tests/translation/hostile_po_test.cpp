@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,8 @@ TEST_F(HostilePo, EveryRunEndsWithAStatusAndAMessageAndRefusalsWriteNothing) {
     std::filesystem::remove(po);
   }
   EXPECT_FALSE(std::filesystem::exists(path("out.rc.tmp")));
+  std::cout << files.size() << " hostile PO files: " << byStatus[0] << " built, " << byStatus[1]
+            << " refused, " << byStatus[2] << " not fit to build from\n";
   // The mix reaches every outcome: files that build, refusals and bad files.
   EXPECT_GT(byStatus[0], 0u);
   EXPECT_GT(byStatus[1], 0u);
