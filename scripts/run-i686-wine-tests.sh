@@ -23,17 +23,6 @@
 #                   http://deb.debian.org/debian)
 # Exit status: ctest's, or 1 when the root cannot be prepared.
 set -eu
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$(cd "${1:-$source_dir/build}" && pwd)
-root=${I686_WINE_ROOT:-$build_dir/i686-wine-root}
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
-# The preloaders are what make Wine usable under qemu-user: without them every
-# 32-bit process spends minutes reserving its address space 64 KiB at a time.
-packages="wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386 qemu-user-static xvfb xdotool python3"
-# What the root holds so far, written once each step has succeeded.
-bootstrapped=$root/var/lib/i686-wine/bootstrapped
-marker=$root/var/lib/i686-wine/packages
-
 die() {
   echo "run-i686-wine-tests: $*" >&2
   exit 1
@@ -41,6 +30,19 @@ die() {
 say() {
   echo "run-i686-wine-tests: $*"
 }
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$(cd "${1:-$source_dir/build}" 2>/dev/null && pwd) || die "no build folder ${1:-$source_dir/build}"
+root=${I686_WINE_ROOT:-$build_dir/i686-wine-root}
+[ "$root" = / ] || root=${root%/}
+mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+# The preloaders are what make Wine usable under qemu-user: without them every
+# 32-bit process spends minutes reserving its address space 64 KiB at a time.
+packages="wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386 qemu-user-static xvfb xdotool python3"
+# What the script has made of the root: "bootstrapping" while debootstrap
+# runs, then "bootstrapped"; "packages" lists what was installed.
+state=$root/var/lib/i686-wine
+marker=$state/packages
+
 [ "$(id -u)" -eq 0 ] || die "needs root (chroot, mount, binfmt_misc)"
 for file in windows-i686/setup/usernest.exe windows-i686/strings/corvmsg.dll \
     windows-i686/tests/wine/programs/corvmsg_dump.exe; do
@@ -61,6 +63,12 @@ unmount_root() {
     umount "$(printf '%b' "$point")" || umount -l "$(printf '%b' "$point")"
   done
 }
+# In the current system only what the script mounted itself: binfmt_misc.
+binfmt_mounted_here=
+clean_up() {
+  unmount_root
+  [ -z "$binfmt_mounted_here" ] || umount "$binfmt_mounted_here"
+}
 in_root() {
   chroot "$root" env DEBIAN_FRONTEND=noninteractive "$@"
 }
@@ -69,20 +77,24 @@ in_root() {
 # could delete or reuse the root.
 unmount_root
 [ -z "$(mounts_below_root)" ] || die "cannot unmount everything below $root"
-trap unmount_root EXIT
+trap clean_up EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
 started=$(date +%s)
-if [ "$root" != / ] && [ ! -f "$bootstrapped" ]; then
+if [ "$root" != / ] && [ ! -f "$state/bootstrapped" ]; then
   command -v debootstrap >/dev/null || die "debootstrap is needed (scripts/install-deps.sh installs it)"
+  if [ -f "$state/bootstrapping" ]; then
+    rm -rf --one-file-system "$root" # what an interrupted run left; its mounts are gone
+  elif [ -n "$(ls -A "$root" 2>/dev/null)" ]; then
+    die "$root exists and was not made by this script: remove it or set I686_WINE_ROOT to another folder"
+  fi
   say "making a Debian 12 system in $root"
-  # What an interrupted debootstrap left (its mounts are gone by now).
-  rm -rf --one-file-system "$root"
+  mkdir -p "$state"
+  touch "$state/bootstrapping"
   debootstrap --variant=minbase bookworm "$root" "$mirror" >"$build_dir/i686-wine-debootstrap.log" 2>&1 ||
     { tail -20 "$build_dir/i686-wine-debootstrap.log"; die "debootstrap failed"; }
-  mkdir -p "$(dirname "$bootstrapped")"
-  touch "$bootstrapped"
+  mv "$state/bootstrapping" "$state/bootstrapped"
 fi
 if [ "$root" != / ]; then
   mount -t proc proc "$root/proc"
@@ -96,13 +108,16 @@ if [ "$(cat "$marker" 2>/dev/null)" != "$packages" ]; then
     in_root apt-get install -y -q --no-install-recommends $packages &&
     in_root apt-get clean; } >"$build_dir/i686-wine-packages.log" 2>&1 ||
     { tail -20 "$build_dir/i686-wine-packages.log"; die "installing the packages failed"; }
-  mkdir -p "$(dirname "$marker")"
+  mkdir -p "$state"
   echo "$packages" >"$marker"
 fi
 say "Wine system ready in $(($(date +%s) - started)) s"
 
 binfmt=$root/proc/sys/fs/binfmt_misc
-[ -f "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
+if [ ! -f "$binfmt/register" ]; then
+  mount -t binfmt_misc binfmt_misc "$binfmt"
+  [ "$root" != / ] || binfmt_mounted_here=$binfmt
+fi
 if [ -f "$binfmt/qemu-i386" ]; then
   interpreter=$(sed -n 's/^interpreter //p' "$binfmt/qemu-i386")
   grep -q '^flags:.*F' "$binfmt/qemu-i386" || [ -x "$root$interpreter" ] ||
@@ -136,6 +151,6 @@ fi
 
 started=$(date +%s)
 status=0
-I686_WINE_ROOT=$root ctest --test-dir "$build_dir" -L qemu-i686 --output-on-failure -V || status=$?
+I686_WINE_ROOT=$root ctest --test-dir "$build_dir" -L qemu-i686 --output-on-failure -V -j2 || status=$?
 say "suites ran in $(($(date +%s) - started)) s"
 exit $status
