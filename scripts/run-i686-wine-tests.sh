@@ -18,7 +18,9 @@
 #                   reused. The script mounts /proc, a /tmp and the source and
 #                   build folders into it for the run and unmounts them at its
 #                   end. I686_WINE_ROOT=/ installs the packages into the current
-#                   system instead: for a throwaway system such as a CI chroot.
+#                   system instead: for a throwaway system such as a CI chroot,
+#                   after its other Wine suites (with wine32 installed, every
+#                   new prefix there also sets up Wine's 32-bit side).
 #   DEBIAN_MIRROR   the Debian archive to install from (default
 #                   http://deb.debian.org/debian)
 # Exit status: ctest's, or 1 when the root cannot be prepared.
