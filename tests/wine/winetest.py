@@ -63,6 +63,21 @@ def _wine64():
     raise WineError("wine64 not found (install the Debian package wine64, or set WINE64)")
 
 
+# COFF machine numbers of the programs a suite may be told to run only
+# (WINE_PROGRAM_MACHINE), so that a suite of 32-bit programs cannot pass on
+# 64-bit ones.
+PE_MACHINES = {"i386": 0x014C, "x86_64": 0x8664}
+
+
+def pe_machine(path):
+    """The COFF machine number of a PE file."""
+    data = Path(path).read_bytes()
+    offset = int.from_bytes(data[0x3C:0x40], "little") if data[:2] == b"MZ" else -1
+    if offset < 0 or data[offset:offset + 4] != b"PE\0\0":
+        raise WineError(f"{path} is not a PE file")
+    return int.from_bytes(data[offset + 4:offset + 6], "little")
+
+
 def windows_path(path):
     """The Windows name of a Unix path, through Wine's Z: drive."""
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
@@ -131,6 +146,16 @@ class WinePrefix:
         else:
             self.env.pop("DISPLAY", None)
         self.scratch = self.path / "scratch"
+        self.machine = os.environ.get("WINE_PROGRAM_MACHINE")
+        if self.machine and self.machine not in PE_MACHINES:
+            raise WineError(f"WINE_PROGRAM_MACHINE={self.machine}: expected one of {', '.join(PE_MACHINES)}")
+
+    def _program(self, program):
+        """The program's path, after checking its machine when the suite names one."""
+        if self.machine and Path(program).is_file() and pe_machine(program) != PE_MACHINES[self.machine]:
+            raise WineError(f"{program} is not an {self.machine} program "
+                            f"(machine 0x{pe_machine(program):04X}; the suite runs {self.machine} programs only)")
+        return str(program)
 
     def start(self):
         """Creates the prefix and keeps its wineserver up for the suite."""
@@ -179,7 +204,7 @@ class WinePrefix:
 
     def run(self, program, *args, env=None):
         """Runs a Windows program to its end; returns the completed process."""
-        return self._run([self.wine64, str(program), *map(str, args)], f"running {Path(program).name}",
+        return self._run([self.wine64, self._program(program), *map(str, args)], f"running {Path(program).name}",
                          extra_env=env)
 
     def start_program(self, program, *args, env=None):
@@ -190,7 +215,7 @@ class WinePrefix:
         full_env.update(env or {})
         output = tempfile.NamedTemporaryFile(dir=self.scratch, prefix="output-", delete=False)
         with output:
-            process = subprocess.Popen([self.wine64, str(program), *map(str, args)], env=full_env,
+            process = subprocess.Popen([self.wine64, self._program(program), *map(str, args)], env=full_env,
                                        stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT)
         process.output = Path(output.name)
         return process
@@ -202,14 +227,16 @@ class WinePrefix:
             raise WineError(f"reg {' '.join(args)} failed {_outcome(done)}")
         return done
 
-    def import_reg(self, reg_file):
-        self.reg("import", windows_path(reg_file))
+    def import_reg(self, reg_file, view=64):
+        """Imports a .reg file; view=32 writes HKLM\\SOFTWARE keys where a
+        32-bit program reads them (below WOW6432Node), as a 32-bit installer does."""
+        self.reg("import", windows_path(reg_file), *(["/reg:32"] if view == 32 else []))
 
-    def import_text(self, text):
+    def import_text(self, text, view=64):
         """Imports registry contents given as the text of a .reg file."""
         path = self.scratch / "import.reg"
         path.write_bytes(b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"))
-        self.import_reg(path)
+        self.import_reg(path, view)
 
     def key_exists(self, key):
         """Whether the key exists; a reg query that fails for another reason
