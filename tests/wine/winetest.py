@@ -158,20 +158,40 @@ class WinePrefix:
         return str(program)
 
     def start(self):
-        """Creates the prefix and keeps its wineserver up for the suite."""
-        self._run([self.wine64, "wineboot", "--init"], "creating the prefix")
+        """Creates the prefix and keeps its wineserver up for the suite. A
+        server left running for a removed folder that had this folder's inode
+        number would answer for the new prefix: it is ended first."""
+        if not self._end_server():
+            raise WineError(f"a wineserver answering for {self.path} did not end")
+        done = self._run([self.wine64, "wineboot", "--init"], "creating the prefix")
+        if done.returncode != 0 or not (self.path / "drive_c/windows/system32/kernel32.dll").exists():
+            raise WineError(f"creating the prefix {self.path} failed {_outcome(done)}")
         self._run(["wineserver", "-w"], "waiting for the prefix")
         self._run(["wineserver", "-p"], "keeping the wineserver up")
         self.scratch.mkdir(exist_ok=True)
 
-    def stop(self):
-        """Ends every Wine process of the prefix and removes the prefix."""
+    def _end_server(self):
+        """Ends the wineserver that answers for the prefix's folder, if any,
+        and waits for it; whether it ended in time."""
         try:
             subprocess.run(["wineserver", "-k"], env=self.env, timeout=STOP_TIME / 2, check=False,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             subprocess.run(["wineserver", "-w"], env=self.env, timeout=STOP_TIME / 2, check=False)
-        finally:
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def stop(self):
+        """Ends every Wine process of the prefix and removes the prefix.
+        Wine finds a prefix's wineserver by the folder's device and inode
+        number, which a new folder can get once this one is removed: removed
+        while its server still runs, the next suite's new prefix would be
+        served by this one's server, and find nothing in its own folder. So a
+        prefix whose server did not end stays on disk, and says so."""
+        if self._end_server():
             shutil.rmtree(self.path, ignore_errors=True)
+        else:
+            print(f"the wineserver of {self.path} did not end; the prefix is left in place", file=sys.stderr)
 
     def _run(self, command, what, extra_env=None):
         """Runs a command to its end. When Wine says it could not start the
