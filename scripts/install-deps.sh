@@ -21,6 +21,6 @@ apt-get install -y -q --no-install-recommends \
   libgtest-dev libbenchmark-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
   wine wine64 fonts-wine xvfb xfonts-base xdotool x11-apps imagemagick python3 \
-  git osslsigncode openssl gettext \
+  git osslsigncode openssl gettext debootstrap \
   translate-toolkit llvm lld
 echo "install-deps: took $(($(date +%s) - started)) s"

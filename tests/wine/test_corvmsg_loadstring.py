@@ -1,10 +1,13 @@
-"""corvmsg.dll as Windows reads it: a 64-bit program under Wine loads the
-real i686 library as a data file, fetches every string number with
-LoadStringW and LoadStringA at several buffer sizes and reads the version
-block. What it gets must be what our reader gives for the same library."""
+"""corvmsg.dll as Windows reads it: a program under Wine (64-bit under
+wine64; 32-bit, as the library's users are, under the emulated 32-bit Wine of
+label qemu-i686) loads the real i686 library as a data file, fetches every
+string number with LoadStringW and LoadStringA at several buffer sizes and
+reads the version block. What it gets must be what our reader gives for the
+same library."""
 
 import re
 import subprocess
+import time
 import unittest
 
 from winetest import Suite, main, required_env, windows_path
@@ -44,10 +47,12 @@ class CorvmsgThroughWindowsLoadString(unittest.TestCase):
         reader_dump = Suite.artefacts / "corvmsg-reader.txt"
         for path in (windows_dump, reader_dump):
             path.unlink(missing_ok=True)
+        started = time.monotonic()
         done = Suite.prefix.run(f"{required_env('WINE_PROGRAMS_DIR')}/corvmsg_dump.exe",
                                 windows_path(library), windows_path(windows_dump))
         if done.returncode != 0:
             raise AssertionError(f"corvmsg_dump.exe failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
+        print(f"corvmsg_dump.exe fetched every number in {time.monotonic() - started:.1f} s", flush=True)
         subprocess.run([required_env("READER_STRING_DUMP"), library, reader_dump], check=True, timeout=60)
         cls.windows = read_dump(windows_dump)
         cls.reader = read_dump(reader_dump)

@@ -7,36 +7,11 @@ import shutil
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from usernest_fixture import MACHINE, UsernestCase
-from winetest import Suite, finish, main, required_env, windows_path
-
-BOX = "^Usernest$"
+from usernest_fixture import UsernestCase
+from winetest import Suite, main, required_env, windows_path
 
 
 class UsernestAnsweredByKeys(UsernestCase):
-
-    def answer(self, keys, screenshot=None):
-        """Runs usernest and answers its boxes in turn with the given keys;
-        returns the exit status. The machine-wide branch must not change."""
-        before = self.wine.export_bytes(MACHINE)
-        process, box = self.watch(
-            lambda: Suite.window.start_and_wait_for(self.wine, required_env("USERNEST_EXE"), BOX))
-        try:
-            answered = []
-            for key in keys:
-                if answered:
-                    box = self.watch(lambda: Suite.window.wait_for(BOX, process, not_ids=answered))
-                if screenshot and not answered:
-                    Suite.window.screenshot(screenshot)
-                Suite.window.press(box, key)
-                answered.append(box)
-            status = self.watch(lambda: finish(process))
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        self.assertEqual(before, self.wine.export_bytes(MACHINE), "the machine-wide branch changed")
-        return status
 
     def test_yes_then_ok_copies_the_machine_wide_branch(self):
         self.install_sample()

@@ -8,15 +8,12 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, NOT_INSTALLED, PRODUCT, QUESTION, USER, USER_PRODUCT,
-                              UsernestCase, missing_setting, parse_dialog_log)
+from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, NOT_INSTALLED, PRODUCT, QUESTION,
+                              SECTIONS_BEFORE_AMBER2, USER, USER_PRODUCT, UsernestCase, missing_setting,
+                              parse_dialog_log)
 from winetest import RegTree, describe_differences, main, required_env, sz, windows_path
 
 EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED, EXIT_SETTING_MISSING = 0, 1, 2, 3
-
-# Sections of the catalogue's first seven blocks, copied whole before the
-# copy reaches "amber\amber2".
-SECTIONS_BEFORE_AMBER2 = ["PREFERENCES", "COMPUTE", "NETWORK", "FILTER", "MM+", r"MM+\MMPLUS", "AMBER"]
 
 
 def reg_string(text):
@@ -91,15 +88,8 @@ class RecordedUsernest(UsernestCase):
                                       f'[{key}]\n"{name}"={data if data is not None else "-"}\n')
                 status, boxes = self.run_usernest("yes")
                 self.assertEqual((EXIT_SETTING_MISSING, [QUESTION, missing_setting(section, shown)]), (status, boxes))
-
-                machine = self.machine_branch()
-                expected = self.folder_values_only()
-                for copied_section in copied:
-                    expected[PRODUCT + "\\" + copied_section] = machine[PRODUCT + "\\" + copied_section]
-                # The broken value is the first of its block: the block's key
-                # exists and holds nothing.
-                expected[PRODUCT + "\\" + section.upper()] = {}
-                self.assertBranch(expected, self.user_branch())
+                # The broken value is the first of its block.
+                self.assertBranch(self.copy_stopped_at(section, copied), self.user_branch())
 
     def test_values_reach_the_user_as_the_registry_hands_them_over(self):
         self.install_sample()

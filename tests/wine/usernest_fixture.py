@@ -5,14 +5,22 @@ reads back the per-user branch."""
 import re
 import unittest
 
-from winetest import Suite, WineTimeout, describe_differences, required_env, sz
+from winetest import Suite, WineTimeout, describe_differences, finish, required_env, sz
 
 MACHINE = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorrel"
 MACHINE_PRODUCT = MACHINE + r"\Corvane Lite\3.0"
+# The machine-wide branch as a 64-bit program sees the keys that a 32-bit
+# program reads as MACHINE on 64-bit Windows.
+MACHINE_32 = r"HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node\Quorrel"
 USER = r"HKEY_CURRENT_USER\SOFTWARE\Quorrel"
 USER_PRODUCT = USER + r"\Corvane Lite\3.0"
 # Keys of the per-user branch as RegTree.below(USER) names them.
 PRODUCT = r"CORVANE LITE\3.0"
+# Sections of the catalogue's first seven blocks, copied whole before the
+# copy reaches "amber\amber2".
+SECTIONS_BEFORE_AMBER2 = ["PREFERENCES", "COMPUTE", "NETWORK", "FILTER", "MM+", r"MM+\MMPLUS", "AMBER"]
+# The title of usernest's message boxes, as xdotool searches for it.
+BOX = "^Usernest$"
 
 MB_OK = 0x0
 MB_YESNO_DEFAULT_YES = 0x4  # MB_YESNO | MB_DEFBUTTON1, no icon, application-modal
@@ -33,6 +41,9 @@ class UsernestCase(unittest.TestCase):
     """Each test starts from a registry without the product's keys."""
 
     maxDiff = None
+    # The registry view the program under test reads HKLM\SOFTWARE through:
+    # 64 for the x86_64 build, 32 for the i686 build on 64-bit Windows.
+    view = 64
     # Set when a run of usernest did not end in time: the rest of the suite
     # then fails at once instead of waiting for every run to time out too.
     hung = None
@@ -49,6 +60,8 @@ class UsernestCase(unittest.TestCase):
         if UsernestCase.hung:
             self.fail(f"not run: an earlier run of usernest did not end ({UsernestCase.hung})")
         self.wine.delete_key(MACHINE)
+        if self.view == 32:
+            self.wine.delete_key(MACHINE_32)
         self.wine.delete_key(USER)
 
     def watch(self, run):
@@ -59,11 +72,16 @@ class UsernestCase(unittest.TestCase):
             UsernestCase.hung = str(error)
             raise
 
+    @property
+    def machine(self):
+        """The machine-wide branch the program reads, as a 64-bit program names it."""
+        return MACHINE_32 if self.view == 32 else MACHINE
+
     def install_sample(self):
-        self.wine.import_reg(self.sample)
+        self.wine.import_reg(self.sample, self.view)
 
     def machine_branch(self):
-        return self.wine.export(MACHINE).below(MACHINE)
+        return self.wine.export(self.machine).below(self.machine)
 
     def user_branch(self):
         return self.wine.export(USER).below(USER)
@@ -82,9 +100,44 @@ class UsernestCase(unittest.TestCase):
         expected[PRODUCT + r"\ABINITIO"]["INTEGRALPATH"] = sz(self.temp_path)
         return expected
 
+    def copy_stopped_at(self, section, copied):
+        """The per-user branch after a copy that stopped at the first value of
+        section: the folder values, the sections copied whole before it, and
+        the section's own key, created and empty."""
+        machine = self.machine_branch()
+        expected = self.folder_values_only()
+        for copied_section in copied:
+            expected[PRODUCT + "\\" + copied_section] = machine[PRODUCT + "\\" + copied_section]
+        expected[PRODUCT + "\\" + section.upper()] = {}
+        return expected
+
     def assertBranch(self, expected, actual):
         if expected != actual:
             self.fail("per-user branch differs:\n" + describe_differences(expected, actual))
+
+    def answer(self, keys, screenshot=None):
+        """Runs the real usernest on the suite's display and answers its boxes
+        in turn with the given keys, as a user would; returns the exit status.
+        The machine-wide branch must not change."""
+        before = self.wine.export_bytes(self.machine)
+        process, box = self.watch(
+            lambda: Suite.window.start_and_wait_for(self.wine, required_env("USERNEST_EXE"), BOX))
+        try:
+            answered = []
+            for key in keys:
+                if answered:
+                    box = self.watch(lambda: Suite.window.wait_for(BOX, process, not_ids=answered))
+                if screenshot and not answered:
+                    Suite.window.screenshot(screenshot)
+                Suite.window.press(box, key)
+                answered.append(box)
+            status = self.watch(lambda: finish(process))
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        self.assertEqual(before, self.wine.export_bytes(self.machine), "the machine-wide branch changed")
+        return status
 
 
 def parse_dialog_log(data):

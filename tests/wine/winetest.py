@@ -63,6 +63,21 @@ def _wine64():
     raise WineError("wine64 not found (install the Debian package wine64, or set WINE64)")
 
 
+# COFF machine numbers of the programs a suite may be told to run only
+# (WINE_PROGRAM_MACHINE), so that a suite of 32-bit programs cannot pass on
+# 64-bit ones.
+PE_MACHINES = {"i386": 0x014C, "x86_64": 0x8664}
+
+
+def pe_machine(path):
+    """The COFF machine number of a PE file."""
+    data = Path(path).read_bytes()
+    offset = int.from_bytes(data[0x3C:0x40], "little") if data[:2] == b"MZ" else -1
+    if offset < 0 or data[offset:offset + 4] != b"PE\0\0":
+        raise WineError(f"{path} is not a PE file")
+    return int.from_bytes(data[offset + 4:offset + 6], "little")
+
+
 def windows_path(path):
     """The Windows name of a Unix path, through Wine's Z: drive."""
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
@@ -131,22 +146,52 @@ class WinePrefix:
         else:
             self.env.pop("DISPLAY", None)
         self.scratch = self.path / "scratch"
+        self.machine = os.environ.get("WINE_PROGRAM_MACHINE")
+        if self.machine and self.machine not in PE_MACHINES:
+            raise WineError(f"WINE_PROGRAM_MACHINE={self.machine}: expected one of {', '.join(PE_MACHINES)}")
+
+    def _program(self, program):
+        """The program's path, after checking its machine when the suite names one."""
+        if self.machine and Path(program).is_file() and pe_machine(program) != PE_MACHINES[self.machine]:
+            raise WineError(f"{program} is not an {self.machine} program "
+                            f"(machine 0x{pe_machine(program):04X}; the suite runs {self.machine} programs only)")
+        return str(program)
 
     def start(self):
-        """Creates the prefix and keeps its wineserver up for the suite."""
-        self._run([self.wine64, "wineboot", "--init"], "creating the prefix")
+        """Creates the prefix and keeps its wineserver up for the suite. A
+        server left running for a removed folder that had this folder's inode
+        number would answer for the new prefix: it is ended first."""
+        if not self._end_server():
+            raise WineError(f"a wineserver answering for {self.path} did not end")
+        done = self._run([self.wine64, "wineboot", "--init"], "creating the prefix")
+        if done.returncode != 0 or not (self.path / "drive_c/windows/system32/kernel32.dll").exists():
+            raise WineError(f"creating the prefix {self.path} failed {_outcome(done)}")
         self._run(["wineserver", "-w"], "waiting for the prefix")
         self._run(["wineserver", "-p"], "keeping the wineserver up")
         self.scratch.mkdir(exist_ok=True)
 
-    def stop(self):
-        """Ends every Wine process of the prefix and removes the prefix."""
+    def _end_server(self):
+        """Ends the wineserver that answers for the prefix's folder, if any,
+        and waits for it; whether it ended in time."""
         try:
             subprocess.run(["wineserver", "-k"], env=self.env, timeout=STOP_TIME / 2, check=False,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             subprocess.run(["wineserver", "-w"], env=self.env, timeout=STOP_TIME / 2, check=False)
-        finally:
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def stop(self):
+        """Ends every Wine process of the prefix and removes the prefix.
+        Wine finds a prefix's wineserver by the folder's device and inode
+        number, which a new folder can get once this one is removed: removed
+        while its server still runs, the next suite's new prefix would be
+        served by this one's server, and find nothing in its own folder. So a
+        prefix whose server did not end stays on disk, and says so."""
+        if self._end_server():
             shutil.rmtree(self.path, ignore_errors=True)
+        else:
+            print(f"the wineserver of {self.path} did not end; the prefix is left in place", file=sys.stderr)
 
     def _run(self, command, what, extra_env=None):
         """Runs a command to its end. When Wine says it could not start the
@@ -179,7 +224,7 @@ class WinePrefix:
 
     def run(self, program, *args, env=None):
         """Runs a Windows program to its end; returns the completed process."""
-        return self._run([self.wine64, str(program), *map(str, args)], f"running {Path(program).name}",
+        return self._run([self.wine64, self._program(program), *map(str, args)], f"running {Path(program).name}",
                          extra_env=env)
 
     def start_program(self, program, *args, env=None):
@@ -190,7 +235,7 @@ class WinePrefix:
         full_env.update(env or {})
         output = tempfile.NamedTemporaryFile(dir=self.scratch, prefix="output-", delete=False)
         with output:
-            process = subprocess.Popen([self.wine64, str(program), *map(str, args)], env=full_env,
+            process = subprocess.Popen([self.wine64, self._program(program), *map(str, args)], env=full_env,
                                        stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT)
         process.output = Path(output.name)
         return process
@@ -202,14 +247,16 @@ class WinePrefix:
             raise WineError(f"reg {' '.join(args)} failed {_outcome(done)}")
         return done
 
-    def import_reg(self, reg_file):
-        self.reg("import", windows_path(reg_file))
+    def import_reg(self, reg_file, view=64):
+        """Imports a .reg file; view=32 writes HKLM\\SOFTWARE keys where a
+        32-bit program reads them (below WOW6432Node), as a 32-bit installer does."""
+        self.reg("import", windows_path(reg_file), *(["/reg:32"] if view == 32 else []))
 
-    def import_text(self, text):
+    def import_text(self, text, view=64):
         """Imports registry contents given as the text of a .reg file."""
         path = self.scratch / "import.reg"
         path.write_bytes(b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"))
-        self.import_reg(path)
+        self.import_reg(path, view)
 
     def key_exists(self, key):
         """Whether the key exists; a reg query that fails for another reason
