@@ -17,8 +17,8 @@ struct ListedTable {
 };
 
 const ListedTable listedTables[] = {
-    {"commands", corvmsg_rules::commandNameTable},
-    {"variables", corvmsg_rules::scriptVariableTable},
+    {"commands", corvmsg_rules::kCommandNames},
+    {"variables", corvmsg_rules::kScriptVariables},
 };
 
 }  // namespace

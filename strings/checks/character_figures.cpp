@@ -5,6 +5,7 @@
 
 #include "figures.h"
 #include "sentence_gaps.h"
+#include "table_layout.h"
 
 namespace corvmsg_rules {
 namespace {
@@ -32,18 +33,6 @@ Ampersands ampersands(std::u16string_view text) {
   }
   return a;
 }
-
-struct Letter {
-  char16_t c;
-  const char* name;
-  long occurrences, texts;
-};
-
-constexpr Letter kLetters[] = {
-    {0x00C5, "U+00C5", 8, 6},
-    {0x00B0, "U+00B0", 4, 4},
-    {0x00FC, "U+00FC", 7, 7},
-};
 
 using Texts = std::vector<NumberedText>;
 
@@ -99,7 +88,7 @@ void blankFigures(FigureList& figures, const Texts& texts) {
 }
 
 void letterFigures(FigureList& figures, const Texts& texts) {
-  for (const Letter& letter : kLetters) {
+  for (const LetterBeyondAscii& letter : kLettersBeyondAscii) {
     std::vector<uint32_t> occurrences;
     for (const NumberedText& t : texts)
       occurrences.insert(occurrences.end(),
@@ -120,10 +109,12 @@ void lengthFigures(FigureList& figures, const Texts& texts) {
   size_t shortest = texts.empty() ? 0 : SIZE_MAX, longest = 0;
   for (const NumberedText& t : texts)
     shortest = std::min(shortest, t.text.size()), longest = std::max(longest, t.text.size());
-  figures.value("shortest-text", "characters (UTF-16 code units) of the shortest text", 2,
-                static_cast<long>(shortest),
+  figures.value("shortest-text", "characters (UTF-16 code units) of the shortest text",
+                static_cast<long>(kShortestText), static_cast<long>(shortest),
                 numbersWhere(texts, [&](std::u16string_view t) { return t.size() == shortest; }));
-  figures.value("longest-text", "characters of the longest text", 156, static_cast<long>(longest),
+  // The longest text takes the whole of the limit.
+  figures.value("longest-text", "characters of the longest text", static_cast<long>(kLongestText),
+                static_cast<long>(longest),
                 numbersWhere(texts, [&](std::u16string_view t) { return t.size() == longest; }));
 }
 

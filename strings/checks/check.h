@@ -35,7 +35,7 @@ using Figures = std::vector<Figure>;
 // a group of figures that must hold exactly (figures).
 struct Check {
   const char* name;
-  const char* rule;
+  std::string rule;
   void (*run)(const StringLibrary&, Failures&) = nullptr;
   Figures (*figures)(const StringLibrary&) = nullptr;
 };
@@ -71,8 +71,10 @@ void checkBlockLayout(const StringLibrary&, Failures&);
 void checkBlocksHoldText(const StringLibrary&, Failures&);
 void checkNoNul(const StringLibrary&, Failures&);
 void checkRepertoire(const StringLibrary&, Failures&);
+std::string repertoireRule();
 void checkNoQuotes(const StringLibrary&, Failures&);
 void checkTextLength(const StringLibrary&, Failures&);
+std::string lengthRule();
 void checkNoCrLf(const StringLibrary&, Failures&);
 void checkNoTrailingBlank(const StringLibrary&, Failures&);
 void checkNoDoublePercent(const StringLibrary&, Failures&);

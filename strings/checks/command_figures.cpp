@@ -1,17 +1,14 @@
-// Figures of the command tables: help texts at 20480-20687, command names
-// 256 above them, and the menu labels at 2048-2060.
+// Figures of the command tables: the help texts, the command names paired
+// with them, and the menu labels.
 #include <algorithm>
 
 #include "figures.h"
-#include "name_lookup.h"
+#include "table_layout.h"
 
 namespace corvmsg_rules {
 namespace {
 
-// The help texts stand where the command-name table pairs its names.
-constexpr NameTable kNames = commandNameTable;
-constexpr uint16_t kFirstHelp = pairedNumber(kNames, kNames.first);
-constexpr uint16_t kLastHelp = pairedNumber(kNames, kNames.last);
+constexpr NameTable kNames = kCommandNames;
 constexpr int kNameDistance = -kNames.pairedDistance;
 
 struct Group {
@@ -64,7 +61,8 @@ using Texts = std::vector<NumberedText>;
 
 void helpFigures(FigureList& figures, const StringLibrary& library, const Texts& help) {
   const LengthRange helpLengths = lengthRange(help);
-  figures.value("shortest-help-text", "characters of the shortest help text (20480-20687)", 11,
+  figures.value("shortest-help-text",
+                "characters of the shortest help text (" + kNames.paired.span() + ")", 11,
                 helpLengths.shortest);
   figures.value("longest-help-text", "characters of the longest help text", 64,
                 helpLengths.longest);
@@ -84,15 +82,20 @@ void helpFigures(FigureList& figures, const StringLibrary& library, const Texts&
         f.texts, numbersWhere(help, [&](std::u16string_view t) {
           return f.whole ? equals(t, f.text) : startsWith(t, f.text);
         }));
-  figures.count("help-without-name", "help texts with no command name 256 numbers above", 0,
-                unpaired(library, help, kNameDistance));
+  figures.count(
+      "help-without-name",
+      "help texts with no command name " + std::to_string(kNameDistance) + " numbers above", 0,
+      unpaired(library, help, kNameDistance));
 }
 
 void nameFigures(FigureList& figures, const StringLibrary& library, const Texts& names) {
-  figures.count("name-without-help", "command names with no help text 256 numbers below", 0,
-                unpaired(library, names, -kNameDistance));
+  figures.count(
+      "name-without-help",
+      "command names with no help text " + std::to_string(kNameDistance) + " numbers below", 0,
+      unpaired(library, names, -kNameDistance));
   const LengthRange nameLengths = lengthRange(names);
-  figures.value("shortest-command-name", "characters of the shortest command name (20736-20943)", 9,
+  figures.value("shortest-command-name",
+                "characters of the shortest command name (" + kNames.names.span() + ")", 9,
                 nameLengths.shortest);
   figures.value("longest-command-name", "characters of the longest command name", 43,
                 nameLengths.longest);
@@ -111,9 +114,15 @@ void nameFigures(FigureList& figures, const StringLibrary& library, const Texts&
         group.names, numbersWhere(names, [&](std::u16string_view t) { return inGroup(t, group); }));
 }
 
-void menuLabelFigures(FigureList& figures, const Texts& labels) {
-  figures.count("menu-labels", "labels in the block 2048-2063", 13,
-                numbersWhere(labels, [](auto) { return true; }));
+// The labels are counted over the whole string block of the band, so that a
+// label stored beside the band is seen too.
+void menuLabelFigures(FigureList& figures, const StringLibrary& library) {
+  const uint16_t first = static_cast<uint16_t>(kMenuLabels.first & ~0xFu);
+  const uint16_t last = static_cast<uint16_t>(first + 15);
+  const Texts labels = textsBetween(library, first, last);
+  figures.count("menu-labels",
+                "labels in the block " + std::to_string(first) + "-" + std::to_string(last),
+                kMenuLabels.texts, numbersWhere(labels, [](auto) { return true; }));
   figures.count("menu-labels-with-ellipsis", "labels ending \"...\"", 3,
                 numbersWhere(labels, [](std::u16string_view t) { return endsWith(t, "..."); }));
   figures.count("menu-labels-with-mnemonic", "labels with an & mark", 3,
@@ -124,9 +133,9 @@ void menuLabelFigures(FigureList& figures, const Texts& labels) {
 
 Figures commandFigures(const StringLibrary& library) {
   FigureList figures;
-  helpFigures(figures, library, textsBetween(library, kFirstHelp, kLastHelp));
-  nameFigures(figures, library, textsBetween(library, kNames.first, kNames.last));
-  menuLabelFigures(figures, textsBetween(library, 2048, 2063));
+  helpFigures(figures, library, textsBetween(library, kNames.paired.first, kNames.paired.last));
+  nameFigures(figures, library, textsBetween(library, kNames.names.first, kNames.names.last));
+  menuLabelFigures(figures, library);
   return figures.take();
 }
 

@@ -12,7 +12,7 @@ namespace {
 // bisection over them finds the first name that is not below the query and
 // never stops on an empty number that follows a smaller name.
 std::string sortKey(const StringLibrary& library, const NameTable& table, uint32_t number) {
-  for (uint32_t n = number; n >= table.first; --n) {
+  for (uint32_t n = number; n >= table.names.first; --n) {
     if (!library.view(static_cast<uint16_t>(n)).empty())
       return library.utf8(static_cast<uint16_t>(n));
     if (n == 0) break;
@@ -22,8 +22,8 @@ std::string sortKey(const StringLibrary& library, const NameTable& table, uint32
 
 // The first number in [first, last + 1] whose key is not below `query`.
 uint32_t lowerBound(const StringLibrary& library, const NameTable& table, std::string_view query) {
-  uint32_t low = table.first;
-  uint32_t high = uint32_t{table.last} + 1;
+  uint32_t low = table.names.first;
+  uint32_t high = uint32_t{table.names.last} + 1;
   while (low < high) {
     const uint32_t middle = low + (high - low) / 2;
     if (sortKey(library, table, middle) < query)
@@ -48,7 +48,7 @@ std::optional<uint16_t> findName(const StringLibrary& library, const NameTable& 
                                  std::string_view name) {
   if (name.empty()) return std::nullopt;
   const uint32_t number = lowerBound(library, table, name);
-  if (number <= table.last && library.utf8(static_cast<uint16_t>(number)) == name)
+  if (number <= table.names.last && library.utf8(static_cast<uint16_t>(number)) == name)
     return static_cast<uint16_t>(number);
   return std::nullopt;
 }
@@ -56,7 +56,7 @@ std::optional<uint16_t> findName(const StringLibrary& library, const NameTable& 
 std::vector<uint16_t> findNamesWithPrefix(const StringLibrary& library, const NameTable& table,
                                           std::string_view prefix) {
   std::vector<uint16_t> numbers;
-  for (uint32_t n = lowerBound(library, table, prefix); n <= table.last; ++n) {
+  for (uint32_t n = lowerBound(library, table, prefix); n <= table.names.last; ++n) {
     if (library.view(static_cast<uint16_t>(n)).empty()) continue;
     const std::string name = library.utf8(static_cast<uint16_t>(n));
     if (!name.starts_with(prefix)) break;
@@ -67,7 +67,7 @@ std::vector<uint16_t> findNamesWithPrefix(const StringLibrary& library, const Na
 
 std::optional<uint16_t> findNameIgnoringCase(const StringLibrary& library, const NameTable& table,
                                              std::string_view name) {
-  for (uint32_t n = table.first; n <= table.last; ++n) {
+  for (uint32_t n = table.names.first; n <= table.names.last; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
     if (!library.view(number).empty() && equalIgnoringAsciiCase(library.utf8(number), name))
       return number;

@@ -12,24 +12,11 @@
 #include <vector>
 
 #include "string_library.h"
+#include "table_layout.h"
 
 namespace corvmsg_rules {
 
 using reader::StringLibrary;
-
-struct NameTable {
-  std::string_view kind;        // what a name names, for messages: "command"
-  std::string_view pairedKind;  // what the paired text is: "help text"
-  uint16_t first = 0;           // number of the first name
-  uint16_t last = 0;            // number of the last name
-  int pairedDistance = 0;       // paired text's number minus the name's number
-};
-
-// Command names 20736-20943, each 256 above its help text.
-inline constexpr NameTable commandNameTable{"command", "help text", 20736, 20943, -256};
-// Script variable names 24576-25179, each 2048 below its description.
-inline constexpr NameTable scriptVariableTable{"script variable", "description", 24576, 25179,
-                                               2048};
 
 // The number of the name that equals `name` byte for byte, found by
 // bisection; nullopt when the table does not hold it. Numbers without a text
@@ -47,10 +34,5 @@ std::vector<uint16_t> findNamesWithPrefix(const StringLibrary& library, const Na
 // walk over the whole table. Meant for a hint after findName failed.
 std::optional<uint16_t> findNameIgnoringCase(const StringLibrary& library, const NameTable& table,
                                              std::string_view name);
-
-// The number of the text paired with the name at `nameNumber`.
-constexpr uint16_t pairedNumber(const NameTable& table, uint16_t nameNumber) {
-  return static_cast<uint16_t>(nameNumber + table.pairedDistance);
-}
 
 }  // namespace corvmsg_rules

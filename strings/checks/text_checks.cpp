@@ -2,11 +2,10 @@
 #include <string_view>
 
 #include "check.h"
+#include "table_layout.h"
 
 namespace corvmsg_rules {
 namespace {
-
-constexpr size_t kShortest = 2, kLongest = 156;
 
 // Collects the numbers of the texts for which `broken` holds into one failure.
 template <typename Predicate>
@@ -24,11 +23,25 @@ void textsWhere(const StringLibrary& library, Failures& failures, const std::str
 }
 
 bool allowed(char16_t c) {
-  return (c >= 0x20 && c <= 0x7E) || c == u'\n' || c == u'\r' || c == u'\t' || c == 0x00C5 ||
-         c == 0x00B0 || c == 0x00FC;
+  if ((c >= 0x20 && c <= 0x7E) || c == u'\n' || c == u'\r' || c == u'\t') return true;
+  for (const LetterBeyondAscii& letter : kLettersBeyondAscii)
+    if (c == letter.c) return true;
+  return false;
 }
 
 }  // namespace
+
+std::string repertoireRule() {
+  std::string rule = "texts use printable ASCII, LF, CR, tab";
+  for (const LetterBeyondAscii& letter : kLettersBeyondAscii)
+    rule += std::string(", ") + letter.name;
+  return rule + " only";
+}
+
+std::string lengthRule() {
+  return "every text has " + std::to_string(kShortestText) + " to " + std::to_string(kLongestText) +
+         " characters";
+}
 
 void checkNoNul(const StringLibrary& library, Failures& failures) {
   textsWhere(library, failures, "texts containing NUL",
@@ -50,8 +63,11 @@ void checkNoQuotes(const StringLibrary& library, Failures& failures) {
 }
 
 void checkTextLength(const StringLibrary& library, Failures& failures) {
-  textsWhere(library, failures, "texts shorter than 2 or longer than 156 characters",
-             [](std::u16string_view t) { return t.size() < kShortest || t.size() > kLongest; });
+  textsWhere(
+      library, failures,
+      "texts shorter than " + std::to_string(kShortestText) + " or longer than " +
+          std::to_string(kLongestText) + " characters",
+      [](std::u16string_view t) { return t.size() < kShortestText || t.size() > kLongestText; });
 }
 
 void checkNoCrLf(const StringLibrary& library, Failures& failures) {

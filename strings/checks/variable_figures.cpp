@@ -1,15 +1,14 @@
-// Figures of the script variable catalogue: names at 24576-25179 and their
-// descriptions 2048 numbers above.
+// Figures of the script variable catalogue: the names and the descriptions
+// paired with them.
 #include <algorithm>
 
 #include "figures.h"
-#include "name_lookup.h"
+#include "table_layout.h"
 
 namespace corvmsg_rules {
 namespace {
 
-constexpr NameTable kNames = scriptVariableTable;
-constexpr uint16_t kFirstName = kNames.first, kLastName = kNames.last;
+constexpr NameTable kNames = kScriptVariables;
 constexpr int kDescriptionDistance = kNames.pairedDistance;
 
 struct Family {
@@ -119,7 +118,7 @@ using Texts = std::vector<NumberedText>;
 void nameFigures(FigureList& figures, const Texts& names) {
   const LengthRange nameLengths = lengthRange(names);
   figures.value("shortest-variable-name",
-                "characters of the shortest script variable name (24576-25179)", 3,
+                "characters of the shortest script variable name (" + kNames.names.span() + ")", 3,
                 nameLengths.shortest);
   figures.value("longest-variable-name", "characters of the longest script variable name", 38,
                 nameLengths.longest);
@@ -140,9 +139,12 @@ void nameFigures(FigureList& figures, const Texts& names) {
 
 void pairingFigures(FigureList& figures, const StringLibrary& library, const Texts& names,
                     const Texts& descriptions) {
-  figures.count("name-without-description", "names with no description 2048 numbers above", 0,
+  const std::string distance = std::to_string(kDescriptionDistance);
+  figures.count("name-without-description",
+                "names with no description " + distance + " numbers above", 0,
                 unpaired(library, names, kDescriptionDistance));
-  figures.count("description-without-name", "descriptions with no name 2048 numbers below", 0,
+  figures.count("description-without-name",
+                "descriptions with no name " + distance + " numbers below", 0,
                 unpaired(library, descriptions, -kDescriptionDistance));
 }
 
@@ -163,10 +165,12 @@ void familyFigures(FigureList& figures, const Texts& names) {
 
 void descriptionFigures(FigureList& figures, const Texts& descriptions) {
   const LengthRange descriptionLengths = lengthRange(descriptions);
-  figures.value("shortest-description", "characters of the shortest description (26624-27227)", 10,
+  figures.value("shortest-description",
+                "characters of the shortest description (" + kNames.paired.span() + ")", 10,
                 descriptionLengths.shortest);
-  figures.value("longest-description", "characters of the longest description", 79,
-                descriptionLengths.longest);
+  // The longest description takes the whole of its limit.
+  figures.value("longest-description", "characters of the longest description",
+                static_cast<long>(kNames.longestPaired), descriptionLengths.longest);
   figures.count(
       "description-not-plain", "descriptions with a character outside printable ASCII, a % or an &",
       0, numbersWhere(descriptions, [](std::u16string_view t) { return !plainPrintable(t); }));
@@ -181,9 +185,8 @@ void descriptionFigures(FigureList& figures, const Texts& descriptions) {
 }  // namespace
 
 Figures variableFigures(const StringLibrary& library) {
-  const Texts names = textsBetween(library, kFirstName, kLastName);
-  const Texts descriptions =
-      textsBetween(library, pairedNumber(kNames, kFirstName), pairedNumber(kNames, kLastName));
+  const Texts names = textsBetween(library, kNames.names.first, kNames.names.last);
+  const Texts descriptions = textsBetween(library, kNames.paired.first, kNames.paired.last);
   FigureList figures;
   nameFigures(figures, names);
   pairingFigures(figures, library, names, descriptions);

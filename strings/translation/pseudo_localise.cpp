@@ -113,8 +113,8 @@ std::vector<PoEntry> pseudoTranslation(std::vector<PoEntry> entries) {
     const TextTable* table = tableOf(static_cast<uint16_t>(number));
     const auto english = utf16FromUtf8(entry.msgid);
     if (english)
-      entry.msgstr =
-          common::Utf16ToUtf8(pseudoLocalise(*english, table ? table->longest : kLongestText));
+      entry.msgstr = common::Utf16ToUtf8(
+          pseudoLocalise(*english, table ? table->longest : corvmsg_rules::kLongestText));
   }
   return entries;
 }

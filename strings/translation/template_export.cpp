@@ -1,7 +1,6 @@
 #include "template_export.h"
 
 #include "placeholders.h"
-#include "protected_texts.h"
 #include "text_codec.h"
 #include "text_tables.h"
 #include "translation_checks.h"
@@ -60,9 +59,7 @@ std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint1
                                      std::u16string_view text) {
   std::vector<std::string> comments;
   const TextTable* table = tableOf(number);
-  if (table)
-    comments.push_back(std::string(table->name) + " (" + std::to_string(table->first) + "-" +
-                       std::to_string(table->last) + ")");
+  if (table) comments.push_back(std::string(table->name()) + " (" + table->range.span() + ")");
   uint16_t nameNumber = 0;
   if (table && describedName(*table, number, nameNumber))
     comments.push_back(std::string(table->describes->pairedKind) + " of the " +
@@ -91,7 +88,7 @@ std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint1
 
   // The limit is worth a line where it is tight: a table of one-line texts,
   // or an English text that already takes most of it.
-  const size_t longest = table ? table->longest : kLongestText;
+  const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
   if ((table && table->oneLine) || text.size() * 3 > longest * 2)
     comments.push_back("at most " + std::to_string(longest) + " characters" +
                        (table && table->oneLine ? ", one line, no tab" : ""));
@@ -111,7 +108,7 @@ bool hasWords(std::u16string_view text) {
 }  // namespace
 
 bool translatable(uint16_t number, std::u16string_view english) {
-  return !english.empty() && !protectedRange(number) && hasWords(english);
+  return !english.empty() && !corvmsg_rules::protectedRange(number) && hasWords(english);
 }
 
 std::vector<PoEntry> templateEntries(const reader::StringLibrary& english) {

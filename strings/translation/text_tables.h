@@ -1,28 +1,26 @@
 // The tables of corvmsg's string table as a translator meets them: which
 // numbers form which table, the rules each table states for its texts, and
 // where a table pairs its texts with names (help texts with command names,
-// descriptions with script variable names).
+// descriptions with script variable names). The numbers and limits come from
+// the table's layout.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "name_lookup.h"
+#include "table_layout.h"
 
 namespace translation {
 
-// The longest text any table admits, in UTF-16 code units.
-inline constexpr size_t kLongestText = 156;
-
 struct TextTable {
-  uint16_t first = 0;
-  uint16_t last = 0;
-  std::string_view name;  // "status and progress messages"
-  size_t longest = kLongestText;
+  corvmsg_rules::NumberRange range;
+  size_t longest = corvmsg_rules::kLongestText;
   bool oneLine = false;  // the table's rule: no line break and no tab in any text
   // The table whose name each text here describes, or nullptr.
   const corvmsg_rules::NameTable* describes = nullptr;
+
+  std::string_view name() const { return range.content; }
 };
 
 // The table that holds `number`; nullptr outside every band.

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "code_pages.h"
-#include "protected_texts.h"
 #include "translation_checks.h"
 
 namespace translation {
@@ -46,7 +45,7 @@ void compareWithEnglish(const reader::StringLibrary& english,
       continue;
     }
     if (want.empty()) continue;
-    if (protectedRange(number)) {
+    if (corvmsg_rules::protectedRange(number)) {
       if (want != got) changedProtected.push_back(n);
       continue;
     }

@@ -11,7 +11,6 @@ namespace translation {
 namespace {
 
 constexpr std::u16string_view kEdgeCharacters = u" \t\r\n";
-constexpr size_t kShortest = 2;
 
 std::string specList(const std::vector<corvmsg_rules::Conversion>& conversions) {
   if (conversions.empty()) return "none";
@@ -135,12 +134,13 @@ void checkCharacters(std::u16string_view translation, uint16_t codePage,
 void checkTableRules(uint16_t number, std::u16string_view translation, const TableHabits& habits,
                      std::vector<Problem>& problems) {
   const TextTable* table = tableOf(number);
-  const size_t longest = table ? table->longest : kLongestText;
-  if (translation.size() < kShortest || translation.size() > longest)
-    problems.push_back(
-        {"length", "has " + std::to_string(translation.size()) + " characters; the " +
-                       std::string(table ? table->name : "table") + " admit " +
-                       std::to_string(kShortest) + " to " + std::to_string(longest)});
+  const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
+  if (translation.size() < corvmsg_rules::kShortestText || translation.size() > longest)
+    problems.push_back({"length", "has " + std::to_string(translation.size()) +
+                                      " characters; the " +
+                                      std::string(table ? table->name() : "table") + " admit " +
+                                      std::to_string(corvmsg_rules::kShortestText) + " to " +
+                                      std::to_string(longest)});
   const bool oneLine = table && table->oneLine;
   const struct {
     char16_t c;
@@ -153,7 +153,7 @@ void checkTableRules(uint16_t number, std::u16string_view translation, const Tab
     if (translation.find(b.c) != translation.npos && (oneLine || !b.english))
       problems.push_back(
           {"line-breaks", std::string("a ") + b.name + ": no English text of the " +
-                              std::string(table ? table->name : "table") +
+                              std::string(table ? table->name() : "table") +
                               (oneLine ? " may have one (one line each)" : " has one")});
 }
 

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "code_pages.h"
-#include "protected_texts.h"
 #include "template_export.h"
 
 namespace translation {
@@ -71,9 +70,9 @@ void applyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
     keep("the English table has no text there (an entry from an older template?)");
     return;
   }
-  if (const ProtectedRange* range = protectedRange(number)) {
+  if (const corvmsg_rules::ProtectedRange* p = corvmsg_rules::protectedRange(number)) {
     if (!msgstr.empty() && msgstr != found->second)
-      keep("not for translation: " + std::string(range->what) + ", " + std::string(range->why));
+      keep("not for translation: " + std::string(p->range.content) + ", " + std::string(p->why));
     return;
   }
   if (msgstr.empty() || entry.hasFlag("fuzzy")) return;

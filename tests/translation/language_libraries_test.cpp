@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "po_file.h"
-#include "protected_texts.h"
 #include "template_export.h"
 #include "translation_fixture.h"
 

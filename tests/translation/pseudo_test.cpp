@@ -53,7 +53,7 @@ TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
     const auto text = english().view(number);
     if (!translation::translatable(number, text)) continue;
     const auto* table = translation::tableOf(number);
-    const size_t longest = table ? table->longest : translation::kLongestText;
+    const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
     const auto pseudo = pseudoLocalise(text, longest);
     for (const auto& p : translation::checkTranslation(number, text, pseudo, habits, 1252))
       ADD_FAILURE() << number << ": " << p.rule << ": " << p.detail << "\n"

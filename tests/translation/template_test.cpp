@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "protected_texts.h"
+#include "table_layout.h"
 #include "template_export.h"
 #include "translation_fixture.h"
 
@@ -58,7 +58,7 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
       EXPECT_EQ(0u, entries.count(number)) << number;
       continue;
     }
-    if (translation::protectedRange(number)) {
+    if (corvmsg_rules::protectedRange(number)) {
       ++protectedTexts;
       EXPECT_EQ(0u, entries.count(number)) << number << " is not for translation";
     } else if (translation::translatable(number, text)) {
