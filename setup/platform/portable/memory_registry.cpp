@@ -10,11 +10,6 @@ namespace {
 
 using platform::RootHandle;
 
-bool IsStringType(std::uint32_t type) {
-  return type == platform::kRegSz || type == platform::kRegExpandSz ||
-         type == platform::kRegMultiSz;
-}
-
 // The levels of a subkey path; an empty path is the root itself, a closing
 // backslash is allowed, any other empty level makes the path unusable.
 std::optional<std::vector<std::u16string>> SplitLevels(const char* subkey) {
