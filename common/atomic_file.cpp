@@ -43,7 +43,10 @@ bool SyncFolder(const std::string& folder, int& code) {
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode, std::string& error) {
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode) {
+  const auto failed = [&](const std::string& why) {
+    return WriteResult{"cannot save " + path + ": " + why};
+  };
   const std::filesystem::path target(path);
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
   std::string name =
@@ -51,17 +54,14 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode, s
   std::vector<char> pattern(name.begin(), name.end());
   pattern.push_back('\0');
   const int fd = mkstemp(pattern.data());
-  if (fd < 0) {
-    error = "cannot create a temporary file in " + folder + ": " + SystemError(errno);
-    return false;
-  }
+  if (fd < 0)
+    return failed("cannot create a temporary file in " + folder + ": " + SystemError(errno));
   const std::string temporary = pattern.data();
 
   const auto fail = [&](const std::string& what, int code, bool open) {
     if (open) close(fd);
     unlink(temporary.c_str());
-    error = what + ": " + SystemError(code);
-    return false;
+    return failed(what + ": " + SystemError(code));
   };
   if (!WriteAll(fd, bytes)) return fail("write failed", errno, true);
   if (fchmod(fd, mode) != 0) return fail("cannot set file mode", errno, true);
@@ -70,12 +70,10 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode, s
   if (rename(temporary.c_str(), path.c_str()) != 0)
     return fail("cannot replace the file", errno, false);
   int code = 0;
-  if (!SyncFolder(folder, code)) {
-    error = "the file was replaced, but its folder " + folder +
-            " could not be synced: " + SystemError(code);
-    return false;
-  }
-  return true;
+  if (!SyncFolder(folder, code))
+    return failed("the file was replaced, but its folder " + folder +
+                  " could not be synced: " + SystemError(code));
+  return {};
 }
 
 }  // namespace common

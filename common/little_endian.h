@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -31,6 +32,17 @@ inline std::u16string ReadUtf16Le(std::span<const std::uint8_t> bytes) {
   text.reserve(bytes.size() / 2);
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) text.push_back(ReadLe16(&bytes[i]));
   return text;
+}
+
+// The bytes of `text` as UTF-16LE.
+inline std::string Utf16LeBytes(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
 }
 
 }  // namespace common

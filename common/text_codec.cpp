@@ -94,8 +94,14 @@ std::string Utf16ToCp1252(std::u16string_view text, Cp1252Fallback fallback) {
   return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view utf8) {
+bool InCp1252(char16_t unit) { return TableByte(unit) >= 0; }
+
+std::u16string Utf8ToUtf16(std::string_view utf8, bool* malformed) {
+  // The smallest value of a sequence of each length: anything below is an
+  // overlong form.
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   std::u16string out;
+  if (malformed) *malformed = false;
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -110,8 +116,10 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
       valid = (next & 0xC0) == 0x80;
       c = (c << 6) | (next & 0x3F);
     }
-    if (valid && (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) valid = false;
+    if (valid && (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
+      valid = false;
     if (!valid) {
+      if (malformed) *malformed = true;
       out.push_back(0xFFFD);
       ++i;
       continue;

@@ -35,9 +35,15 @@ std::string Utf16ToCp1252(std::u16string_view text, Cp1252Fallback fallback);
 // Windows' best-fit byte of a code unit outside code page 1252, or -1.
 int BestFitCp1252(char16_t unit);
 
-// Each byte of a malformed UTF-8 sequence, and an encoded surrogate, becomes
-// U+FFFD; overlong forms are decoded.
-std::u16string Utf8ToUtf16(std::string_view utf8);
+// Whether code page 1252 has a byte for the code unit (no best fit).
+bool InCp1252(char16_t unit);
+
+// UTF-8 to UTF-16, with one rule for malformed input: a byte that begins no
+// sequence, a sequence cut short, an overlong form, an encoded surrogate
+// and a value above U+10FFFF are malformed, and each of their bytes becomes
+// U+FFFD. `malformed`, when given, tells whether the input held any: a
+// caller that must not guess refuses the text then.
+std::u16string Utf8ToUtf16(std::string_view utf8, bool* malformed = nullptr);
 // Lone surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 

@@ -9,8 +9,8 @@
 
 namespace strtable {
 
-int runCommand(const std::vector<std::string>& args) {
-  return lookUpNames("command", corvmsg_rules::kCommandNames, args);
+int runCommand(const Invocation& call) {
+  return lookUpNames(call.command, corvmsg_rules::kCommandNames, call.operands);
 }
 
 }  // namespace strtable

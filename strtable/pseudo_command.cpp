@@ -7,17 +7,12 @@
 
 namespace strtable {
 
-int runPseudo(const std::vector<std::string>& args) {
-  if (args.empty() || args.size() > 2)
-    return usageError("pseudo", "expected <english.dll> [<qps-ploc.po>]");
-  try {
-    const reader::StringLibrary english = reader::StringLibrary::openFile(args[0]);
-    const std::string po = translation::formatPo(
-        translation::pseudoTranslation(translation::templateEntries(english)));
-    return printOrWrite("pseudo", args.size() == 2 ? &args[1] : nullptr, po);
-  } catch (const reader::ReadError& e) {
-    return usageError("pseudo", e.what());
-  }
+int runPseudo(const Invocation& call) {
+  const std::vector<std::string>& args = call.operands;
+  const reader::StringLibrary english = reader::StringLibrary::openFile(args[0]);
+  const std::string po =
+      translation::formatPo(translation::pseudoTranslation(translation::templateEntries(english)));
+  return printOrWrite(call.command, args.size() == 2 ? &args[1] : nullptr, po);
 }
 
 }  // namespace strtable

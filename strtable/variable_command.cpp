@@ -8,8 +8,8 @@
 
 namespace strtable {
 
-int runVariable(const std::vector<std::string>& args) {
-  return lookUpNames("variable", corvmsg_rules::kScriptVariables, args);
+int runVariable(const Invocation& call) {
+  return lookUpNames(call.command, corvmsg_rules::kScriptVariables, call.operands);
 }
 
 }  // namespace strtable

@@ -9,8 +9,10 @@
 
 namespace strtable {
 
-int runVerify(const std::vector<std::string>& args) {
-  if (args.size() != 1) return usageError("verify", "expected one argument: <dll>");
+// An unreadable file is a failed check here, not bad input: the verdict is
+// on the file.
+int runVerify(const Invocation& call) {
+  const std::vector<std::string>& args = call.operands;
   try {
     const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
     size_t failedChecks = 0;

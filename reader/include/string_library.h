@@ -7,17 +7,20 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "input_error.h"
+
 namespace reader {
 
-class ReadError : public std::runtime_error {
+// A file that cannot be read or is malformed; what() names the file.
+class ReadError : public common::InputError {
  public:
-  using std::runtime_error::runtime_error;
+  ReadError(const std::string& file, const std::string& message)
+      : common::InputError(file, 0, message) {}
 };
 
 // Facts of the PE headers that the verifier checks.

@@ -13,8 +13,6 @@
 
 namespace reader {
 
-std::string hex(uint64_t value);
-
 class BoundedBytes {
  public:
   BoundedBytes(const std::vector<uint8_t>& bytes, const std::string& fileName)

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "check.h"
+#include "hex.h"
 
 namespace corvmsg_rules {
 namespace {
@@ -12,13 +13,6 @@ constexpr uint16_t kFileDll = 0x2000;
 constexpr uint16_t kSubsystemWindowsGui = 2;
 constexpr uint32_t kStringTable = 6, kVersion = 16, kManifest = 24;
 constexpr uint32_t kLanguage = 1033, kCodePage = 1252;
-
-std::string hex4(uint32_t value) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string text = "0x";
-  for (int shift = 12; shift >= 0; shift -= 4) text += digits[value >> shift & 0xF];
-  return text;
-}
 
 std::string describe(const ResourceEntry& r) {
   auto part = [](uint32_t id, const std::u16string& text) {
@@ -36,7 +30,7 @@ std::string describe(const ResourceEntry& r) {
 void checkMachine(const StringLibrary& library, Failures& failures) {
   const PeHeaders& h = library.headers();
   if (h.machine != kMachineI386)
-    failures.push_back({"machine is " + hex4(h.machine) + ", not 0x014C (i386)", {}});
+    failures.push_back({"machine is " + common::Hex(h.machine, 4) + ", not 0x014C (i386)", {}});
   if (h.pe32plus) failures.push_back({"optional header is PE32+, not PE32", {}});
 }
 
@@ -60,8 +54,9 @@ void checkVersions(const StringLibrary& library, Failures& failures) {
 
 void checkDllFlag(const StringLibrary& library, Failures& failures) {
   if (!(library.headers().characteristics & kFileDll))
-    failures.push_back(
-        {"characteristics " + hex4(library.headers().characteristics) + " lack the DLL flag", {}});
+    failures.push_back({"characteristics " + common::Hex(library.headers().characteristics, 4) +
+                            " lack the DLL flag",
+                        {}});
 }
 
 void checkNoExports(const StringLibrary& library, Failures& failures) {

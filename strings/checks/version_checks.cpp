@@ -1,23 +1,11 @@
 // Checks of the version block, field by field.
-#include <cstdio>
 
 #include "check.h"
+#include "hex.h"
 #include "text_codec.h"
 
 namespace corvmsg_rules {
 namespace {
-
-std::string hex8(uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
-  return text;
-}
-
-std::string hex4(uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%04X", value);
-  return text;
-}
 
 std::optional<VersionBlock> readVersion(const StringLibrary& library, Failures& failures) {
   try {
@@ -72,8 +60,8 @@ void checkVersionFixedPart(const StringLibrary& library, Failures& failures) {
   if (!version) return;
   for (const FixedField& f : kFixedFields)
     if ((*version).*f.field != f.expected)
-      failures.push_back({std::string(f.name) + " is " + hex8((*version).*f.field) + ", expected " +
-                              hex8(f.expected),
+      failures.push_back({std::string(f.name) + " is " + common::Hex((*version).*f.field, 8) +
+                              ", expected " + common::Hex(f.expected, 8),
                           {}});
 }
 
@@ -131,9 +119,9 @@ void checkVersionTranslationIs(const StringLibrary& library, Failures& failures,
   if (!version) return;
   if (version->translation != std::vector<uint16_t>{language, codePage}) {
     std::string message = "Translation is";
-    for (uint16_t w : version->translation) message.append(" ").append(hex4(w));
+    for (uint16_t w : version->translation) message.append(" ").append(common::Hex(w, 4));
     if (version->translation.empty()) message += " missing";
-    message += ", expected " + hex4(language) + " " + hex4(codePage);
+    message += ", expected " + common::Hex(language, 4) + " " + common::Hex(codePage, 4);
     failures.push_back({message, {}});
   }
 }

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <map>
 #include <mutex>
 
+#include "hex.h"
 #include "little_endian.h"
 #include "text_codec.h"
 
@@ -45,29 +45,26 @@ class Converter {
   iconv_t cd_;
 };
 
-std::string utf16leBytes(std::u16string_view text) {
-  std::string bytes;
-  for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
-}
-
 // Which characters of the Basic Multilingual Plane survive a round trip
-// through one code page; computed once per code page.
+// through one code page; computed once per code page. Code page 1252, the
+// English library's, is common's own table, as the platform layer and the
+// reader use it; the others come from iconv.
 class Repertoire {
  public:
   explicit Repertoire(uint16_t codePage) {
+    holds_.assign(0x10000, false);
+    if (codePage == 1252) {
+      for (uint32_t c = 1; c < 0x10000; ++c) holds_[c] = common::InCp1252(static_cast<char16_t>(c));
+      return;
+    }
     const std::string name = "CP" + std::to_string(codePage);
     Converter out(name.c_str(), "UTF-16LE"), back("UTF-16LE", name.c_str());
     if (!out.valid() || !back.valid())
       throw CodePageError("code page " + std::to_string(codePage) + " is not known to iconv (" +
                           name + ")");
-    holds_.assign(0x10000, false);
     for (uint32_t c = 1; c < 0x10000; ++c) {
       if (c >= 0xD800 && c <= 0xDFFF) continue;
-      const std::string unit = utf16leBytes(std::u16string(1, static_cast<char16_t>(c)));
+      const std::string unit = common::Utf16LeBytes(std::u16string(1, static_cast<char16_t>(c)));
       const auto encoded = out.convert(unit);
       if (!encoded) continue;
       const auto decoded = back.convert(*encoded);
@@ -92,10 +89,10 @@ const Repertoire& repertoireOf(uint16_t codePage) {
 }  // namespace
 
 std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
-  Converter converter("UTF-16LE", "UTF-8");
-  const auto bytes = converter.convert(text);
-  if (!bytes) return std::nullopt;
-  return common::ReadUtf16Le({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
+  bool malformed = false;
+  std::u16string utf16 = common::Utf8ToUtf16(text, &malformed);
+  if (malformed) return std::nullopt;
+  return utf16;
 }
 
 std::vector<char16_t> charactersOutside(std::u16string_view text, uint16_t codePage) {
@@ -108,9 +105,7 @@ std::vector<char16_t> charactersOutside(std::u16string_view text, uint16_t codeP
 }
 
 std::string describeCharacter(char16_t c) {
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  std::string text = code;
+  std::string text = common::Hex(c, 4, "U+");
   if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF))
     text += " (" + common::Utf16ToUtf8(std::u16string_view(&c, 1)) + ")";
   return text;

@@ -4,20 +4,22 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "input_error.h"
+
 namespace translation {
 
-// The system's iconv does not know a code page.
-class CodePageError : public std::runtime_error {
+// The system's iconv does not know a code page: a language cannot be built
+// or checked on this system.
+class CodePageError : public common::InputError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit CodePageError(const std::string& message) : common::InputError({}, 0, message) {}
 };
 
-// nullopt when `text` is not valid UTF-8.
+// nullopt when `text` is not valid UTF-8 (as common::Utf8ToUtf16 judges it).
 std::optional<std::u16string> utf16FromUtf8(std::string_view text);
 
 // The characters of `text` that code page `codePage` cannot hold: those that

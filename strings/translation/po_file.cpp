@@ -44,7 +44,7 @@ class Parser {
   enum class Field { None, Context, Id, Str };
 
   [[noreturn]] void fail(const std::string& what) const {
-    throw PoError(fileName_ + ":" + std::to_string(lineNumber_) + ": " + what);
+    throw PoError(fileName_, lineNumber_, what);
   }
 
   void readLine(std::string_view line) {

@@ -6,17 +6,19 @@
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "input_error.h"
+
 namespace translation {
 
-// A malformed PO file; the message begins "FILE:LINE: ".
-class PoError : public std::runtime_error {
+// A malformed PO file, or one that names no usable language; what() begins
+// "FILE:LINE: " (or "FILE: " when no line is at fault).
+class PoError : public common::InputError {
  public:
-  using std::runtime_error::runtime_error;
+  using common::InputError::InputError;
 };
 
 struct PoEntry {

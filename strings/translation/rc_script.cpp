@@ -1,15 +1,9 @@
 #include "rc_script.h"
 
-#include <cstdio>
+#include "hex.h"
 
 namespace translation {
 namespace {
-
-std::string hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*X", digits, value);
-  return text;
-}
 
 std::string wideLiteral(const std::u16string& text) {
   std::string out = "L\"";
@@ -21,7 +15,8 @@ std::string wideLiteral(const std::u16string& text) {
     else if (unit >= 0x20 && unit < 0x7F)
       out += static_cast<char>(unit);
     else
-      out += "\\x" + hex(unit, 4);  // exactly four digits: a following hex letter is not eaten
+      out += "\\x" +
+             common::Hex(unit, 4, "");  // exactly four digits: a following hex letter is not eaten
   }
   return out + "\"";
 }
@@ -31,25 +26,25 @@ std::string wideLiteral(const std::u16string& text) {
 std::string formatLanguageScript(const std::map<uint16_t, std::u16string>& texts,
                                  const Language& language, const std::string& source) {
   const unsigned primary = language.languageId & 0x3FFu, sub = language.languageId >> 10;
-  std::string out = "// Written by strtable po-import from " + source + ": corvmsg.dll in " +
-                    std::string(language.englishName) + " (" + std::string(language.localeName) +
-                    ").\n"
-                    "// Language 0x" +
-                    hex(language.languageId, 4) + ", code page " +
-                    std::to_string(language.codePage) +
-                    ".\n"
-                    "#define CORVMSG_LANGUAGE 0x" +
-                    hex(primary, 2) + ", 0x" + hex(sub, 2) +
-                    "\n"
-                    "#define CORVMSG_VERSION_KEY \"" +
-                    hex(language.languageId, 4) + hex(language.codePage, 4) +
-                    "\"\n"
-                    "#define CORVMSG_TRANSLATION 0x" +
-                    hex(language.languageId, 4) + ", 0x" + hex(language.codePage, 4) +
-                    "\n\n"
-                    "STRINGTABLE\n"
-                    "LANGUAGE CORVMSG_LANGUAGE\n"
-                    "BEGIN\n";
+  std::string out =
+      "// Written by strtable po-import from " + source + ": corvmsg.dll in " +
+      std::string(language.englishName) + " (" + std::string(language.localeName) +
+      ").\n"
+      "// Language 0x" +
+      common::Hex(language.languageId, 4, "") + ", code page " + std::to_string(language.codePage) +
+      ".\n"
+      "#define CORVMSG_LANGUAGE 0x" +
+      common::Hex(primary, 2, "") + ", 0x" + common::Hex(sub, 2, "") +
+      "\n"
+      "#define CORVMSG_VERSION_KEY \"" +
+      common::Hex(language.languageId, 4, "") + common::Hex(language.codePage, 4, "") +
+      "\"\n"
+      "#define CORVMSG_TRANSLATION 0x" +
+      common::Hex(language.languageId, 4, "") + ", 0x" + common::Hex(language.codePage, 4, "") +
+      "\n\n"
+      "STRINGTABLE\n"
+      "LANGUAGE CORVMSG_LANGUAGE\n"
+      "BEGIN\n";
   for (const auto& [number, text] : texts)
     out += "  " + std::to_string(number) + ", " + wideLiteral(text) + "\n";
   return out + "END\n";

@@ -1,9 +1,9 @@
 #include "translated_library_checks.h"
 
-#include <cstdio>
 #include <set>
 
 #include "code_pages.h"
+#include "hex.h"
 #include "translation_checks.h"
 
 namespace translation {
@@ -25,12 +25,6 @@ const std::set<std::string> kSharedStructure = {
 // which a translation keeps.
 const std::set<std::string> kSharedFigures = {"figures-table", "figures-allocation",
                                               "figures-placeholders"};
-
-std::string hex4(unsigned value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04X", value);
-  return text;
-}
 
 void compareWithEnglish(const reader::StringLibrary& english,
                         const reader::StringLibrary& translated, const Language& language,
@@ -88,20 +82,21 @@ std::vector<LibraryCheck> translatedLibraryChecks(const reader::StringLibrary& e
                       corvmsg_rules::checkCodePagesAre(l, f, codePage);
                     }});
   const std::u16string key = [&] {
-    const std::string ascii = hex4(id) + hex4(codePage);
+    const std::string ascii = common::Hex(id, 4, "") + common::Hex(codePage, 4, "");
     return std::u16string(ascii.begin(), ascii.end());
   }();
-  checks.push_back(
-      {"version-strings",
-       "version block string table " + hex4(id) + hex4(codePage) + " and its nine entries",
-       [key](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-         corvmsg_rules::checkVersionStringsKeyed(l, f, key);
-       }});
-  checks.push_back({"version-translation",
-                    "version block Translation 0x" + hex4(id) + " 0x" + hex4(codePage),
-                    [id, codePage](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-                      corvmsg_rules::checkVersionTranslationIs(l, f, id, codePage);
+  checks.push_back({"version-strings",
+                    "version block string table " + common::Hex(id, 4, "") +
+                        common::Hex(codePage, 4, "") + " and its nine entries",
+                    [key](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
+                      corvmsg_rules::checkVersionStringsKeyed(l, f, key);
                     }});
+  checks.push_back(
+      {"version-translation",
+       "version block Translation " + common::Hex(id, 4) + " " + common::Hex(codePage, 4),
+       [id, codePage](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
+         corvmsg_rules::checkVersionTranslationIs(l, f, id, codePage);
+       }});
   checks.push_back(
       {"translation",
        "the same numbers as the English table, every text safe against its English one, "

@@ -6,32 +6,29 @@
 #include <set>
 
 #include "code_pages.h"
+#include "input_error.h"
 #include "template_export.h"
 
 namespace translation {
 namespace {
 
-std::string at(const std::string& poName, size_t line) {
-  return poName + ":" + std::to_string(line) + ": ";
-}
-
 uint16_t numberOf(const PoEntry& entry, const std::string& poName) {
   if (!entry.context)
-    throw PoError(at(poName, entry.line) +
+    throw PoError(poName, entry.line,
                   "entry without msgctxt: each text is keyed by its string number");
   const std::string& context = *entry.context;
   uint32_t value = 0;
   const auto [end, error] = std::from_chars(context.data(), context.data() + context.size(), value);
   if (context.empty() || error != std::errc() || end != context.data() + context.size() ||
       value > 0xFFFF)
-    throw PoError(at(poName, entry.line) + "msgctxt \"" + context +
-                  "\" is not a string number (0 to 65535)");
+    throw PoError(poName, entry.line,
+                  "msgctxt \"" + context + "\" is not a string number (0 to 65535)");
   return static_cast<uint16_t>(value);
 }
 
 std::u16string utf16(const std::string& text, const std::string& poName, size_t line) {
   auto converted = utf16FromUtf8(text);
-  if (!converted) throw PoError(at(poName, line) + "the text is not valid UTF-8");
+  if (!converted) throw PoError(poName, line, "the text is not valid UTF-8");
   return std::move(*converted);
 }
 
@@ -42,8 +39,9 @@ void requireUtf8(const PoFile& po, const std::string& poName) {
   std::string name = contentType.substr(charset + 8);
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (name != "UTF-8" && name != "CHARSET" && name != "ASCII" && name != "US-ASCII")
-    throw PoError(at(poName, po.header()->line) + "charset " + contentType.substr(charset + 8) +
-                  ": convert the file first with msgconv --to-code=UTF-8");
+    throw PoError(poName, po.header()->line,
+                  "charset " + contentType.substr(charset + 8) +
+                      ": convert the file first with msgconv --to-code=UTF-8");
 }
 
 std::map<uint16_t, std::u16string> englishTexts(const reader::StringLibrary& english) {
@@ -134,8 +132,9 @@ ImportResult importTranslation(const reader::StringLibrary& english, const PoFil
     const uint16_t number = numberOf(entry, poName);
     const auto [previous, fresh] = seen.emplace(number, entry.line);
     if (!fresh)
-      throw PoError(at(poName, entry.line) + "number " + std::to_string(number) +
-                    " again (first at line " + std::to_string(previous->second) + ")");
+      throw PoError(poName, entry.line,
+                    "number " + std::to_string(number) + " again (first at line " +
+                        std::to_string(previous->second) + ")");
     applyEntry(result, entry, number, habits, language, poName);
   }
   checkTextsLeftInEnglish(result, english, seen, language);
@@ -145,8 +144,10 @@ ImportResult importTranslation(const reader::StringLibrary& english, const PoFil
 std::string describeRefusal(const Refusal& refusal, const std::string& poName) {
   std::string text;
   for (const Problem& problem : refusal.problems)
-    text += (refusal.line ? at(poName, refusal.line) : poName + ": ") + "number " +
-            std::to_string(refusal.number) + ": " + problem.rule + ": " + problem.detail + "\n";
+    text += common::Located(poName, refusal.line,
+                            "number " + std::to_string(refusal.number) + ": " + problem.rule +
+                                ": " + problem.detail) +
+            "\n";
   text += "    English:     " + quoted(refusal.english) + "\n";
   text += "    translation: " + quoted(refusal.translation) + "\n";
   return text;

@@ -27,4 +27,13 @@ TEST(LittleEndian, Utf16TextIgnoresALastOddByte) {
   EXPECT_EQ(common::ReadUtf16Le({}), u"");
 }
 
+TEST(LittleEndian, Utf16TextWritesTheLowByteFirstAndReadsBack) {
+  const std::u16string text = u"H\u00C5\u20AC\U0001F600";
+  const std::string bytes = common::Utf16LeBytes(text);
+  EXPECT_EQ(bytes, std::string("H\0\xC5\0\xAC\x20\x3D\xD8\x00\xDE", 10));
+  EXPECT_EQ(
+      common::ReadUtf16Le({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}),
+      text);
+}
+
 }  // namespace

@@ -68,8 +68,20 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
       {"a\xE2\x82", u"a\uFFFD\uFFFD"},                    // cut short: one U+FFFD per byte
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // an overlong "/"
+      {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // the same in three bytes
+      {"\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // U+FFFF in four bytes
   };
-  for (const Case& c : malformed) EXPECT_EQ(common::Utf8ToUtf16(c.utf8), c.utf16) << c.utf8;
+  for (const Case& c : malformed) {
+    bool isMalformed = false;
+    EXPECT_EQ(common::Utf8ToUtf16(c.utf8, &isMalformed), c.utf16) << c.utf8;
+    EXPECT_TRUE(isMalformed) << c.utf8;
+  }
+  for (const Case& c : roundTrips) {
+    bool isMalformed = true;
+    common::Utf8ToUtf16(c.utf8, &isMalformed);
+    EXPECT_FALSE(isMalformed) << c.utf8;
+  }
   EXPECT_EQ(common::Utf16ToUtf8(u"\xDC00 \xD800"), "\xEF\xBF\xBD \xEF\xBF\xBD");
 }
 

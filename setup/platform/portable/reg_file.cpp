@@ -370,12 +370,7 @@ class Writer {
  public:
   Writer() : bytes_("\xFF\xFE") {}
 
-  void Text(std::u16string_view text) {
-    for (const char16_t c : text) {
-      bytes_.push_back(static_cast<char>(c & 0xFF));
-      bytes_.push_back(static_cast<char>(c >> 8));
-    }
-  }
+  void Text(std::u16string_view text) { bytes_ += common::Utf16LeBytes(text); }
   void Ascii(std::string_view text) {
     for (const char c : text) {
       bytes_.push_back(c);
@@ -472,9 +467,6 @@ void WriteKey(Writer& out, const RegKey& key, const std::u16string& path, bool i
 }
 
 }  // namespace
-
-RegFileError::RegFileError(const std::string& file, int line, const std::string& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message), line_(line) {}
 
 void ReadRegFile(std::string_view bytes, const std::string& fileName, std::string_view rootName,
                  RegKey& root) {
