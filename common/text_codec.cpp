@@ -96,12 +96,12 @@ std::string Utf16ToCp1252(std::u16string_view text, Cp1252Fallback fallback) {
 
 bool InCp1252(char16_t unit) { return TableByte(unit) >= 0; }
 
-std::u16string Utf8ToUtf16(std::string_view utf8, bool* malformed) {
+std::u16string Utf8ToUtf16(std::string_view utf8, std::size_t* firstMalformed) {
   // The smallest value of a sequence of each length: anything below is an
   // overlong form.
   constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   std::u16string out;
-  if (malformed) *malformed = false;
+  if (firstMalformed) *firstMalformed = std::string_view::npos;
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -119,7 +119,7 @@ std::u16string Utf8ToUtf16(std::string_view utf8, bool* malformed) {
     if (valid && (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
       valid = false;
     if (!valid) {
-      if (malformed) *malformed = true;
+      if (firstMalformed && *firstMalformed == std::string_view::npos) *firstMalformed = i;
       out.push_back(0xFFFD);
       ++i;
       continue;

@@ -8,6 +8,7 @@
 // ways to treat the rest; callers choose one of them by name.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,10 @@ bool InCp1252(char16_t unit);
 // UTF-8 to UTF-16, with one rule for malformed input: a byte that begins no
 // sequence, a sequence cut short, an overlong form, an encoded surrogate
 // and a value above U+10FFFF are malformed, and each of their bytes becomes
-// U+FFFD. `malformed`, when given, tells whether the input held any: a
-// caller that must not guess refuses the text then.
-std::u16string Utf8ToUtf16(std::string_view utf8, bool* malformed = nullptr);
+// U+FFFD. `firstMalformed`, when given, is set to the offset of the first
+// malformed byte, or std::string_view::npos when there is none: a caller
+// that must not guess refuses the text then.
+std::u16string Utf8ToUtf16(std::string_view utf8, std::size_t* firstMalformed = nullptr);
 // Lone surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 

@@ -12,4 +12,4 @@ apt-get install -y -q \
   libgtest-dev libbenchmark-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
   wine64 xvfb xdotool x11-apps imagemagick python3 \
-  git osslsigncode openssl gettext
+  git osslsigncode openssl gettext libexpat1-dev

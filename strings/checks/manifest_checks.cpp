@@ -1,6 +1,7 @@
 // Checks of the library's own manifest: its encoding and line ends, and that
 // it asks for asInvoker and nothing else.
 #include "check.h"
+#include "text_codec.h"
 #include "xml_elements.h"
 
 namespace corvmsg_rules {
@@ -13,30 +14,6 @@ std::optional<std::string> readManifest(const StringLibrary& library, Failures& 
   auto manifest = library.manifest();
   if (!manifest) failures.push_back({"no manifest (type 24, name 2)", {}});
   return manifest;
-}
-
-// Length of the UTF-8 sequence starting at text[i], or 0 when it is not valid UTF-8.
-size_t utf8SequenceLength(const std::string& text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  size_t length = lead < 0x80                    ? 1
-                  : lead >= 0xC2 && lead <= 0xDF ? 2
-                  : lead >= 0xE0 && lead <= 0xEF ? 3
-                  : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                 : 0;
-  if (length == 0 || i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k)
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  if (length == 3) {
-    const auto c = static_cast<uint32_t>((lead & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 |
-                                         (byte(i + 2) & 0x3F));
-    if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  }
-  if (length == 4) {
-    const auto c = static_cast<uint32_t>((lead & 0x07) << 18 | (byte(i + 1) & 0x3F) << 12);
-    if (c < 0x10000 || c > 0x10FFFF) return 0;
-  }
-  return length;
 }
 
 // The single child of `parent` that must be `localName` in `namespaceUri`; null after reporting
@@ -82,14 +59,10 @@ void checkManifestEncoding(const StringLibrary& library, Failures& failures) {
   const std::string& text = *manifest;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0)
     failures.push_back({"manifest starts with a byte-order mark", {}});
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = utf8SequenceLength(text, i);
-    if (length == 0) {
-      failures.push_back({"manifest is not valid UTF-8 at byte " + std::to_string(i), {}});
-      break;
-    }
-    i += length;
-  }
+  size_t malformed = 0;
+  common::Utf8ToUtf16(text, &malformed);
+  if (malformed != text.npos)
+    failures.push_back({"manifest is not valid UTF-8 at byte " + std::to_string(malformed), {}});
   size_t line = 1;
   for (size_t i = 0; i < text.size(); ++i) {
     const bool loneLf = text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
@@ -109,9 +82,9 @@ void checkManifestContent(const StringLibrary& library, Failures& failures) {
   if (!manifest) return;
   XmlElement root;
   try {
-    root = parseXml(*manifest);
+    root = parseXml(*manifest, "manifest");
   } catch (const XmlError& e) {
-    failures.push_back({std::string("manifest: ") + e.what(), {}});
+    failures.push_back({e.what(), {}});
     return;
   }
   if (root.localName != "assembly" || root.namespaceUri != kAsmV1) {
@@ -131,7 +104,8 @@ void checkManifestContent(const StringLibrary& library, Failures& failures) {
   if (!level) return;
   expectAttribute(*level, "level", "asInvoker", failures);
   expectAttribute(*level, "uiAccess", "false", failures);
-  if (!level->children.empty()) failures.push_back({"<requestedExecutionLevel> must be empty", {}});
+  if (!level->children.empty() || level->hasText)
+    failures.push_back({"<requestedExecutionLevel> must be empty", {}});
 }
 
 }  // namespace corvmsg_rules

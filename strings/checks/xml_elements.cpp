@@ -1,183 +1,105 @@
 #include "xml_elements.h"
 
-#include <map>
+#include <expat.h>
+
+#include <limits>
+#include <memory>
 
 namespace corvmsg_rules {
 namespace {
 
 constexpr int kMaxDepth = 32;
+// Separates a namespace URI from the local name in the names expat reports.
+constexpr char kNamespaceSeparator = '|';
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == ':' || c == '-' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
-}
 
-class XmlReader {
+// Builds the element tree from expat's callbacks. A refusal of our own
+// (depth, a document type) stops the parser and is reported after it.
+class TreeBuilder {
  public:
-  explicit XmlReader(std::string_view text) : text_(text) {}
+  TreeBuilder(XML_Parser parser, const std::string& name) : parser_(parser), name_(name) {
+    XML_SetUserData(parser, this);
+    XML_SetElementHandler(parser, &TreeBuilder::onStart, &TreeBuilder::onEnd);
+    XML_SetCharacterDataHandler(parser, &TreeBuilder::onText);
+    XML_SetStartDoctypeDeclHandler(parser, &TreeBuilder::onDoctype);
+  }
 
-  XmlElement document() {
-    skipMisc();
-    if (!startsWith("<")) fail("no root element");
-    XmlElement root = element({{"xml", "http://www.w3.org/XML/1998/namespace"}}, 0);
-    skipMisc();
-    if (pos_ != text_.size()) fail("content after the root element");
-    return root;
+  XmlElement parse(std::string_view document) {
+    if (document.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+      throw XmlError(name_, 0, "XML: the document is too large");
+    const XML_Status status =
+        XML_Parse(parser_, document.data(), static_cast<int>(document.size()), XML_TRUE);
+    if (!refusal_.empty()) fail(refusal_);
+    if (status != XML_STATUS_OK) fail(XML_ErrorString(XML_GetErrorCode(parser_)));
+    return std::move(root_);
   }
 
  private:
-  using Scope = std::map<std::string, std::string>;
-
   [[noreturn]] void fail(const std::string& what) const {
-    throw XmlError("XML: " + what + " at byte " + std::to_string(pos_));
+    throw XmlError(name_, XML_GetCurrentLineNumber(parser_),
+                   "XML: " + what + " (column " +
+                       std::to_string(XML_GetCurrentColumnNumber(parser_) + 1) + ")");
   }
 
-  bool startsWith(std::string_view s) const { return text_.substr(pos_, s.size()) == s; }
-
-  void skipPast(std::string_view end, const char* what) {
-    const size_t at = text_.find(end, pos_);
-    if (at == std::string_view::npos) fail(std::string("unterminated ") + what);
-    pos_ = at + end.size();
+  void refuse(const std::string& what) {
+    if (refusal_.empty()) refusal_ = what;
+    XML_StopParser(parser_, XML_FALSE);
   }
 
-  void skipBlanks() {
-    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
-  }
-
-  // Blanks, comments, processing instructions and the XML declaration.
-  void skipMisc() {
-    for (;;) {
-      skipBlanks();
-      if (startsWith("<?"))
-        skipPast("?>", "processing instruction");
-      else if (startsWith("<!--"))
-        skipPast("-->", "comment");
-      else if (startsWith("<!"))
-        fail("document type declarations are not supported");
-      else
-        return;
-    }
-  }
-
-  std::string name() {
-    const size_t start = pos_;
-    while (pos_ < text_.size() && isNameChar(text_[pos_])) ++pos_;
-    if (pos_ == start) fail("name expected");
-    return std::string(text_.substr(start, pos_ - start));
-  }
-
-  std::string attributeValue() {
-    if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\''))
-      fail("quoted attribute value expected");
-    const char quote = text_[pos_++];
-    const size_t end = text_.find(quote, pos_);
-    if (end == std::string_view::npos) fail("unterminated attribute value");
-    std::string raw(text_.substr(pos_, end - pos_));
-    pos_ = end + 1;
-    static const std::pair<const char*, char> entities[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    std::string value;
-    for (size_t i = 0; i < raw.size();) {
-      bool replaced = false;
-      if (raw[i] == '&') {
-        for (const auto& [entity, c] : entities) {
-          if (raw.compare(i, std::char_traits<char>::length(entity), entity) == 0) {
-            value += c;
-            i += std::char_traits<char>::length(entity);
-            replaced = true;
-            break;
-          }
-        }
-        if (!replaced) fail("unknown entity in attribute value");
-      } else {
-        value += raw[i++];
-      }
-    }
-    return value;
-  }
-
-  static std::pair<std::string, std::string> split(const std::string& qname) {
-    const size_t colon = qname.find(':');
-    if (colon == std::string::npos) return {"", qname};
-    return {qname.substr(0, colon), qname.substr(colon + 1)};
-  }
-
-  // The start tag after '<': the element's name, attributes and namespace;
-  // namespace declarations go into `scope`. Stops before "/>" or ">".
-  XmlElement startTag(const std::string& qname, Scope& scope) {
+  static XmlElement named(const XML_Char* name) {
     XmlElement element;
-    std::vector<std::pair<std::string, std::string>> attributes;
-    for (;;) {
-      skipBlanks();
-      if (startsWith("/>") || startsWith(">")) break;
-      const std::string attributeName = name();
-      skipBlanks();
-      if (!startsWith("=")) fail("'=' expected after attribute " + attributeName);
-      ++pos_;
-      skipBlanks();
-      attributes.emplace_back(attributeName, attributeValue());
+    const std::string_view full(name);
+    const size_t separator = full.find(kNamespaceSeparator);
+    if (separator == full.npos) {
+      element.localName = full;
+    } else {
+      element.namespaceUri = full.substr(0, separator);
+      element.localName = full.substr(separator + 1);
     }
-    for (const auto& [attributeName, value] : attributes) {
-      if (attributeName == "xmlns")
-        scope[""] = value;
-      else if (attributeName.rfind("xmlns:", 0) == 0)
-        scope[attributeName.substr(6)] = value;
-      else
-        element.attributes.emplace_back(attributeName, value);
-    }
-    const auto [prefix, local] = split(qname);
-    const auto uri = scope.find(prefix);
-    if (uri == scope.end() && !prefix.empty()) fail("undeclared namespace prefix " + prefix);
-    element.namespaceUri = uri == scope.end() ? "" : uri->second;
-    element.localName = local;
     return element;
   }
 
-  // The content after '>' up to and including the matching end tag.
-  void content(XmlElement& element, const std::string& qname, const Scope& scope, int depth) {
-    for (;;) {
-      if (pos_ >= text_.size()) fail("element " + qname + " is not closed");
-      if (startsWith("</")) {
-        pos_ += 2;
-        if (name() != qname) fail("end tag does not match " + qname);
-        skipBlanks();
-        if (!startsWith(">")) fail("'>' expected");
-        ++pos_;
-        return;
-      }
-      if (startsWith("<!--"))
-        skipPast("-->", "comment");
-      else if (startsWith("<?"))
-        skipPast("?>", "processing instruction");
-      else if (startsWith("<![CDATA[")) {
-        skipPast("]]>", "CDATA section");
-        element.hasText = true;
-      } else if (startsWith("<"))
-        element.children.push_back(this->element(scope, depth + 1));
-      else {
-        if (!isBlank(text_[pos_])) element.hasText = true;
-        ++pos_;
-      }
+  static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+    auto& self = *static_cast<TreeBuilder*>(data);
+    if (self.open_.size() >= kMaxDepth)
+      return self.refuse("elements nested deeper than " + std::to_string(kMaxDepth));
+    XmlElement element = named(name);
+    for (const XML_Char** a = attributes; *a; a += 2) element.attributes.emplace_back(a[0], a[1]);
+    if (self.open_.empty()) {
+      self.root_ = std::move(element);
+      self.open_.push_back(&self.root_);
+    } else {
+      XmlElement& parent = *self.open_.back();
+      parent.children.push_back(std::move(element));
+      self.open_.push_back(&parent.children.back());
     }
   }
 
-  XmlElement element(Scope scope, int depth) {
-    if (depth > kMaxDepth) fail("elements nested deeper than " + std::to_string(kMaxDepth));
-    ++pos_;  // '<'
-    const std::string qname = name();
-    XmlElement element = startTag(qname, scope);
-    if (startsWith("/>")) {
-      pos_ += 2;
-      return element;
-    }
-    ++pos_;  // '>'
-    content(element, qname, scope, depth);
-    return element;
+  static void onEnd(void* data, const XML_Char*) {
+    auto& self = *static_cast<TreeBuilder*>(data);
+    if (!self.open_.empty()) self.open_.pop_back();
   }
 
-  std::string_view text_;
-  size_t pos_ = 0;
+  static void onText(void* data, const XML_Char* text, int length) {
+    auto& self = *static_cast<TreeBuilder*>(data);
+    if (self.open_.empty()) return;
+    for (int i = 0; i < length; ++i)
+      if (!isBlank(text[i])) self.open_.back()->hasText = true;
+  }
+
+  static void onDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+    static_cast<TreeBuilder*>(data)->refuse("document type declarations are not supported");
+  }
+
+  XML_Parser parser_;
+  const std::string& name_;
+  XmlElement root_;
+  // The elements open at the moment, innermost last. A child's address
+  // stays valid while it is open: its parent gets no further children
+  // before the child ends.
+  std::vector<XmlElement*> open_;
+  std::string refusal_;
 };
 
 }  // namespace
@@ -188,6 +110,11 @@ const std::string* XmlElement::attribute(std::string_view name) const {
   return nullptr;
 }
 
-XmlElement parseXml(std::string_view document) { return XmlReader(document).document(); }
+XmlElement parseXml(std::string_view document, const std::string& name) {
+  const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
+      XML_ParserCreateNS("UTF-8", kNamespaceSeparator), &XML_ParserFree);
+  if (!parser) throw XmlError(name, 0, "XML: cannot create a parser");
+  return TreeBuilder(parser.get(), name).parse(document);
+}
 
 }  // namespace corvmsg_rules

@@ -1,25 +1,32 @@
-// A small XML element reader, enough for an application manifest: elements,
-// attributes, namespaces, comments and the XML declaration. No DTDs, no
-// processing of character data beyond noting that it is there.
+// The element tree of an XML document as an application manifest needs it:
+// elements with their namespaces, attributes and children. Read with expat,
+// a conforming parser: what expat refuses as not well-formed is refused
+// here, as Windows refuses to load a library whose manifest is not.
+// Document type declarations are refused too (a manifest has none, and they
+// would let entities expand without bound).
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "input_error.h"
+
 namespace corvmsg_rules {
 
-class XmlError : public std::runtime_error {
+// A document that is not well-formed XML, or one this reader refuses;
+// what() names the line ("manifest:3: ...") and the column.
+class XmlError : public common::InputError {
  public:
-  using std::runtime_error::runtime_error;
+  using common::InputError::InputError;
 };
 
 struct XmlElement {
   std::string namespaceUri;
   std::string localName;
-  // Attributes other than namespace declarations, by their written names.
+  // Attributes other than namespace declarations: an unprefixed one by its
+  // name, a prefixed one as "<namespace URI>|<local name>".
   std::vector<std::pair<std::string, std::string>> attributes;
   std::vector<XmlElement> children;
   bool hasText = false;  // non-blank character data directly inside
@@ -27,7 +34,8 @@ struct XmlElement {
   const std::string* attribute(std::string_view name) const;
 };
 
-// Throws XmlError naming the byte offset of the first thing it cannot read.
-XmlElement parseXml(std::string_view document);
+// The root element of `document`; `name` stands for the document in errors.
+// Throws XmlError.
+XmlElement parseXml(std::string_view document, const std::string& name);
 
 }  // namespace corvmsg_rules

@@ -89,9 +89,9 @@ const Repertoire& repertoireOf(uint16_t codePage) {
 }  // namespace
 
 std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
-  bool malformed = false;
+  size_t malformed = 0;
   std::u16string utf16 = common::Utf8ToUtf16(text, &malformed);
-  if (malformed) return std::nullopt;
+  if (malformed != text.npos) return std::nullopt;
   return utf16;
 }
 

@@ -73,14 +73,14 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
       {"\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // U+FFFF in four bytes
   };
   for (const Case& c : malformed) {
-    bool isMalformed = false;
-    EXPECT_EQ(common::Utf8ToUtf16(c.utf8, &isMalformed), c.utf16) << c.utf8;
-    EXPECT_TRUE(isMalformed) << c.utf8;
+    size_t first = 0;
+    EXPECT_EQ(common::Utf8ToUtf16(c.utf8, &first), c.utf16) << c.utf8;
+    EXPECT_EQ(first, c.utf16.find(u'\uFFFD')) << c.utf8;  // one byte per unit before it
   }
   for (const Case& c : roundTrips) {
-    bool isMalformed = true;
-    common::Utf8ToUtf16(c.utf8, &isMalformed);
-    EXPECT_FALSE(isMalformed) << c.utf8;
+    size_t first = 0;
+    common::Utf8ToUtf16(c.utf8, &first);
+    EXPECT_EQ(first, std::string_view::npos) << c.utf8;
   }
   EXPECT_EQ(common::Utf16ToUtf8(u"\xDC00 \xD800"), "\xEF\xBF\xBD \xEF\xBF\xBD");
 }

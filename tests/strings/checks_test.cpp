@@ -233,10 +233,35 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
        {"manifest-encoding"}},
       {"manifest with a BOM",
        [] { return withManifest("\xEF\xBB\xBF" + testpe::goodManifest()); },
-       {"manifest-encoding", "manifest-content"}},
+       {"manifest-encoding"}},  // XML allows the mark; the rule of the library does not
+      // Not well-formed either: an XML parser refuses bad UTF-8 wherever it stands.
       {"manifest not UTF-8",
        [] { return withManifest(manifestWith("<security>", "<!-- \xE9 --><security>")); },
-       {"manifest-encoding"}},
+       {"manifest-encoding", "manifest-content"}},
+      {"bare ampersand in content",
+       [] { return withManifest(manifestWith("<security>", "<security>R&D")); },
+       {"manifest-content"}},
+      {"undefined entity in content",
+       [] { return withManifest(manifestWith("<security>", "<security>&nbsp;")); },
+       {"manifest-content"}},
+      {"undefined entity in an attribute",
+       [] { return withManifest(manifestWith("\"asInvoker\"", "\"as&nbsp;Invoker\"")); },
+       {"manifest-content"}},
+      {"document type declaration",
+       [] {
+         return withManifest(
+             manifestWith("<assembly", "<!DOCTYPE assembly [<!ENTITY e \"x\">]>\r\n<assembly"));
+       },
+       {"manifest-content"}},
+      {"text in the execution level",
+       [] {
+         return withManifest(manifestWith("uiAccess=\"false\"/>",
+                                          "uiAccess=\"false\">x</requestedExecutionLevel>"));
+       },
+       {"manifest-content"}},
+      {"mismatched end tag",
+       [] { return withManifest(manifestWith("</security>", "</securities>")); },
+       {"manifest-content"}},
       {"requires administrator",
        [] { return withManifest(manifestWith("asInvoker", "requireAdministrator")); },
        {"manifest-content"}},
