@@ -303,6 +303,34 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
   }
 }
 
+// Each of the four numbers is checked on its own: a row differs from 5.1 in
+// one number only.
+TEST(LibraryChecks, VersionRuleLooksAtEachOfTheFourNumbers) {
+  const struct {
+    uint16_t ImageSpec::*field;
+    uint16_t value;
+    const char* says;
+  } cases[] = {
+      {&ImageSpec::osMajor, 6, "operating system version is 6.1, not 5.1"},
+      {&ImageSpec::osMajor, 4, "operating system version is 4.1, not 5.1"},
+      {&ImageSpec::osMinor, 0, "operating system version is 5.0, not 5.1"},
+      {&ImageSpec::osMinor, 2, "operating system version is 5.2, not 5.1"},
+      {&ImageSpec::subsystemMajor, 6, "subsystem version is 6.1, not 5.1"},
+      {&ImageSpec::subsystemMajor, 4, "subsystem version is 4.1, not 5.1"},
+      {&ImageSpec::subsystemMinor, 0, "subsystem version is 5.0, not 5.1"},
+      {&ImageSpec::subsystemMinor, 2, "subsystem version is 5.2, not 5.1"},
+  };
+  for (const auto& c : cases) {
+    ImageSpec spec = testpe::library();
+    spec.*c.field = c.value;
+    const auto library = reader::StringLibrary::fromBytes(testpe::build(spec));
+    corvmsg_rules::Failures failures;
+    corvmsg_rules::checkVersions(library, failures);
+    ASSERT_EQ(failures.size(), 1u) << c.says;
+    EXPECT_EQ(failures[0].message, c.says);
+  }
+}
+
 TEST(LibraryChecks, ListsTheNumbersConcerned) {
   const auto library = reader::StringLibrary::fromBytes(
       testpe::build(withTexts({{40, u"a "}, {41, u"fine"}, {300, u"b "}})));
