@@ -8,7 +8,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
 apt-get install -y -q \
-  cmake make g++ clang clang-format libclang-rt-14-dev \
+  cmake make g++ clang clang-format clang-tidy libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
   wine64 xvfb xdotool x11-apps imagemagick python3 \

@@ -109,7 +109,7 @@ StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf) {
 // a table look-up.
 void StringLibrary::indexStringBlocks() {
   const std::vector<int> chosen = chooseStringBlocks();
-  slots_.assign(kBlockCount * 16, TextSlot{});
+  slots_.assign(size_t{kBlockCount} * 16, TextSlot{});
   blockStored_.assign(kBlockCount, false);
   size_t poolSize = 0;
   for (int index : chosen)

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<uint32_t> numbersOf(const std::vector<NumberedText>& texts) {
   std::vector<uint32_t> numbers;
+  numbers.reserve(texts.size());
   for (const NumberedText& t : texts) numbers.push_back(t.number);
   return numbers;
 }

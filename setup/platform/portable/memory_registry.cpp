@@ -1,6 +1,6 @@
 #include "platform/portable/memory_registry.h"
 
-#include <cstring>
+#include <algorithm>
 #include <optional>
 
 #include "little_endian.h"
@@ -102,7 +102,7 @@ long MemoryRegistry::QueryValueEx(platform::KeyHandle key, const char* name, std
   const bool fits = ansi.size() <= *size;
   *size = static_cast<std::uint32_t>(ansi.size());
   if (!fits) return platform::kMoreData;
-  std::memcpy(data, ansi.data(), ansi.size());
+  std::copy(ansi.begin(), ansi.end(), data);  // registry data: no NUL added
   return platform::kSuccess;
 }
 
