@@ -1,9 +1,9 @@
 #include <charconv>
 #include <iostream>
 
-#include "atomic_file.h"
 #include "command.h"
-#include "input_error.h"
+#include "common/atomic_file.h"
+#include "common/input_error.h"
 
 namespace strtable {
 namespace {

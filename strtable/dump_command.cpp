@@ -8,8 +8,8 @@
 #include <iostream>
 
 #include "command.h"
-#include "string_library.h"
-#include "text_codec.h"
+#include "common/text_codec.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 namespace {

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "command.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 

@@ -4,13 +4,13 @@
 #include <iostream>
 
 #include "command.h"
-#include "hex.h"
-#include "languages.h"
+#include "common/hex.h"
+#include "corvmsg_translation/languages.h"
 
 namespace strtable {
 namespace {
 
-void print(const translation::Language& language) {
+void print(const corvmsg_translation::Language& language) {
   std::cout << language.poCode << "\t" << language.localeName << "\t"
             << common::Hex(language.languageId, 4) << "\t" << language.codePage << "\t"
             << language.englishName << "\n";
@@ -21,10 +21,11 @@ void print(const translation::Language& language) {
 int runLanguage(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
   if (args.empty()) {
-    for (const translation::Language& language : translation::languages()) print(language);
+    for (const corvmsg_translation::Language& language : corvmsg_translation::languages())
+      print(language);
     return kOk;
   }
-  const translation::Language* language = translation::findLanguage(args[0]);
+  const corvmsg_translation::Language* language = corvmsg_translation::findLanguage(args[0]);
   if (!language) {
     std::cerr << "strtable language: no language \"" << args[0]
               << "\" (strtable language lists them)\n";

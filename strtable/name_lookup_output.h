@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "name_lookup.h"
+#include "corvmsg_rules/name_lookup.h"
 
 namespace strtable {
 

@@ -4,39 +4,43 @@
 // string table. The language comes from the PO header unless given.
 #include <iostream>
 
-#include "atomic_file.h"
 #include "command.h"
-#include "hex.h"
-#include "languages.h"
-#include "po_file.h"
-#include "rc_script.h"
-#include "read_file.h"
-#include "string_library.h"
-#include "translation_import.h"
+#include "common/atomic_file.h"
+#include "common/hex.h"
+#include "common/read_file.h"
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/rc_script.h"
+#include "corvmsg_translation/translation_import.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 namespace {
 
-const translation::Language* chooseLanguage(const std::string& given, const translation::PoFile& po,
-                                            const std::string& poName) {
+const corvmsg_translation::Language* chooseLanguage(const std::string& given,
+                                                    const corvmsg_translation::PoFile& po,
+                                                    const std::string& poName) {
   const std::string header = po.headerField("Language");
-  const translation::Language* fromHeader =
-      header.empty() ? nullptr : translation::findLanguage(header);
+  const corvmsg_translation::Language* fromHeader =
+      header.empty() ? nullptr : corvmsg_translation::findLanguage(header);
   if (!header.empty() && !fromHeader)
-    throw translation::PoError(
+    throw corvmsg_translation::PoError(
         poName, 0,
         "the header's language \"" + header +
             "\" has no code page in strtable's table (see strtable language)");
   if (given.empty()) {
     if (!fromHeader)
-      throw translation::PoError(poName, 0, "the header names no language: give --language=CODE");
+      throw corvmsg_translation::PoError(poName, 0,
+                                         "the header names no language: give --language=CODE");
     return fromHeader;
   }
-  const translation::Language* chosen = translation::findLanguage(given);
+  const corvmsg_translation::Language* chosen = corvmsg_translation::findLanguage(given);
   if (!chosen)
-    throw translation::PoError({}, 0, "unknown language \"" + given + "\" (see strtable language)");
+    throw corvmsg_translation::PoError(
+        {}, 0, "unknown language \"" + given + "\" (see strtable language)");
   if (fromHeader && fromHeader != chosen)
-    throw translation::PoError(poName, 0, "the header's language is " + header + ", not " + given);
+    throw corvmsg_translation::PoError(poName, 0,
+                                       "the header's language is " + header + ", not " + given);
   return chosen;
 }
 
@@ -46,14 +50,16 @@ int runPoImport(const Invocation& call) {
   const std::vector<std::string>& files = call.operands;
   const std::string& poName = files[1];
   const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
-  const translation::PoFile po = translation::parsePo(common::ReadFile(poName), poName);
-  const translation::Language& language = *chooseLanguage(call.option("language"), po, poName);
-  const translation::ImportResult result =
-      translation::importTranslation(english, po, poName, language);
-  for (const translation::Note& note : result.notes)
+  const corvmsg_translation::PoFile po =
+      corvmsg_translation::parsePo(common::ReadFile(poName), poName);
+  const corvmsg_translation::Language& language =
+      *chooseLanguage(call.option("language"), po, poName);
+  const corvmsg_translation::ImportResult result =
+      corvmsg_translation::importTranslation(english, po, poName, language);
+  for (const corvmsg_translation::Note& note : result.notes)
     std::cerr << poName << ":" << note.line << ": note: " << note.message << "\n";
-  for (const translation::Refusal& refusal : result.refusals)
-    std::cerr << translation::describeRefusal(refusal, poName);
+  for (const corvmsg_translation::Refusal& refusal : result.refusals)
+    std::cerr << corvmsg_translation::describeRefusal(refusal, poName);
   std::cerr << poName << ": " << language.localeName << " (language "
             << common::Hex(language.languageId) << ", code page " << language.codePage
             << "): " << result.translated << " texts translated, " << result.untranslated
@@ -64,7 +70,7 @@ int runPoImport(const Invocation& call) {
     return kFailed;
   }
   const common::WriteResult written = common::ReplaceFile(
-      files[2], translation::formatLanguageScript(result.texts, language, poName));
+      files[2], corvmsg_translation::formatLanguageScript(result.texts, language, poName));
   return written.ok() ? kOk : usageError(call.command, written.error);
 }
 

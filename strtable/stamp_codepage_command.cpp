@@ -12,11 +12,11 @@
 #include <iostream>
 #include <string_view>
 
-#include "atomic_file.h"
 #include "command.h"
-#include "little_endian.h"
-#include "read_file.h"
-#include "string_library.h"
+#include "common/atomic_file.h"
+#include "common/little_endian.h"
+#include "common/read_file.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 namespace {

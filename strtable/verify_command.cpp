@@ -2,10 +2,10 @@
 // broken rule, then a summary line.
 #include <iostream>
 
-#include "check.h"
 #include "check_output.h"
 #include "command.h"
-#include "string_library.h"
+#include "corvmsg_rules/check.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 

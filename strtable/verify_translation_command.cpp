@@ -5,9 +5,9 @@
 
 #include "check_output.h"
 #include "command.h"
-#include "languages.h"
-#include "string_library.h"
-#include "translated_library_checks.h"
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/translated_library_checks.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 
@@ -15,15 +15,15 @@ int runVerifyTranslation(const Invocation& call) {
   const std::vector<std::string>& files = call.operands;
   const std::string languageCode = call.option("language");
   if (languageCode.empty()) return usageError(call);
-  const translation::Language* language = translation::findLanguage(languageCode);
+  const corvmsg_translation::Language* language = corvmsg_translation::findLanguage(languageCode);
   if (!language)
     return usageError(call.command,
                       "unknown language \"" + languageCode + "\" (see strtable language)");
   const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
   const reader::StringLibrary translated = reader::StringLibrary::openFile(files[1]);
-  const auto checks = translation::translatedLibraryChecks(english, *language);
+  const auto checks = corvmsg_translation::translatedLibraryChecks(english, *language);
   size_t failedChecks = 0;
-  for (const translation::LibraryCheck& check : checks) {
+  for (const corvmsg_translation::LibraryCheck& check : checks) {
     corvmsg_rules::Failures failures;
     check.run(translated, failures);
     if (!failures.empty()) ++failedChecks;

@@ -1,7 +1,7 @@
 #include "bounded_bytes.h"
 
-#include "hex.h"
-#include "little_endian.h"
+#include "common/hex.h"
+#include "common/little_endian.h"
 
 namespace reader {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace reader {
 

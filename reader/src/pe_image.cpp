@@ -1,6 +1,6 @@
 #include "pe_image.h"
 
-#include "hex.h"
+#include "common/hex.h"
 #include "pe_format.h"
 
 namespace reader {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "hex.h"
+#include "common/hex.h"
 #include "pe_format.h"
 
 namespace reader {

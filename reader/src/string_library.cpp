@@ -1,16 +1,16 @@
-#include "string_library.h"
+#include "reader/string_library.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
 #include "bounded_bytes.h"
-#include "hex.h"
-#include "little_endian.h"
+#include "common/hex.h"
+#include "common/little_endian.h"
+#include "common/read_file.h"
+#include "common/text_codec.h"
 #include "pe_image.h"
-#include "read_file.h"
 #include "resource_tree.h"
-#include "text_codec.h"
 #include "version_info.h"
 
 namespace reader {

@@ -1,8 +1,8 @@
 #include "version_info.h"
 
 #include "bounded_bytes.h"
-#include "hex.h"
-#include "little_endian.h"
+#include "common/hex.h"
+#include "common/little_endian.h"
 
 namespace reader {
 namespace {

@@ -1,6 +1,6 @@
 // The atomic replacement of a file: the whole new file or the old one, and
 // no temporary file left behind whatever fails.
-#include "atomic_file.h"
+#include "common/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

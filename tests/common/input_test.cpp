@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hex.h"
-#include "input_error.h"
-#include "read_file.h"
+#include "common/hex.h"
+#include "common/input_error.h"
+#include "common/read_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Little-endian integers and UTF-16LE texts.
-#include "little_endian.h"
+#include "common/little_endian.h"
 
 #include <gtest/gtest.h>
 

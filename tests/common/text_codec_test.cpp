@@ -1,6 +1,6 @@
 // The shared text codec: code page 1252 in both directions, with the two
 // fallbacks side by side, and UTF-8 <-> UTF-16.
-#include "text_codec.h"
+#include "common/text_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "common/text_codec.h"
 #include "pe_builder.h"
-#include "string_library.h"
-#include "text_codec.h"
+#include "reader/string_library.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <set>
 
-#include "check.h"
+#include "corvmsg_rules/check.h"
 #include "pe_builder.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 

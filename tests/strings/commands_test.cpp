@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "corvmsg_fixture.h"
-#include "name_lookup.h"
+#include "corvmsg_rules/name_lookup.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "corvmsg_fixture.h"
-#include "name_lookup.h"
+#include "corvmsg_rules/name_lookup.h"
 
 namespace {
 

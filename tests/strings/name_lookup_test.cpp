@@ -1,7 +1,7 @@
 // Look-ups by name on small libraries whose name table has empty numbers in
 // awkward places: at the start, at the end, in the middle, several in a row.
 // Every answer of the bisection is compared with a plain walk over the table.
-#include "name_lookup.h"
+#include "corvmsg_rules/name_lookup.h"
 
 #include <gtest/gtest.h>
 

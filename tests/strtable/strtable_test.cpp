@@ -10,9 +10,9 @@
 #include <sstream>
 #include <vector>
 
-#include "check.h"
+#include "corvmsg_rules/check.h"
 #include "pe_builder.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 

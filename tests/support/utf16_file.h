@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "little_endian.h"
+#include "common/little_endian.h"
 
 inline std::string Utf16File(std::u16string_view text) {
   return "\xFF\xFE" + common::Utf16LeBytes(text);

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "atomic_file.h"
+#include "common/atomic_file.h"
+#include "common/read_file.h"
 #include "platform/portable/reg_file.h"
-#include "read_file.h"
 
 namespace {
 

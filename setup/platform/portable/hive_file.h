@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "atomic_file.h"
+#include "common/atomic_file.h"
 #include "platform/portable/reg_key.h"
 
 // Reads the hive file at `path` into `root`. A missing file is an empty hive.

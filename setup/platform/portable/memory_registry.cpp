@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "little_endian.h"
+#include "common/little_endian.h"
 #include "platform/portable/code_page.h"
 
 namespace {

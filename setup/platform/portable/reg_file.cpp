@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "little_endian.h"
+#include "common/little_endian.h"
 #include "platform/portable/code_page.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "input_error.h"
+#include "common/input_error.h"
 #include "platform/portable/reg_key.h"
 
 // A .reg text that cannot be read; what() names the file and the line.

@@ -1,6 +1,6 @@
 #include "platform/portable/reg_key.h"
 
-#include "little_endian.h"
+#include "common/little_endian.h"
 
 RegKey* RegKey::FindSubkey(std::u16string_view name) { return subkeys_.Find(name); }
 
