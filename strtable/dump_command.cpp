@@ -8,8 +8,8 @@
 #include <iostream>
 
 #include "command.h"
-#include "string_library.h"
-#include "text_codec.h"
+#include "common/text_codec.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 namespace {
@@ -82,42 +82,29 @@ std::string escapeRc(std::u16string_view text) {
 
 }  // namespace
 
-int runDump(const std::vector<std::string>& args) {
-  std::string format = "tsv";
-  std::vector<std::string> files;
-  for (const std::string& arg : args) {
-    if (arg.rfind("--format=", 0) == 0)
-      format = arg.substr(9);
-    else
-      files.push_back(arg);
-  }
-  if (files.size() != 1) return usageError("dump", "expected [--format=tsv|json|rc] <dll>");
+int runDump(const Invocation& call) {
+  const std::string format = call.option("format", "tsv");
   if (format != "tsv" && format != "json" && format != "rc")
-    return usageError("dump", "unknown format '" + format + "' (tsv, json or rc)");
-  try {
-    const reader::StringLibrary library = reader::StringLibrary::openFile(files[0]);
-    bool first = true;
-    if (format == "json") std::cout << "[";
-    if (format == "rc")
-      std::cout << "#pragma code_page(1252)\nLANGUAGE 9, 1\n\nSTRINGTABLE\nBEGIN\n";
-    for (uint32_t number = 0; number <= 0xFFFF; ++number) {
-      const auto text = library.view(static_cast<uint16_t>(number));
-      if (text.empty()) continue;
-      if (format == "tsv")
-        std::cout << number << "\t" << escapeTsv(common::Utf16ToUtf8(text)) << "\n";
-      else if (format == "json")
-        std::cout << (first ? "\n" : ",\n") << "  {\"number\": " << number << ", \"text\": \""
-                  << escapeJson(common::Utf16ToUtf8(text)) << "\"}";
-      else
-        std::cout << "  " << number << ", \"" << escapeRc(text) << "\"\n";
-      first = false;
-    }
-    if (format == "json") std::cout << (first ? "]\n" : "\n]\n");
-    if (format == "rc") std::cout << "END\n";
-    return kOk;
-  } catch (const reader::ReadError& e) {
-    return usageError("dump", e.what());
+    return usageError(call.command, "unknown format '" + format + "' (tsv, json or rc)");
+  const reader::StringLibrary library = reader::StringLibrary::openFile(call.operands[0]);
+  bool first = true;
+  if (format == "json") std::cout << "[";
+  if (format == "rc") std::cout << "#pragma code_page(1252)\nLANGUAGE 9, 1\n\nSTRINGTABLE\nBEGIN\n";
+  for (uint32_t number = 0; number <= 0xFFFF; ++number) {
+    const auto text = library.view(static_cast<uint16_t>(number));
+    if (text.empty()) continue;
+    if (format == "tsv")
+      std::cout << number << "\t" << escapeTsv(common::Utf16ToUtf8(text)) << "\n";
+    else if (format == "json")
+      std::cout << (first ? "\n" : ",\n") << "  {\"number\": " << number << ", \"text\": \""
+                << escapeJson(common::Utf16ToUtf8(text)) << "\"}";
+    else
+      std::cout << "  " << number << ", \"" << escapeRc(text) << "\"\n";
+    first = false;
   }
+  if (format == "json") std::cout << (first ? "]\n" : "\n]\n");
+  if (format == "rc") std::cout << "END\n";
+  return kOk;
 }
 
 }  // namespace strtable

@@ -5,74 +5,73 @@
 #include <iostream>
 
 #include "command.h"
-#include "languages.h"
-#include "output_file.h"
-#include "po_file.h"
-#include "rc_script.h"
-#include "string_library.h"
-#include "translation_import.h"
+#include "common/atomic_file.h"
+#include "common/hex.h"
+#include "common/read_file.h"
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/rc_script.h"
+#include "corvmsg_translation/translation_import.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 namespace {
 
-const translation::Language* chooseLanguage(const std::string& given, const translation::PoFile& po,
-                                            const std::string& poName) {
+const corvmsg_translation::Language* chooseLanguage(const std::string& given,
+                                                    const corvmsg_translation::PoFile& po,
+                                                    const std::string& poName) {
   const std::string header = po.headerField("Language");
-  const translation::Language* fromHeader =
-      header.empty() ? nullptr : translation::findLanguage(header);
+  const corvmsg_translation::Language* fromHeader =
+      header.empty() ? nullptr : corvmsg_translation::findLanguage(header);
   if (!header.empty() && !fromHeader)
-    throw translation::PoError(poName + ": the header's language \"" + header +
-                               "\" has no code page in strtable's table (see strtable language)");
+    throw corvmsg_translation::PoError(
+        poName, 0,
+        "the header's language \"" + header +
+            "\" has no code page in strtable's table (see strtable language)");
   if (given.empty()) {
     if (!fromHeader)
-      throw translation::PoError(poName + ": the header names no language: give --language=CODE");
+      throw corvmsg_translation::PoError(poName, 0,
+                                         "the header names no language: give --language=CODE");
     return fromHeader;
   }
-  const translation::Language* chosen = translation::findLanguage(given);
+  const corvmsg_translation::Language* chosen = corvmsg_translation::findLanguage(given);
   if (!chosen)
-    throw translation::PoError("unknown language \"" + given + "\" (see strtable language)");
+    throw corvmsg_translation::PoError(
+        {}, 0, "unknown language \"" + given + "\" (see strtable language)");
   if (fromHeader && fromHeader != chosen)
-    throw translation::PoError(poName + ": the header's language is " + header + ", not " + given);
+    throw corvmsg_translation::PoError(poName, 0,
+                                       "the header's language is " + header + ", not " + given);
   return chosen;
 }
 
 }  // namespace
 
-int runPoImport(const std::vector<std::string>& args) {
-  const auto [languageCode, files] = splitLanguageOption(args);
-  if (files.size() != 3)
-    return usageError("po-import",
-                      "expected [--language=CODE] <english.dll> <translation.po> <texts.rc>");
+int runPoImport(const Invocation& call) {
+  const std::vector<std::string>& files = call.operands;
   const std::string& poName = files[1];
-  try {
-    const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
-    std::string content, error;
-    if (!translation::readWholeFile(poName, content, error)) return usageError("po-import", error);
-    const translation::PoFile po = translation::parsePo(content, poName);
-    const translation::Language& language = *chooseLanguage(languageCode, po, poName);
-    const translation::ImportResult result =
-        translation::importTranslation(english, po, poName, language);
-    for (const translation::Note& note : result.notes)
-      std::cerr << poName << ":" << note.line << ": note: " << note.message << "\n";
-    for (const translation::Refusal& refusal : result.refusals)
-      std::cerr << translation::describeRefusal(refusal, poName);
-    std::cerr << poName << ": " << language.localeName << " (language 0x" << std::hex
-              << language.languageId << std::dec << ", code page " << language.codePage
-              << "): " << result.translated << " texts translated, " << result.untranslated
-              << " stay English, " << result.refusals.size() << " refused\n";
-    if (!result.refusals.empty()) {
-      std::cerr << poName
-                << ": nothing written: fix the refused translations, or empty their msgstr\n";
-      return kFailed;
-    }
-    error = translation::writeFileAtomically(
-        files[2], translation::formatLanguageScript(result.texts, language, poName));
-    return error.empty() ? kOk : usageError("po-import", error);
-  } catch (const reader::ReadError& e) {
-    return usageError("po-import", e.what());
-  } catch (const std::runtime_error& e) {  // PoError, CodePageError
-    return usageError("po-import", e.what());
+  const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
+  const corvmsg_translation::PoFile po =
+      corvmsg_translation::parsePo(common::ReadFile(poName), poName);
+  const corvmsg_translation::Language& language =
+      *chooseLanguage(call.option("language"), po, poName);
+  const corvmsg_translation::ImportResult result =
+      corvmsg_translation::importTranslation(english, po, poName, language);
+  for (const corvmsg_translation::Note& note : result.notes)
+    std::cerr << poName << ":" << note.line << ": note: " << note.message << "\n";
+  for (const corvmsg_translation::Refusal& refusal : result.refusals)
+    std::cerr << corvmsg_translation::describeRefusal(refusal, poName);
+  std::cerr << poName << ": " << language.localeName << " (language "
+            << common::Hex(language.languageId) << ", code page " << language.codePage
+            << "): " << result.translated << " texts translated, " << result.untranslated
+            << " stay English, " << result.refusals.size() << " refused\n";
+  if (!result.refusals.empty()) {
+    std::cerr << poName
+              << ": nothing written: fix the refused translations, or empty their msgstr\n";
+    return kFailed;
   }
+  const common::WriteResult written = common::ReplaceFile(
+      files[2], corvmsg_translation::formatLanguageScript(result.texts, language, poName));
+  return written.ok() ? kOk : usageError(call.command, written.error);
 }
 
 }  // namespace strtable

@@ -2,11 +2,11 @@
 // how the refusal reads, and files that are not fit to build from.
 #include <gtest/gtest.h>
 
-#include "code_pages.h"
-#include "po_file.h"
-#include "template_export.h"
+#include "corvmsg_translation/code_pages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/template_export.h"
+#include "corvmsg_translation/translation_import.h"
 #include "translation_fixture.h"
-#include "translation_import.h"
 
 namespace {
 
@@ -21,9 +21,10 @@ std::string entry(uint16_t number, const std::string& msgstr, const std::string&
          "\"\nmsgid \"" + escaped + "\"\nmsgstr \"" + msgstr + "\"\n\n";
 }
 
-translation::ImportResult import(const std::string& po, const char* language = "de") {
-  return translation::importTranslation(english(), translation::parsePo(po, "de.po"), "de.po",
-                                        *translation::findLanguage(language));
+corvmsg_translation::ImportResult import(const std::string& po, const char* language = "de") {
+  return corvmsg_translation::importTranslation(english(),
+                                                corvmsg_translation::parsePo(po, "de.po"), "de.po",
+                                                *corvmsg_translation::findLanguage(language));
 }
 
 TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
@@ -64,12 +65,12 @@ TEST(Import, ARefusalNamesTheLineTheNumberAndBothTexts) {
   const auto result =
       import(germanPo(entry(8192, "Warnung") + entry(4096, "Rest %s %d wird untersucht...")));
   ASSERT_EQ(1u, result.refusals.size());
-  const std::string message = translation::describeRefusal(result.refusals[0], "de.po");
+  const std::string message = corvmsg_translation::describeRefusal(result.refusals[0], "de.po");
   EXPECT_NE(std::string::npos,
             message.find("de.po:11: number 4096: placeholders: the application passes %Fs %d"))
       << message;
   EXPECT_NE(std::string::npos,
-            message.find("English:     " + translation::quoted(english().text(4096))))
+            message.find("English:     " + corvmsg_translation::quoted(english().text(4096))))
       << message;
   EXPECT_NE(std::string::npos, message.find("translation: \"Rest %s %d wird untersucht...\""))
       << message;
@@ -83,8 +84,8 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
   std::vector<uint16_t> expected;
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
-    if (translation::translatable(number, english().view(number)) &&
-        !translation::charactersOutside(english().view(number), 1250).empty())
+    if (corvmsg_translation::translatable(number, english().view(number)) &&
+        !corvmsg_translation::charactersOutside(english().view(number), 1250).empty())
       expected.push_back(number);
   }
   ASSERT_FALSE(expected.empty());
@@ -97,7 +98,8 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
   }
   EXPECT_EQ(expected, refused);
   // No entry in the file: the message names the file and the number only.
-  const std::string message = translation::describeRefusal(result.refusals.front(), "pl.po");
+  const std::string message =
+      corvmsg_translation::describeRefusal(result.refusals.front(), "pl.po");
   EXPECT_TRUE(message.starts_with("pl.po: number " + std::to_string(expected.front()) +
                                   ": code-page: no translation is given"))
       << message;
@@ -124,7 +126,7 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
     try {
       import(c.po);
       ADD_FAILURE() << "accepted";
-    } catch (const translation::PoError& e) {
+    } catch (const corvmsg_translation::PoError& e) {
       EXPECT_NE(std::string::npos, std::string(e.what()).find(c.what)) << e.what();
     }
   }

@@ -6,23 +6,23 @@
 #include <algorithm>
 #include <map>
 
-#include "protected_texts.h"
-#include "template_export.h"
+#include "corvmsg_rules/table_layout.h"
+#include "corvmsg_translation/template_export.h"
 #include "translation_fixture.h"
 
 namespace {
 
 using namespace translation_test;
 
-std::map<uint16_t, translation::PoEntry> templateByNumber() {
-  std::map<uint16_t, translation::PoEntry> entries;
-  for (auto& entry : translation::templateEntries(english()))
+std::map<uint16_t, corvmsg_translation::PoEntry> templateByNumber() {
+  std::map<uint16_t, corvmsg_translation::PoEntry> entries;
+  for (auto& entry : corvmsg_translation::templateEntries(english()))
     if (!entry.isHeader())
       entries.emplace(static_cast<uint16_t>(std::stoul(*entry.context)), std::move(entry));
   return entries;
 }
 
-bool hasComment(const translation::PoEntry& entry, const std::string& comment) {
+bool hasComment(const corvmsg_translation::PoEntry& entry, const std::string& comment) {
   return std::find(entry.extractedComments.begin(), entry.extractedComments.end(), comment) !=
          entry.extractedComments.end();
 }
@@ -58,10 +58,10 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
       EXPECT_EQ(0u, entries.count(number)) << number;
       continue;
     }
-    if (translation::protectedRange(number)) {
+    if (corvmsg_rules::protectedRange(number)) {
       ++protectedTexts;
       EXPECT_EQ(0u, entries.count(number)) << number << " is not for translation";
-    } else if (translation::translatable(number, text)) {
+    } else if (corvmsg_translation::translatable(number, text)) {
       ASSERT_EQ(1u, entries.count(number)) << number;
       EXPECT_EQ(english().utf8(number), entries.at(number).msgid);
     }

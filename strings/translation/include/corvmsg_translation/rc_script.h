@@ -1,0 +1,18 @@
+// The resource script a translated corvmsg.dll is compiled from: the
+// language's macros for the shared version block and the string table, in
+// wide strings with every character beyond ASCII as an escape, so the script
+// is plain ASCII whatever the language's code page.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "corvmsg_translation/languages.h"
+
+namespace corvmsg_translation {
+
+std::string formatLanguageScript(const std::map<uint16_t, std::u16string>& texts,
+                                 const Language& language, const std::string& source);
+
+}  // namespace corvmsg_translation

@@ -1,0 +1,52 @@
+// Merges a translated PO file with the English library: every number of the
+// English table gets a text, the translation where one is given and safe,
+// else the English one.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/translation_checks.h"
+#include "reader/string_library.h"
+
+namespace corvmsg_translation {
+
+// A translation that a check refuses.
+struct Refusal {
+  size_t line = 0;  // of the entry in the PO file, 0 when the file has none
+  uint16_t number = 0;
+  std::u16string english;
+  std::u16string translation;
+  std::vector<Problem> problems;
+};
+
+// An entry that keeps the English text, and why.
+struct Note {
+  size_t line = 0;
+  std::string message;
+};
+
+struct ImportResult {
+  std::map<uint16_t, std::u16string> texts;  // every number of the English table
+  size_t translated = 0;
+  size_t untranslated = 0;  // translatable texts that keep their English text
+  std::vector<Note> notes;
+  std::vector<Refusal> refusals;
+};
+
+// Checks every entry of `po` (named `poName` in messages) against the English
+// library for `language`. A malformed file (an entry without a number, a
+// number twice, a charset other than UTF-8, text that is not UTF-8) throws
+// PoError; unsafe translations are collected as refusals.
+ImportResult importTranslation(const reader::StringLibrary& english, const PoFile& po,
+                               const std::string& poName, const Language& language);
+
+// The refusal as the tool prints it: "FILE:LINE: number N: rule: detail" lines,
+// then the English and the translated text.
+std::string describeRefusal(const Refusal& refusal, const std::string& poName);
+
+}  // namespace corvmsg_translation
