@@ -13,11 +13,6 @@
 # order they were added, and signing must come after every step that still
 # changes the file.
 
-if(CMAKE_VERSION VERSION_LESS 3.21)
-  # Older versions ignore the linker launcher and would stamp the link time.
-  message(FATAL_ERROR "the shipped binaries need CMake 3.21 or later (linker launchers)")
-endif()
-
 set(CORVANE_EPOCH_FILE ${CMAKE_BINARY_DIR}/source_date_epoch)
 set(corvane_epoch_command
   ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${CORVANE_EPOCH_FILE}

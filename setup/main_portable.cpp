@@ -41,10 +41,10 @@ int main() {
   // What was written stays on every path, so the user hive is saved whatever
   // the outcome. When it cannot be saved nothing of the run was kept, which
   // the status says above any outcome.
-  std::string error;
-  if (!SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser),
-                    error)) {
-    std::cerr << "usernest: " << error << "\n";
+  const common::WriteResult saved =
+      SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
+  if (!saved.ok()) {
+    std::cerr << "usernest: " << saved.error << "\n";
     return kUnsavedUserHive;
   }
   return ExitStatus(outcome);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
+#include "corvmsg_rules/check.h"
 
 namespace strtable {
 

@@ -1,11 +1,18 @@
-// The subcommands of strtable. Each lives in its own file and is listed in
-// commands.cpp; main only dispatches.
+// The subcommands of strtable. Each lives in its own file; commands.cpp
+// lists them in one table (name, arguments, options, summary), from which
+// main checks a command line and prints the usage.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "reader/string_library.h"
 
 namespace strtable {
 
@@ -14,40 +21,61 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;    // the command ran and found something wrong (a check, a missing text)
 constexpr int kBadInput = 2;  // bad arguments or a file that cannot be read
 
-struct Command {
-  const char* name;
-  const char* arguments;  // as shown in the usage text
-  const char* summary;
-  int (*run)(const std::vector<std::string>& args);
+// What one run of a command is given: its operands in order and the values
+// of its --name=VALUE options (the last one given of each).
+struct Invocation {
+  const char* command = "";
+  std::vector<std::string> operands;
+  std::map<std::string, std::string, std::less<>> options;
+
+  // The value of --name=VALUE, or `fallback` when it was not given.
+  std::string option(std::string_view name, std::string_view fallback = {}) const;
 };
 
-const std::vector<Command>& commands();
+struct Command {
+  const char* name;
+  const char* arguments;                  // as shown in the usage text
+  std::vector<std::string_view> options;  // the --name=VALUE options it takes
+  size_t fewestOperands;
+  size_t mostOperands;  // kAnyNumber for "<name>..."
+  const char* summary;
+  int (*run)(const Invocation&);
+};
+constexpr size_t kAnyNumber = SIZE_MAX;
 
-int runFetch(const std::vector<std::string>& args);
-int runDump(const std::vector<std::string>& args);
-int runVerify(const std::vector<std::string>& args);
-int runStampCodePage(const std::vector<std::string>& args);
-int runCommand(const std::vector<std::string>& args);
-int runVariable(const std::vector<std::string>& args);
-int runList(const std::vector<std::string>& args);
+const std::vector<Command>& commands();
+// The row of the command named `name`, or nullptr.
+const Command* findCommand(std::string_view name);
+
+// Runs `command` with its arguments (those after its name): checks them
+// against its row, then runs it. Input that cannot be used
+// (common::InputError: a file that cannot be read, a malformed file) ends
+// here with a message and kBadInput, for every command.
+int invoke(const Command& command, const std::vector<std::string>& arguments);
+
+int runFetch(const Invocation& call);
+int runDump(const Invocation& call);
+int runVerify(const Invocation& call);
+int runStampCodePage(const Invocation& call);
+int runCommand(const Invocation& call);
+int runVariable(const Invocation& call);
+int runList(const Invocation& call);
 
 // The translator's kit (strings/translation).
-int runPoExport(const std::vector<std::string>& args);
-int runPoImport(const std::vector<std::string>& args);
-int runPseudo(const std::vector<std::string>& args);
-int runVerifyTranslation(const std::vector<std::string>& args);
-int runLanguage(const std::vector<std::string>& args);
+int runPoExport(const Invocation& call);
+int runPoImport(const Invocation& call);
+int runPseudo(const Invocation& call);
+int runVerifyTranslation(const Invocation& call);
+int runLanguage(const Invocation& call);
+
+// The English library at `path`, for the translator's kit, whose templates
+// and checks take its texts as the English ones. Throws common::InputError
+// naming the file and its language when its texts are in another language;
+// `need` says what needs the English one ("a template is made from").
+reader::StringLibrary openEnglishLibrary(const std::string& path, std::string_view need);
 
 // Parses a decimal or 0x-prefixed hexadecimal number no greater than `max`.
 std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max);
-
-// The arguments of a command that takes --language=CODE: the last code
-// given (empty when none is) and every other argument, in order.
-struct LanguageOption {
-  std::string code;
-  std::vector<std::string> files;
-};
-LanguageOption splitLanguageOption(const std::vector<std::string>& args);
 
 // Escapes line breaks, tabs and backslashes as \n \r \t \\, so a text fits one
 // tab-separated field.
@@ -59,5 +87,7 @@ int printOrWrite(const char* command, const std::string* file, const std::string
 
 // Prints "strtable <command>: <message>" on stderr and returns kBadInput.
 int usageError(const char* command, const std::string& message);
+// The same with the arguments the command expects, from its row.
+int usageError(const Invocation& call);
 
 }  // namespace strtable

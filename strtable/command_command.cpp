@@ -1,6 +1,6 @@
 // strtable command <dll> <name>...: finds each menu command by its name, as
 // the application does, by bisection over the command-name table, and prints
-// "<number> TAB <name> TAB <help text>". The help text stands 256 below the
+// "<number> TAB <name> TAB <help text>", the help text paired with the
 // name. A name that is not in the table prints a note on stderr; the exit
 // status is then 1.
 #include "command.h"
@@ -9,8 +9,8 @@
 
 namespace strtable {
 
-int runCommand(const std::vector<std::string>& args) {
-  return lookUpNames("command", corvmsg_rules::commandNameTable, args);
+int runCommand(const Invocation& call) {
+  return lookUpNames(call.command, corvmsg_rules::kCommandNames, call.operands);
 }
 
 }  // namespace strtable

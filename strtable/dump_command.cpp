@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include "command.h"
+#include "common/text_codec.h"
 #include "rc_dump.h"
-#include "string_library.h"
-#include "text_codec.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 namespace {
@@ -48,41 +48,29 @@ std::string escapeJson(const std::string& text) {
 
 }  // namespace
 
-int runDump(const std::vector<std::string>& args) {
-  std::string format = "tsv";
-  std::vector<std::string> files;
-  for (const std::string& arg : args) {
-    if (arg.rfind("--format=", 0) == 0)
-      format = arg.substr(9);
-    else
-      files.push_back(arg);
-  }
-  if (files.size() != 1) return usageError("dump", "expected [--format=tsv|json|rc] <dll>");
+int runDump(const Invocation& call) {
+  const std::string format = call.option("format", "tsv");
   if (format != "tsv" && format != "json" && format != "rc")
-    return usageError("dump", "unknown format '" + format + "' (tsv, json or rc)");
-  try {
-    const reader::StringLibrary library = reader::StringLibrary::openFile(files[0]);
-    if (format == "rc") {
-      std::cout << formatRcDump(library);
-      return kOk;
-    }
-    bool first = true;
-    if (format == "json") std::cout << "[";
-    for (uint32_t number = 0; number <= 0xFFFF; ++number) {
-      const auto text = library.view(static_cast<uint16_t>(number));
-      if (text.empty()) continue;
-      if (format == "tsv")
-        std::cout << number << "\t" << escapeTsv(common::Utf16ToUtf8(text)) << "\n";
-      else
-        std::cout << (first ? "\n" : ",\n") << "  {\"number\": " << number << ", \"text\": \""
-                  << escapeJson(common::Utf16ToUtf8(text)) << "\"}";
-      first = false;
-    }
-    if (format == "json") std::cout << (first ? "]\n" : "\n]\n");
+    return usageError(call.command, "unknown format '" + format + "' (tsv, json or rc)");
+  const reader::StringLibrary library = reader::StringLibrary::openFile(call.operands[0]);
+  if (format == "rc") {
+    std::cout << formatRcDump(library);
     return kOk;
-  } catch (const reader::ReadError& e) {
-    return usageError("dump", e.what());
   }
+  bool first = true;
+  if (format == "json") std::cout << "[";
+  for (uint32_t number = 0; number <= 0xFFFF; ++number) {
+    const auto text = library.view(static_cast<uint16_t>(number));
+    if (text.empty()) continue;
+    if (format == "tsv")
+      std::cout << number << "\t" << escapeTsv(common::Utf16ToUtf8(text)) << "\n";
+    else
+      std::cout << (first ? "\n" : ",\n") << "  {\"number\": " << number << ", \"text\": \""
+                << escapeJson(common::Utf16ToUtf8(text)) << "\"}";
+    first = false;
+  }
+  if (format == "json") std::cout << (first ? "]\n" : "\n]\n");
+  return kOk;
 }
 
 }  // namespace strtable

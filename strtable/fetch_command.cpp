@@ -5,34 +5,30 @@
 #include <iostream>
 
 #include "command.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 
-int runFetch(const std::vector<std::string>& args) {
-  if (args.size() < 2) return usageError("fetch", "expected <dll> <number>...");
+int runFetch(const Invocation& call) {
+  const std::vector<std::string>& args = call.operands;
   std::vector<uint16_t> numbers;
   for (size_t i = 1; i < args.size(); ++i) {
     const auto number = parseNumber(args[i], 0xFFFF);
     if (!number)
-      return usageError("fetch", "'" + args[i] + "' is not a string number from 0 to 65535");
+      return usageError(call.command, "'" + args[i] + "' is not a string number from 0 to 65535");
     numbers.push_back(static_cast<uint16_t>(*number));
   }
-  try {
-    const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
-    int status = kOk;
-    for (uint16_t number : numbers) {
-      if (library.view(number).empty()) {
-        std::cerr << "strtable fetch: " << number << ": no text\n";
-        status = kFailed;
-      } else {
-        std::cout << library.utf8(number) << "\n";
-      }
+  const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+  int status = kOk;
+  for (uint16_t number : numbers) {
+    if (library.view(number).empty()) {
+      std::cerr << "strtable fetch: " << number << ": no text\n";
+      status = kFailed;
+    } else {
+      std::cout << library.utf8(number) << "\n";
     }
-    return status;
-  } catch (const reader::ReadError& e) {
-    return usageError("fetch", e.what());
   }
+  return status;
 }
 
 }  // namespace strtable

@@ -16,39 +16,33 @@ struct ListedTable {
   const corvmsg_rules::NameTable& table;
 };
 
-const ListedTable listedTables[] = {
-    {"commands", corvmsg_rules::commandNameTable},
-    {"variables", corvmsg_rules::scriptVariableTable},
+const ListedTable kListedTables[] = {
+    {"commands", corvmsg_rules::kCommandNames},
+    {"variables", corvmsg_rules::kScriptVariables},
 };
 
 }  // namespace
 
-int runList(const std::vector<std::string>& args) {
-  if (args.size() < 2 || args.size() > 3)
-    return usageError("list", "expected <dll> commands|variables [<prefix>]");
+int runList(const Invocation& call) {
+  const std::vector<std::string>& args = call.operands;
   const corvmsg_rules::NameTable* table = nullptr;
-  for (const ListedTable& listed : listedTables)
+  for (const ListedTable& listed : kListedTables)
     if (args[1] == listed.word) table = &listed.table;
   if (!table)
     return usageError(
         "list", "'" + args[1] + "' is not a table to list: expected 'commands' or 'variables'");
   const std::string prefix = args.size() == 3 ? args[2] : std::string();
-  try {
-    const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
-    const std::vector<uint16_t> numbers =
-        corvmsg_rules::findNamesWithPrefix(library, *table, prefix);
-    if (numbers.empty()) {
-      std::cerr << "strtable list: no " << table->kind << " name begins with '" << prefix << "' in "
-                << library.displayName() << "\n";
-      return kFailed;
-    }
-    int status = kOk;
-    for (uint16_t number : numbers)
-      if (!printNameEntry(std::cout, "list", library, *table, number)) status = kFailed;
-    return status;
-  } catch (const reader::ReadError& e) {
-    return usageError("list", e.what());
+  const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+  const std::vector<uint16_t> numbers = corvmsg_rules::findNamesWithPrefix(library, *table, prefix);
+  if (numbers.empty()) {
+    std::cerr << "strtable list: no " << table->kind << " name begins with '" << prefix << "' in "
+              << library.displayName() << "\n";
+    return kFailed;
   }
+  int status = kOk;
+  for (uint16_t number : numbers)
+    if (!printNameEntry(std::cout, "list", library, *table, number)) status = kFailed;
+  return status;
 }
 
 }  // namespace strtable

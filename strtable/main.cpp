@@ -1,7 +1,7 @@
 // strtable: reads, checks and stamps the string table of a Windows PE file.
-#include <cstring>
-#include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "command.h"
 
@@ -18,22 +18,14 @@ void printUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0) {
-    printUsage(argc < 2 ? std::cerr : std::cout);
-    return argc < 2 ? strtable::kBadInput : strtable::kOk;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "-h" || args[0] == "--help") {
+    printUsage(args.empty() ? std::cerr : std::cout);
+    return args.empty() ? strtable::kBadInput : strtable::kOk;
   }
-  for (const strtable::Command& c : strtable::commands()) {
-    if (c.name != std::string(argv[1])) continue;
-    // Each command reports what it expects to go wrong; anything else still
-    // ends with a message and the status of an unusable input, never an abort.
-    try {
-      return c.run(std::vector<std::string>(argv + 2, argv + argc));
-    } catch (const std::exception& e) {
-      std::cerr << "strtable " << c.name << ": internal error: " << e.what() << "\n";
-      return strtable::kBadInput;
-    }
-  }
-  std::cerr << "strtable: unknown command '" << argv[1] << "'\n\n";
+  if (const strtable::Command* command = strtable::findCommand(args[0]))
+    return strtable::invoke(*command, std::vector<std::string>(args.begin() + 1, args.end()));
+  std::cerr << "strtable: unknown command '" << args[0] << "'\n\n";
   printUsage(std::cerr);
   return strtable::kBadInput;
 }

@@ -19,30 +19,25 @@ bool printNameEntry(std::ostream& out, const char* command, const reader::String
 
 int lookUpNames(const char* command, const corvmsg_rules::NameTable& table,
                 const std::vector<std::string>& args) {
-  if (args.size() < 2) return usageError(command, "expected <dll> <name>...");
   for (size_t i = 1; i < args.size(); ++i)
     if (args[i].empty())
       return usageError(command, "argument " + std::to_string(i + 1) + ": a name cannot be empty");
-  try {
-    const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
-    int status = kOk;
-    for (size_t i = 1; i < args.size(); ++i) {
-      const std::string& name = args[i];
-      if (const auto number = corvmsg_rules::findName(library, table, name)) {
-        if (!printNameEntry(std::cout, command, library, table, *number)) status = kFailed;
-        continue;
-      }
-      std::cerr << "strtable " << command << ": no " << table.kind << " named '" << name << "' in "
-                << library.displayName();
-      if (const auto other = corvmsg_rules::findNameIgnoringCase(library, table, name))
-        std::cerr << " (names are case-sensitive: did you mean '" << library.utf8(*other) << "'?)";
-      std::cerr << "\n";
-      status = kFailed;
+  const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+  int status = kOk;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (const auto number = corvmsg_rules::findName(library, table, name)) {
+      if (!printNameEntry(std::cout, command, library, table, *number)) status = kFailed;
+      continue;
     }
-    return status;
-  } catch (const reader::ReadError& e) {
-    return usageError(command, e.what());
+    std::cerr << "strtable " << command << ": no " << table.kind << " named '" << name << "' in "
+              << library.displayName();
+    if (const auto other = corvmsg_rules::findNameIgnoringCase(library, table, name))
+      std::cerr << " (names are case-sensitive: did you mean '" << library.utf8(*other) << "'?)";
+    std::cerr << "\n";
+    status = kFailed;
   }
+  return status;
 }
 
 }  // namespace strtable

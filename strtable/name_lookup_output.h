@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "name_lookup.h"
+#include "corvmsg_rules/name_lookup.h"
 
 namespace strtable {
 
@@ -17,7 +17,7 @@ namespace strtable {
 bool printNameEntry(std::ostream& out, const char* command, const reader::StringLibrary& library,
                     const corvmsg_rules::NameTable& table, uint16_t number);
 
-// Runs "<command> <dll> <name>...": one line per name found, a note on stderr
+// Runs "<command> <dll> <name>..." on its operands: one line per name found, a note on stderr
 // for each name that is not. Exit status kFailed when any name is missing.
 int lookUpNames(const char* command, const corvmsg_rules::NameTable& table,
                 const std::vector<std::string>& args);

@@ -12,149 +12,141 @@
 #include <set>
 
 #include "command.h"
-#include "languages.h"
-#include "output_file.h"
-#include "po_file.h"
-#include "rc_script.h"
-#include "string_library.h"
-#include "template_export.h"
-#include "translation_import.h"
+#include "common/atomic_file.h"
+#include "common/hex.h"
+#include "common/input_error.h"
+#include "common/read_file.h"
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/rc_script.h"
+#include "corvmsg_translation/translation_import.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 namespace {
 
+using corvmsg_translation::Kept;
+
 // The language of the import: --language=CODE when given, which wins over
 // the header (a platform's export may name the language its own way, or
 // not at all); else the header's.
-const translation::Language* chooseLanguage(const std::string& given, const translation::PoFile& po,
-                                            const std::string& poName) {
+const corvmsg_translation::Language* chooseLanguage(const std::string& given,
+                                                    const corvmsg_translation::PoFile& po,
+                                                    const std::string& poName) {
   const std::string header = po.headerField("Language");
   if (!given.empty()) {
-    const translation::Language* chosen = translation::findLanguage(given);
+    const corvmsg_translation::Language* chosen = corvmsg_translation::findLanguage(given);
     if (!chosen)
-      throw translation::PoError("unknown language \"" + given + "\" (see strtable language)");
-    if (!header.empty() && translation::findLanguage(header) != chosen)
-      std::cerr << poName << ": note: the header's language is " << header
-                << "; --language=" << given << " builds " << chosen->localeName << "\n";
+      throw corvmsg_translation::PoError(
+          {}, 0, "unknown language \"" + given + "\" (see strtable language)");
+    if (!header.empty() && corvmsg_translation::findLanguage(header) != chosen)
+      std::cerr << common::Located(poName, 0,
+                                   "note: the header's language is " + header + "; --language=" +
+                                       given + " builds " + std::string(chosen->localeName))
+                << "\n";
     return chosen;
   }
   if (header.empty())
-    throw translation::PoError(poName + ": the header names no language: give --language=CODE");
-  const translation::Language* fromHeader = translation::findLanguage(header);
+    throw corvmsg_translation::PoError(poName, 0,
+                                       "the header names no language: give --language=CODE");
+  const corvmsg_translation::Language* fromHeader = corvmsg_translation::findLanguage(header);
   if (!fromHeader)
-    throw translation::PoError(poName + ": the header's language \"" + header +
-                               "\" is not in strtable's table (see strtable language): give "
-                               "--language=CODE");
+    throw corvmsg_translation::PoError(poName, 0,
+                                       "the header's language \"" + header +
+                                           "\" is not in strtable's table (see strtable "
+                                           "language): give --language=CODE");
   return fromHeader;
 }
 
-// The reasons "--fail-on=fuzzy,stale" names; false when a word names none.
-bool parseGate(const std::string& list, std::set<translation::Kept>& gate) {
+// The reasons "--fail-on=fuzzy,stale" names; throws InputError when a word
+// names none.
+std::set<Kept> parseGate(const std::string& list) {
+  std::set<Kept> gate;
+  if (list.empty()) return gate;
   size_t start = 0;
   while (start <= list.size()) {
     const size_t comma = std::min(list.find(',', start), list.size());
     const std::string word = list.substr(start, comma - start);
-    translation::Kept why;
+    Kept why;
     if (word == "all")
-      gate.insert(std::begin(translation::kEveryKept), std::end(translation::kEveryKept));
-    else if (translation::keptFromName(word, why))
+      gate.insert(std::begin(corvmsg_translation::kEveryKept),
+                  std::end(corvmsg_translation::kEveryKept));
+    else if (corvmsg_translation::keptFromName(word, why))
       gate.insert(why);
     else
-      return false;
+      throw common::InputError({}, 0,
+                               "--fail-on names fuzzy, untranslated, stale, protected, unknown "
+                               "or all, separated by commas, not \"" +
+                                   list + "\"");
     start = comma + 1;
   }
-  return true;
+  return gate;
 }
 
-void printNotes(const translation::ImportResult& result, const std::string& poName,
-                const std::set<translation::Kept>& gate) {
-  for (const translation::Note& note : result.notes) {
+void printNotes(const corvmsg_translation::ImportResult& result, const std::string& poName,
+                const std::set<Kept>& gate) {
+  for (const corvmsg_translation::Note& note : result.notes) {
     // A new translation leaves most texts untranslated: those are counted,
     // and listed one by one when the gate asks about them.
-    if (note.why == translation::Kept::kUntranslated && !gate.count(note.why)) continue;
-    std::cerr << poName << (note.line ? ":" + std::to_string(note.line) : std::string())
-              << ": note: " << note.message << "\n";
+    if (note.why == Kept::kUntranslated && !gate.count(note.why)) continue;
+    std::cerr << common::Located(poName, note.line, "note: " + note.message) << "\n";
   }
 }
 
-std::string summary(const translation::ImportResult& result) {
+std::string summary(const corvmsg_translation::ImportResult& result) {
   std::string line = std::to_string(result.translated) + " translated";
-  for (translation::Kept why : translation::kEveryKept) {
+  for (Kept why : corvmsg_translation::kEveryKept) {
     const auto count = result.kept.find(why);
     line += ", " + std::to_string(count == result.kept.end() ? 0 : count->second) + " " +
-            translation::keptName(why);
+            corvmsg_translation::keptName(why);
   }
   return line + ", " + std::to_string(result.refusals.size()) + " refused";
 }
 
 // The texts the gate fails on, "3 fuzzy, 1 stale"; empty when it passes.
-std::string gateFailures(const translation::ImportResult& result,
-                         const std::set<translation::Kept>& gate) {
+std::string gateFailures(const corvmsg_translation::ImportResult& result,
+                         const std::set<Kept>& gate) {
   std::string failures;
-  for (translation::Kept why : gate)
+  for (Kept why : gate)
     if (const auto count = result.kept.find(why); count != result.kept.end() && count->second)
       failures += (failures.empty() ? "" : ", ") + std::to_string(count->second) + " " +
-                  translation::keptName(why);
+                  corvmsg_translation::keptName(why);
   return failures;
 }
 
-constexpr const char* kUsage =
-    "expected [--language=CODE] [--fail-on=fuzzy,untranslated,stale,protected,unknown|all] "
-    "<english.dll> <translation.po> <texts.rc>";
-
 }  // namespace
 
-int runPoImport(const std::vector<std::string>& args) {
-  std::set<translation::Kept> gate;
-  std::vector<std::string> rest;
-  for (const std::string& arg : args) {
-    if (!arg.starts_with("--fail-on="))
-      rest.push_back(arg);
-    else if (!parseGate(arg.substr(10), gate))
-      return usageError("po-import",
-                        "--fail-on names fuzzy, untranslated, stale, protected, "
-                        "unknown or all, separated by commas, not \"" +
-                            arg.substr(10) + "\"");
-  }
-  const auto [languageCode, files] = splitLanguageOption(rest);
-  if (files.size() != 3) return usageError("po-import", kUsage);
+int runPoImport(const Invocation& call) {
+  const std::set<Kept> gate = parseGate(call.option("fail-on"));
+  const std::vector<std::string>& files = call.operands;
   const std::string& poName = files[1];
-  try {
-    const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
-    const std::string other = translation::otherLanguageThanEnglish(english);
-    if (!other.empty())
-      return usageError("po-import", files[0] + " holds texts in " + other +
-                                         ": translations are checked against the English library");
-    std::string content, error;
-    if (!translation::readWholeFile(poName, content, error)) return usageError("po-import", error);
-    const translation::PoFile po = translation::parsePo(content, poName);
-    const translation::Language& language = *chooseLanguage(languageCode, po, poName);
-    const translation::ImportResult result =
-        translation::importTranslation(english, po, poName, language);
-    printNotes(result, poName, gate);
-    for (const translation::Refusal& refusal : result.refusals)
-      std::cerr << translation::describeRefusal(refusal, poName);
-    std::cerr << poName << ": " << language.localeName << " (language 0x" << std::hex
-              << language.languageId << std::dec << ", code page " << language.codePage
-              << "): " << summary(result) << "\n";
-    if (!result.refusals.empty()) {
-      std::cerr << poName
-                << ": nothing written: fix the refused translations, or empty their msgstr\n";
-      return kFailed;
-    }
-    if (const std::string failures = gateFailures(result, gate); !failures.empty()) {
-      std::cerr << poName << ": nothing written: " << failures
-                << " text(s) keep their English, which --fail-on refuses\n";
-      return kFailed;
-    }
-    error = translation::writeFileAtomically(
-        files[2], translation::formatLanguageScript(result.texts, language, poName));
-    return error.empty() ? kOk : usageError("po-import", error);
-  } catch (const reader::ReadError& e) {
-    return usageError("po-import", e.what());
-  } catch (const std::runtime_error& e) {  // PoError, CodePageError
-    return usageError("po-import", e.what());
+  const reader::StringLibrary english =
+      openEnglishLibrary(files[0], "translations are checked against");
+  const corvmsg_translation::PoFile po =
+      corvmsg_translation::parsePo(common::ReadFile(poName), poName);
+  const corvmsg_translation::Language& language =
+      *chooseLanguage(call.option("language"), po, poName);
+  const corvmsg_translation::ImportResult result =
+      corvmsg_translation::importTranslation(english, po, poName, language);
+  printNotes(result, poName, gate);
+  for (const corvmsg_translation::Refusal& refusal : result.refusals)
+    std::cerr << corvmsg_translation::describeRefusal(refusal, poName);
+  std::cerr << poName << ": " << language.localeName << " (language "
+            << common::Hex(language.languageId) << ", code page " << language.codePage
+            << "): " << summary(result) << "\n";
+  if (!result.refusals.empty()) {
+    std::cerr << poName
+              << ": nothing written: fix the refused translations, or empty their msgstr\n";
+    return kFailed;
   }
+  if (const std::string failures = gateFailures(result, gate); !failures.empty()) {
+    std::cerr << poName << ": nothing written: " << failures
+              << " text(s) keep their English, which --fail-on refuses\n";
+    return kFailed;
+  }
+  const common::WriteResult written = common::ReplaceFile(
+      files[2], corvmsg_translation::formatLanguageScript(result.texts, language, poName));
+  return written.ok() ? kOk : usageError(call.command, written.error);
 }
 
 }  // namespace strtable

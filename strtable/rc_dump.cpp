@@ -1,19 +1,13 @@
 #include "rc_dump.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
-#include "rc_script.h"
+#include "common/hex.h"
+#include "corvmsg_translation/rc_script.h"
 
 namespace strtable {
 namespace {
-
-std::string hex4(uint32_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value & 0xFFFF));
-  return text;
-}
 
 // The code pages the string blocks of `language` are marked with, for the
 // script's comment ("1250", "0 (not marked)", "1250 and 1252").
@@ -39,13 +33,13 @@ std::string formatRcDump(const reader::StringLibrary& library) {
     if (text.empty()) continue;
     const uint32_t language = blockLanguage[static_cast<uint16_t>(number / 16 + 1)];
     tables[language] +=
-        "  " + std::to_string(number) + ", " + translation::wideRcLiteral(text) + "\n";
+        "  " + std::to_string(number) + ", " + corvmsg_translation::wideRcLiteral(text) + "\n";
   }
   std::string out = "// The string table of " + library.displayName() +
                     ". Texts are wide strings with every character beyond ASCII\n"
                     "// escaped, so the script compiles to the same table under any code page.\n";
   for (const auto& [language, entries] : tables)
-    out += "\n// Language 0x" + hex4(language) + ", resource data marked with code page " +
+    out += "\n// Language " + common::Hex(language, 4) + ", resource data marked with code page " +
            codePagesOf(library, language) + ".\nLANGUAGE " + std::to_string(language & 0x3FF) +
            ", " + std::to_string((language >> 10) & 0x3F) + "\nSTRINGTABLE\nBEGIN\n" + entries +
            "END\n";

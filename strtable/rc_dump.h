@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 

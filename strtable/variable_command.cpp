@@ -1,15 +1,15 @@
 // strtable variable <dll> <name>...: finds each script variable by its name,
 // by bisection over the variable-name table, and prints
-// "<number> TAB <name> TAB <description>". The description stands 2048 above
-// the name. A name that is not in the table prints a note on stderr; the exit
+// "<number> TAB <name> TAB <description>", the description paired with the
+// name. A name that is not in the table prints a note on stderr; the exit
 // status is then 1.
 #include "command.h"
 #include "name_lookup_output.h"
 
 namespace strtable {
 
-int runVariable(const std::vector<std::string>& args) {
-  return lookUpNames("variable", corvmsg_rules::scriptVariableTable, args);
+int runVariable(const Invocation& call) {
+  return lookUpNames(call.command, corvmsg_rules::kScriptVariables, call.operands);
 }
 
 }  // namespace strtable

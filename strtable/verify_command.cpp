@@ -2,15 +2,17 @@
 // broken rule, then a summary line.
 #include <iostream>
 
-#include "check.h"
 #include "check_output.h"
 #include "command.h"
-#include "string_library.h"
+#include "corvmsg_rules/check.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 
-int runVerify(const std::vector<std::string>& args) {
-  if (args.size() != 1) return usageError("verify", "expected one argument: <dll>");
+// An unreadable file is a failed check here, not bad input: the verdict is
+// on the file.
+int runVerify(const Invocation& call) {
+  const std::vector<std::string>& args = call.operands;
   try {
     const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
     size_t failedChecks = 0;

@@ -5,39 +5,33 @@
 
 #include "check_output.h"
 #include "command.h"
-#include "languages.h"
-#include "string_library.h"
-#include "translated_library_checks.h"
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/translated_library_checks.h"
+#include "reader/string_library.h"
 
 namespace strtable {
 
-int runVerifyTranslation(const std::vector<std::string>& args) {
-  const auto [languageCode, files] = splitLanguageOption(args);
-  if (files.size() != 2 || languageCode.empty())
-    return usageError("verify-translation", "expected --language=CODE <english.dll> <dll>");
-  const translation::Language* language = translation::findLanguage(languageCode);
+int runVerifyTranslation(const Invocation& call) {
+  const std::vector<std::string>& files = call.operands;
+  const std::string languageCode = call.option("language");
+  if (languageCode.empty()) return usageError(call);
+  const corvmsg_translation::Language* language = corvmsg_translation::findLanguage(languageCode);
   if (!language)
-    return usageError("verify-translation",
+    return usageError(call.command,
                       "unknown language \"" + languageCode + "\" (see strtable language)");
-  try {
-    const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
-    const reader::StringLibrary translated = reader::StringLibrary::openFile(files[1]);
-    const auto checks = translation::translatedLibraryChecks(english, *language);
-    size_t failedChecks = 0;
-    for (const translation::LibraryCheck& check : checks) {
-      corvmsg_rules::Failures failures;
-      check.run(translated, failures);
-      if (!failures.empty()) ++failedChecks;
-      printFailures(std::cout, check.name, failures);
-    }
-    printSummary(std::cout, files[1] + " (" + std::string(language->localeName) + ")",
-                 checks.size(), failedChecks);
-    return failedChecks ? kFailed : kOk;
-  } catch (const reader::ReadError& e) {
-    return usageError("verify-translation", e.what());
-  } catch (const std::runtime_error& e) {  // a code page iconv does not know
-    return usageError("verify-translation", e.what());
+  const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
+  const reader::StringLibrary translated = reader::StringLibrary::openFile(files[1]);
+  const auto checks = corvmsg_translation::translatedLibraryChecks(english, *language);
+  size_t failedChecks = 0;
+  for (const corvmsg_translation::LibraryCheck& check : checks) {
+    corvmsg_rules::Failures failures;
+    check.run(translated, failures);
+    if (!failures.empty()) ++failedChecks;
+    printFailures(std::cout, check.name, failures);
   }
+  printSummary(std::cout, files[1] + " (" + std::string(language->localeName) + ")", checks.size(),
+               failedChecks);
+  return failedChecks ? kFailed : kOk;
 }
 
 }  // namespace strtable

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 

@@ -1,26 +1,19 @@
 #include "bounded_bytes.h"
 
-#include <cstdio>
-
-#include "little_endian.h"
+#include "common/hex.h"
+#include "common/little_endian.h"
 
 namespace reader {
 
-std::string hex(uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-  return text;
-}
-
 void BoundedBytes::fail(const std::string& what, const std::string& where) const {
-  throw ReadError(fileName_ + ": " + what + " (" + where + ")");
+  throw ReadError(fileName_, what + " (" + where + ")");
 }
 
 void BoundedBytes::require(uint64_t offset, uint64_t length, std::string_view what) const {
   if (offset > bytes_.size() || length > bytes_.size() - offset)
     fail(std::string(what) + " runs past the end of the file (" + std::to_string(length) +
              " bytes needed, file has " + std::to_string(bytes_.size()) + ")",
-         "file offset " + hex(offset));
+         "file offset " + common::Hex(offset));
 }
 
 uint8_t BoundedBytes::u8(uint64_t offset, std::string_view what) const {

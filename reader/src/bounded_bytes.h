@@ -9,11 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace reader {
-
-std::string hex(uint64_t value);
 
 class BoundedBytes {
  public:

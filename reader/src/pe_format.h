@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace reader::pe {
 

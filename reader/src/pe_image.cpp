@@ -1,5 +1,6 @@
 #include "pe_image.h"
 
+#include "common/hex.h"
 #include "pe_format.h"
 
 namespace reader {
@@ -14,10 +15,10 @@ uint64_t readSignatureOffset(const BoundedBytes& file) {
     file.fail("not a PE file: no MZ signature", "file offset 0x0");
   const uint32_t peOffset = file.u32(pe::dos_header::kLfanew, "e_lfanew");
   if (uint64_t{peOffset} + pe::kSignatureSize + pe::file_header::kStructSize > file.size())
-    file.fail("e_lfanew " + hex(peOffset) + " points outside the file",
-              "file offset " + hex(pe::dos_header::kLfanew));
+    file.fail("e_lfanew " + common::Hex(peOffset) + " points outside the file",
+              "file offset " + common::Hex(pe::dos_header::kLfanew));
   if (file.u32(peOffset, "PE signature") != pe::kSignature)
-    file.fail("no PE signature", "file offset " + hex(peOffset));
+    file.fail("no PE signature", "file offset " + common::Hex(peOffset));
   return peOffset;
 }
 
@@ -30,13 +31,14 @@ uint64_t readOptionalHeader(const BoundedBytes& file, uint64_t optional, uint16_
   file.require(optional, optionalSize, "optional header");
   const uint16_t magic = file.u16(optional + oh::kMagic, "optional header magic");
   if (magic != oh::kMagicPe32 && magic != oh::kMagicPe32Plus)
-    file.fail("unknown optional header magic " + hex(magic), "file offset " + hex(optional));
+    file.fail("unknown optional header magic " + common::Hex(magic),
+              "file offset " + common::Hex(optional));
   h.pe32plus = magic == oh::kMagicPe32Plus;
   const uint64_t directoryCountAt =
       h.pe32plus ? oh::kNumberOfRvaAndSizesPe32Plus : oh::kNumberOfRvaAndSizesPe32;
   if (optionalSize < directoryCountAt + 4)
     file.fail("optional header too short (" + std::to_string(optionalSize) + " bytes)",
-              "file offset " + hex(optional));
+              "file offset " + common::Hex(optional));
 
   h.osMajor = file.u16(optional + oh::kMajorOperatingSystemVersion, "OS major version");
   h.osMinor = file.u16(optional + oh::kMinorOperatingSystemVersion, "OS minor version");
@@ -58,7 +60,7 @@ void readDataDirectories(const BoundedBytes& file, uint64_t directoryCountAt, ui
       directories + uint64_t{directoryCount} * dd::kStructSize > optionalEnd)
     file.fail("number of data directories " + std::to_string(directoryCount) +
                   " does not fit the optional header",
-              "file offset " + hex(directoryCountAt));
+              "file offset " + common::Hex(directoryCountAt));
   auto directory = [&](uint32_t index, uint32_t& rva, uint32_t& size) {
     if (index < directoryCount) {
       const uint64_t at = directories + index * dd::kStructSize;
@@ -105,7 +107,7 @@ PeImage parsePeImage(const BoundedBytes& file) {
 
   if (sectionCount > pe::section_header::kMaxSections)
     file.fail("too many sections (" + std::to_string(sectionCount) + ")",
-              "file offset " + hex(fileHeader + fh::kNumberOfSections));
+              "file offset " + common::Hex(fileHeader + fh::kNumberOfSections));
   const uint64_t sectionTable = optional + optionalSize;
   file.require(sectionTable, uint64_t{sectionCount} * pe::section_header::kStructSize,
                "section table");
@@ -121,14 +123,14 @@ uint64_t PeImage::fileOffset(const BoundedBytes& file, uint32_t rva, uint32_t le
     if (rva < s.virtualAddress || rva - s.virtualAddress >= s.rawSize) continue;
     const uint64_t inSection = rva - s.virtualAddress;
     if (inSection + length > s.rawSize)
-      file.fail(what + " runs past the end of section " + s.name, "RVA " + hex(rva));
+      file.fail(what + " runs past the end of section " + s.name, "RVA " + common::Hex(rva));
     const uint64_t offset = s.rawOffset + inSection;
     if (offset + length > file.size())
       file.fail(what + " lies outside the file",
-                "RVA " + hex(rva) + ", file offset " + hex(offset));
+                "RVA " + common::Hex(rva) + ", file offset " + common::Hex(offset));
     return offset;
   }
-  file.fail(what + " lies in no section of the file", "RVA " + hex(rva));
+  file.fail(what + " lies in no section of the file", "RVA " + common::Hex(rva));
 }
 
 uint32_t peChecksum(const std::vector<uint8_t>& bytes, uint64_t checksumOffset) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/hex.h"
 #include "pe_format.h"
 
 namespace reader {
@@ -26,9 +27,9 @@ class TreeWalker {
   // File offset of bytes at `offset` from the start of the resource directory.
   uint64_t at(uint32_t offset, uint32_t length, const std::string& what) const {
     if (offset >= image_.resourceSize || length > image_.resourceSize - offset)
-      file_.fail(what + " lies outside the resource directory (offset " + hex(offset) + ", size " +
-                     hex(image_.resourceSize) + ")",
-                 "RVA " + hex(uint64_t{image_.resourceRva} + offset));
+      file_.fail(what + " lies outside the resource directory (offset " + common::Hex(offset) +
+                     ", size " + common::Hex(image_.resourceSize) + ")",
+                 "RVA " + common::Hex(uint64_t{image_.resourceRva} + offset));
     return image_.fileOffset(file_, image_.resourceRva + offset, length, what);
   }
 
@@ -43,7 +44,7 @@ class TreeWalker {
   }
 
   void visitDirectory(uint32_t offset, int level) {
-    const std::string where = "RVA " + hex(uint64_t{image_.resourceRva} + offset);
+    const std::string where = "RVA " + common::Hex(uint64_t{image_.resourceRva} + offset);
     if (!visited_.insert(offset).second)
       file_.fail("resource directory reached twice (a cycle or a shared subtree)", where);
     namespace rd = pe::resource_directory;
@@ -96,7 +97,7 @@ class TreeWalker {
   void addLeaf(uint32_t offset) {
     if (leaves_.size() >= kMaxLeaves)
       file_.fail("more than " + std::to_string(kMaxLeaves) + " resources",
-                 "RVA " + hex(uint64_t{image_.resourceRva} + offset));
+                 "RVA " + common::Hex(uint64_t{image_.resourceRva} + offset));
     ResourceLeaf leaf{current_, 0};
     namespace de = pe::resource_data_entry;
     const uint64_t entry = at(offset, de::kStructSize, "resource data entry");

@@ -1,15 +1,16 @@
-#include "string_library.h"
+#include "reader/string_library.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "bounded_bytes.h"
-#include "little_endian.h"
+#include "common/hex.h"
+#include "common/little_endian.h"
+#include "common/read_file.h"
+#include "common/text_codec.h"
 #include "pe_image.h"
 #include "resource_tree.h"
-#include "text_codec.h"
 #include "version_info.h"
 
 namespace reader {
@@ -17,21 +18,18 @@ namespace {
 
 constexpr uint32_t kStringTable = 6, kVersion = 16, kManifest = 24;
 constexpr uint32_t kBlockCount = 4096;  // string numbers are 16 bits: blocks 1..4096
-constexpr uint64_t kMaxFileSize = 1ull << 30;
+constexpr size_t kMaxFileSize = size_t{1} << 30;
 
 }  // namespace
 
 StringLibrary StringLibrary::openFile(const std::string& path, uint32_t uiLanguage) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) throw ReadError(path + ": cannot open the file");
-  const std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<uint64_t>(size) > kMaxFileSize)
-    throw ReadError(path + ": cannot read the file size, or the file is larger than 1 GiB");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-    throw ReadError(path + ": cannot read the file");
-  return fromBytes(std::move(bytes), path, uiLanguage);
+  std::string content;
+  try {
+    content = common::ReadFile(path, kMaxFileSize);
+  } catch (const common::InputError& e) {
+    throw ReadError(path, e.message());
+  }
+  return fromBytes(std::vector<uint8_t>(content.begin(), content.end()), path, uiLanguage);
 }
 
 StringLibrary StringLibrary::fromBytes(std::vector<uint8_t> bytes, std::string displayName,
@@ -81,7 +79,7 @@ StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf) {
   block.language = r.language;
   block.rva = r.rva;
   block.size = r.size;
-  const auto where = [&](uint32_t pos) { return "RVA " + hex(uint64_t{r.rva} + pos); };
+  const auto where = [&](uint32_t pos) { return "RVA " + common::Hex(uint64_t{r.rva} + pos); };
   uint32_t pos = 0;
   for (uint32_t k = 0; k < 16; ++k) {
     if (pos + 2 > r.size)
@@ -111,7 +109,7 @@ StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf) {
 // a table look-up.
 void StringLibrary::indexStringBlocks() {
   const std::vector<int> chosen = chooseStringBlocks();
-  slots_.assign(kBlockCount * 16, TextSlot{});
+  slots_.assign(size_t{kBlockCount} * 16, TextSlot{});
   blockStored_.assign(kBlockCount, false);
   size_t poolSize = 0;
   for (int index : chosen)

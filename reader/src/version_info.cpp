@@ -1,7 +1,8 @@
 #include "version_info.h"
 
 #include "bounded_bytes.h"
-#include "little_endian.h"
+#include "common/hex.h"
+#include "common/little_endian.h"
 
 namespace reader {
 namespace {
@@ -46,7 +47,7 @@ class VersionParser {
 
  private:
   [[noreturn]] void fail(const std::string& what, size_t offset) const {
-    throw ReadError(fileName_ + ": " + what + " (RVA " + hex(uint64_t{rva_} + offset) + ")");
+    throw ReadError(fileName_, what + " (RVA " + common::Hex(uint64_t{rva_} + offset) + ")");
   }
 
   uint16_t u16(size_t pos) const {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace reader {
 

@@ -4,8 +4,11 @@
 // keeps the registry in .reg files and talks on the terminal.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -21,6 +24,18 @@ inline constexpr RootHandle kUsers = 0x80000003;
 inline constexpr RootHandle kPerformanceData = 0x80000004;
 inline constexpr RootHandle kCurrentConfig = 0x80000005;
 inline constexpr RootHandle kDynData = 0x80000006;
+
+// The root names a registry path begins with, matched exactly, case
+// included. Not inline: each user keeps a copy of its own.
+constexpr std::array<std::pair<std::string_view, RootHandle>, 7> kRootNames{{
+    {"HKEY_CLASSES_ROOT", kClassesRoot},
+    {"HKEY_CURRENT_USER", kCurrentUser},
+    {"HKEY_LOCAL_MACHINE", kLocalMachine},
+    {"HKEY_USERS", kUsers},
+    {"HKEY_PERFORMANCE_DATA", kPerformanceData},
+    {"HKEY_CURRENT_CONFIG", kCurrentConfig},
+    {"HKEY_DYN_DATA", kDynData},
+}};
 
 // Result codes of the registry calls (the Windows error numbers).
 inline constexpr long kSuccess = 0;

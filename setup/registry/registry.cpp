@@ -1,19 +1,6 @@
 #include "registry/registry.h"
 
-#include <array>
-#include <utility>
-
 namespace {
-
-constexpr std::array<std::pair<std::string_view, platform::RootHandle>, 7> kRootNames{{
-    {"HKEY_CLASSES_ROOT", platform::kClassesRoot},
-    {"HKEY_CURRENT_USER", platform::kCurrentUser},
-    {"HKEY_LOCAL_MACHINE", platform::kLocalMachine},
-    {"HKEY_USERS", platform::kUsers},
-    {"HKEY_PERFORMANCE_DATA", platform::kPerformanceData},
-    {"HKEY_CURRENT_CONFIG", platform::kCurrentConfig},
-    {"HKEY_DYN_DATA", platform::kDynData},
-}};
 
 // Removes blanks (character 32 only) from both ends.
 std::string TrimBlanks(const std::string& text) {
@@ -26,7 +13,7 @@ std::string TrimBlanks(const std::string& text) {
 }  // namespace
 
 platform::RootHandle Registry::RootFromName(std::string_view name) {
-  for (const auto& [rootName, handle] : kRootNames) {
+  for (const auto& [rootName, handle] : platform::kRootNames) {
     if (name == rootName) return handle;
   }
   return 0;

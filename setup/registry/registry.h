@@ -30,10 +30,6 @@ class Registry {
   // The key must exist already: the write does not create it.
   void WriteTextValue(const std::string& path, const std::string& name, const std::string& text);
 
-  // Working state, visible for inspection only.
-  platform::RootHandle RootHandle() const { return root_; }
-  long LastStatus() const { return lastStatus_; }
-
   static constexpr std::uint32_t kBufferSize = 255;
 
  private:

@@ -13,10 +13,7 @@
 #   roundtrip/corvmsg.dll                the untouched template built back: the
 #                                        English table, checked by verify
 
-set(CORVANE_LANGUAGES "" CACHE STRING "PO language codes of the translated corvmsg.dll files to build")
-set(CORVANE_TRANSLATIONS_DIR "${CMAKE_SOURCE_DIR}/samples/translations" CACHE PATH
-    "Folder of the translations, one <code>.po per language")
-
+# Both are declared once, in the top-level CMakeLists.txt.
 set(corvmsg_template ${CMAKE_CURRENT_BINARY_DIR}/corvmsg.pot)
 add_custom_command(OUTPUT ${corvmsg_template}
   COMMAND ${STRTABLE_TOOL} po-export $<TARGET_FILE:corvmsg> ${corvmsg_template}

@@ -1,6 +1,6 @@
 // The atomic replacement of a file: the whole new file or the old one, and
 // no temporary file left behind whatever fails.
-#include "atomic_file.h"
+#include "common/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -53,10 +53,11 @@ class ReplaceFileTest : public testing::Test {
 
 TEST_F(ReplaceFileTest, WritesANewFileAndReplacesAnOldOneWithTheGivenMode) {
   const std::string path = Path("hive.reg");
-  std::string error;
-  ASSERT_TRUE(common::ReplaceFile(path, std::string("first\0one", 9), 0640, error)) << error;
+  common::WriteResult result = common::ReplaceFile(path, std::string("first\0one", 9), 0640);
+  ASSERT_TRUE(result.ok()) << result.error;
   EXPECT_EQ(Read(path), std::string("first\0one", 9));
-  ASSERT_TRUE(common::ReplaceFile(path, "second", 0600, error)) << error;
+  result = common::ReplaceFile(path, "second", 0600);
+  ASSERT_TRUE(result.ok()) << result.error;
   EXPECT_EQ(Read(path), "second");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Names(), std::vector<std::string>{"hive.reg"});
@@ -69,23 +70,25 @@ TEST_F(ReplaceFileTest, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary)
   // The target is a folder: the rename fails after the temporary file was written.
   const std::string folderTarget = Path("sub");
   fs::create_directories(fs::path(folderTarget) / "inside");
-  std::string error;
-  EXPECT_FALSE(common::ReplaceFile(folderTarget, "new", 0644, error));
-  EXPECT_EQ(error.rfind("cannot replace the file: ", 0), 0u) << error;
+  common::WriteResult result = common::ReplaceFile(folderTarget, "new", 0644);
+  EXPECT_EQ(result.error.rfind("cannot save " + folderTarget + ": cannot replace the file: ", 0),
+            0u)
+      << result.error;
   EXPECT_EQ(Names(), (std::vector<std::string>{"lib.dll", "sub"}));
 
   // A folder that does not exist.
-  error.clear();
-  EXPECT_FALSE(common::ReplaceFile(Path("missing/lib.dll"), "new", 0644, error));
-  EXPECT_EQ(error.rfind("cannot create a temporary file in " + Path("missing") + ": ", 0), 0u)
-      << error;
+  result = common::ReplaceFile(Path("missing/lib.dll"), "new", 0644);
+  EXPECT_EQ(result.error.rfind("cannot save " + Path("missing/lib.dll") +
+                                   ": cannot create a temporary file in " + Path("missing") + ": ",
+                               0),
+            0u)
+      << result.error;
 
   // A folder the user may not write (root may write anyway).
   if (geteuid() != 0) {
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    error.clear();
-    EXPECT_FALSE(common::ReplaceFile(path, "new", 0644, error));
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    result = common::ReplaceFile(path, "new", 0644);
+    EXPECT_NE(result.error.find("Permission denied"), std::string::npos) << result.error;
     fs::permissions(folder_, fs::perms::owner_all);
   }
   EXPECT_EQ(Read(path), "old");

@@ -1,5 +1,5 @@
 // Little-endian integers and UTF-16LE texts.
-#include "little_endian.h"
+#include "common/little_endian.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,15 @@ TEST(LittleEndian, Utf16TextIgnoresALastOddByte) {
                                            0x3D, 0xD8, 0x00, 0xDE, 'x'};
   EXPECT_EQ(common::ReadUtf16Le(bytes), u"H\u00C5\u20AC\U0001F600");
   EXPECT_EQ(common::ReadUtf16Le({}), u"");
+}
+
+TEST(LittleEndian, Utf16TextWritesTheLowByteFirstAndReadsBack) {
+  const std::u16string text = u"H\u00C5\u20AC\U0001F600";
+  const std::string bytes = common::Utf16LeBytes(text);
+  EXPECT_EQ(bytes, std::string("H\0\xC5\0\xAC\x20\x3D\xD8\x00\xDE", 10));
+  EXPECT_EQ(
+      common::ReadUtf16Le({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}),
+      text);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The shared text codec: code page 1252 in both directions, with the two
 // fallbacks side by side, and UTF-8 <-> UTF-16.
-#include "text_codec.h"
+#include "common/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +68,20 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
       {"a\xE2\x82", u"a\uFFFD\uFFFD"},                    // cut short: one U+FFFD per byte
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // an overlong "/"
+      {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // the same in three bytes
+      {"\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // U+FFFF in four bytes
   };
-  for (const Case& c : malformed) EXPECT_EQ(common::Utf8ToUtf16(c.utf8), c.utf16) << c.utf8;
+  for (const Case& c : malformed) {
+    size_t first = 0;
+    EXPECT_EQ(common::Utf8ToUtf16(c.utf8, &first), c.utf16) << c.utf8;
+    EXPECT_EQ(first, c.utf16.find(u'\uFFFD')) << c.utf8;  // one byte per unit before it
+  }
+  for (const Case& c : roundTrips) {
+    size_t first = 0;
+    common::Utf8ToUtf16(c.utf8, &first);
+    EXPECT_EQ(first, std::string_view::npos) << c.utf8;
+  }
   EXPECT_EQ(common::Utf16ToUtf8(u"\xDC00 \xD800"), "\xEF\xBF\xBD \xEF\xBF\xBD");
 }
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "check.h"
+#include "corvmsg_rules/check.h"
 #include "pe_builder.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string manifest(reinterpret_cast<const char*>(data), size);

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "languages.h"
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/translation_import.h"
 #include "pe_builder.h"
-#include "po_file.h"
-#include "string_library.h"
-#include "translation_import.h"
+#include "reader/string_library.h"
 
 namespace {
 
@@ -29,18 +29,18 @@ const reader::StringLibrary& english() {
   return library;
 }
 
-std::optional<translation::PoFile> parse(std::string_view bytes) {
+std::optional<corvmsg_translation::PoFile> parse(std::string_view bytes) {
   try {
-    return translation::parsePo(bytes, "fuzz.po");
-  } catch (const translation::PoError&) {
+    return corvmsg_translation::parsePo(bytes, "fuzz.po");
+  } catch (const corvmsg_translation::PoError&) {
     return std::nullopt;
   }
 }
 
-bool sameEntries(const translation::PoFile& a, const translation::PoFile& b) {
+bool sameEntries(const corvmsg_translation::PoFile& a, const corvmsg_translation::PoFile& b) {
   if (a.entries.size() != b.entries.size()) return false;
   for (size_t i = 0; i < a.entries.size(); ++i) {
-    const translation::PoEntry &x = a.entries[i], &y = b.entries[i];
+    const corvmsg_translation::PoEntry &x = a.entries[i], &y = b.entries[i];
     if (x.context != y.context || x.msgid != y.msgid || x.msgstr != y.msgstr ||
         x.flags != y.flags || x.extractedComments != y.extractedComments ||
         x.references != y.references || x.translatorComments != y.translatorComments)
@@ -53,19 +53,21 @@ bool sameEntries(const translation::PoFile& a, const translation::PoFile& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::optional<translation::PoFile> parsed = parse(bytes);
+  const std::optional<corvmsg_translation::PoFile> parsed = parse(bytes);
   if (!parsed) return 0;
 
-  const std::optional<translation::PoFile> reread = parse(translation::formatPo(parsed->entries));
+  const std::optional<corvmsg_translation::PoFile> reread =
+      parse(corvmsg_translation::formatPo(parsed->entries));
   if (!reread) fault("the written file does not parse");
   if (!sameEntries(*parsed, *reread)) fault("the written file parses to other entries");
 
-  const translation::Language* language =
-      translation::findLanguage(parsed->headerField("Language"));
+  const corvmsg_translation::Language* language =
+      corvmsg_translation::findLanguage(parsed->headerField("Language"));
   try {
-    (void)translation::importTranslation(english(), *parsed, "fuzz.po",
-                                         language ? *language : *translation::findLanguage("de"));
-  } catch (const translation::PoError&) {
+    (void)corvmsg_translation::importTranslation(
+        english(), *parsed, "fuzz.po",
+        language ? *language : *corvmsg_translation::findLanguage("de"));
+  } catch (const corvmsg_translation::PoError&) {
     // A file that cannot be built from is a valid outcome.
   }
   return 0;

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "check.h"
-#include "figures.h"
-#include "string_library.h"
+#include "corvmsg_rules/check.h"
+#include "corvmsg_rules/figures.h"
+#include "reader/string_library.h"
 
 namespace {
 

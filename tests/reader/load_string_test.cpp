@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "common/text_codec.h"
 #include "pe_builder.h"
-#include "string_library.h"
-#include "text_codec.h"
+#include "reader/string_library.h"
 
 namespace {
 
@@ -176,3 +176,30 @@ TEST(StringLibrary, ListsEveryResourceLeafWithItsCodePage) {
 }
 
 }  // namespace
+
+// The last block holds the highest numbers a 16-bit number reaches; a block
+// named beyond it holds none and is passed over.
+TEST(StringLibrary, TheLastBlockHoldsTheHighestNumbers) {
+  testpe::ImageSpec spec;
+  spec.resources = testpe::stringTable({
+      {65519, u"Last of block 4095"},
+      {65520, u"First of block 4096"},
+      {65527, u"Inside block 4096"},
+      {65535, u"Last of block 4096"},
+  });
+  spec.resources.push_back({6, 4097, 1033, testpe::stringBlock({{0, u"Beyond the numbers"}})});
+  const StringLibrary library = StringLibrary::fromBytes(testpe::build(spec));
+  EXPECT_EQ(library.text(65519), u"Last of block 4095");
+  EXPECT_EQ(library.text(65520), u"First of block 4096");
+  EXPECT_EQ(library.text(65527), u"Inside block 4096");
+  EXPECT_EQ(library.text(65535), u"Last of block 4096");
+  EXPECT_EQ(library.text(65534), u"");
+  ASSERT_EQ(library.stringBlocks().size(), 2u);
+  EXPECT_EQ(library.stringBlocks()[0].number, 4095u);
+  EXPECT_EQ(library.stringBlocks()[1].number, 4096u);
+  char16_t buffer[32];
+  EXPECT_EQ(library.loadStringW(65535, buffer, 32), 18);
+  EXPECT_EQ(std::u16string(buffer), u"Last of block 4096");
+  // A number wraps at 16 bits: nothing of block 4097 appears at 0..15.
+  EXPECT_EQ(library.text(0), u"");
+}

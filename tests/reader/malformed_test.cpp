@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "pe_builder.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 

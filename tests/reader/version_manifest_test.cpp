@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pe_builder.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 

@@ -65,8 +65,8 @@ TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
   const fs::path path = folder / "user.reg";
   std::ofstream(path) << "old contents";
 
-  std::string error;
-  ASSERT_TRUE(SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root, error)) << error;
+  const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
+  ASSERT_TRUE(saved.ok()) << saved.error;
 
   EXPECT_EQ(Contents(path), WriteRegFile(root, "HKEY_CURRENT_USER"));
   EXPECT_EQ(EntriesInFolder(), 1u);
@@ -79,8 +79,8 @@ TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
 TEST_F(HiveFileTest, SaveCreatesMissingFolders) {
   RegKey root;
   const fs::path path = folder / "a" / "b" / "user.reg";
-  std::string error;
-  ASSERT_TRUE(SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root, error)) << error;
+  const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
+  ASSERT_TRUE(saved.ok()) << saved.error;
   EXPECT_TRUE(fs::exists(path));
 }
 
@@ -94,9 +94,9 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
   const fs::path underFile = folder / "readonly.reg" / "user.reg";
 
   for (const fs::path& path : {readOnly, underFile}) {
-    std::string error;
-    EXPECT_FALSE(SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root, error)) << path;
-    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
+    EXPECT_FALSE(saved.ok()) << path;
+    EXPECT_NE(saved.error.find(path.string()), std::string::npos) << saved.error;
   }
   EXPECT_EQ(Contents(readOnly), "old contents");
   EXPECT_EQ(EntriesInFolder(), 1u);

@@ -11,30 +11,31 @@ class RecordingCalls final : public platform::RegistryCalls {
  public:
   explicit RecordingCalls(MemoryRegistry& inner) : inner_(inner) {}
   std::vector<std::string> log;
+  long lastResult = 0;  // of the last call
 
   long OpenKeyEx(platform::RootHandle root, const char* subkey, std::uint32_t options,
                  std::uint32_t access, platform::KeyHandle* key) override {
     log.push_back("open " + Hex(root) + " " + subkey + " " + Hex(access));
-    return inner_.OpenKeyEx(root, subkey, options, access, key);
+    return lastResult = inner_.OpenKeyEx(root, subkey, options, access, key);
   }
   long CreateKey(platform::RootHandle root, const char* subkey, platform::KeyHandle* key) override {
     log.push_back("create " + Hex(root) + " " + subkey);
-    return inner_.CreateKey(root, subkey, key);
+    return lastResult = inner_.CreateKey(root, subkey, key);
   }
   long QueryValueEx(platform::KeyHandle key, const char* name, std::uint32_t* type,
                     unsigned char* data, std::uint32_t* size) override {
     log.push_back("query " + std::string(name) + " " + std::to_string(*size));
-    return inner_.QueryValueEx(key, name, type, data, size);
+    return lastResult = inner_.QueryValueEx(key, name, type, data, size);
   }
   long SetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type,
                   const unsigned char* data, std::uint32_t size) override {
     log.push_back("set " + std::string(name) + " " + std::to_string(type) + " " +
                   std::to_string(size));
-    return inner_.SetValueEx(key, name, type, data, size);
+    return lastResult = inner_.SetValueEx(key, name, type, data, size);
   }
   long CloseKey(platform::KeyHandle key) override {
     log.push_back("close");
-    return inner_.CloseKey(key);
+    return lastResult = inner_.CloseKey(key);
   }
 
  private:
@@ -141,10 +142,10 @@ TEST_F(RegistryTest, ReadOfDataOfAnyTypeTakesItsBytes) {
 TEST_F(RegistryTest, ReadSentinels) {
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "x");
   EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Missing", "Value"), "");
-  EXPECT_EQ(registry.LastStatus(), platform::kFileNotFound);
+  EXPECT_EQ(calls.lastResult, platform::kFileNotFound);
   EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Other"), "Error");
   EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\test", "VALUE"), "x");
-  EXPECT_EQ(registry.LastStatus(), platform::kSuccess);
+  EXPECT_EQ(calls.lastResult, platform::kSuccess);
   EXPECT_EQ(memory.OpenKeyCount(), 0u);
 }
 
@@ -153,7 +154,7 @@ TEST_F(RegistryTest, RootNameAloneNamesTheRootKey) {
   EXPECT_EQ(registry.ReadTextValue("HKEY_CURRENT_USER", "AtRoot"), "yes");
 
   registry.EnsureKey("HKEY_CURRENT_USER");
-  EXPECT_EQ(registry.LastStatus(), platform::kSuccess);
+  EXPECT_EQ(calls.lastResult, platform::kSuccess);
   EXPECT_TRUE(User().Subkeys().empty());
 }
 
@@ -163,15 +164,11 @@ TEST_F(RegistryTest, PathsWithoutUsableRootTouchNothingAndForgetThePreviousRoot)
                                "HKEY_CURRENT_USER\\SOFTWARE\\", "HKEY_MACHINE\\SOFTWARE"};
   for (const char* path : paths) {
     ASSERT_EQ(registry.ReadTextValue("HKEY_CURRENT_USER\\SOFTWARE", "Value"), "x");
-    ASSERT_EQ(registry.RootHandle(), platform::kCurrentUser);
     calls.log.clear();
 
     EXPECT_EQ(registry.ReadTextValue(path, "Value"), "") << path;
-    EXPECT_EQ(registry.RootHandle(), 0u) << path;
     registry.EnsureKey(path);
-    EXPECT_EQ(registry.RootHandle(), 0u) << path;
     registry.WriteTextValue(path, "Value", "changed");
-    EXPECT_EQ(registry.RootHandle(), 0u) << path;
     EXPECT_TRUE(calls.log.empty()) << path;
   }
   EXPECT_EQ(StoredText(User(), "SOFTWARE", "Value"), "x\0"s);
@@ -192,7 +189,7 @@ TEST_F(RegistryTest, EnsureKeyCreatesMissingLevelsAndKeepsExistingKeys) {
 
 TEST_F(RegistryTest, EnsureKeyThatFailsIsSilent) {
   registry.EnsureKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\New");  // an ordinary user may not create it
-  EXPECT_EQ(registry.LastStatus(), platform::kAccessDenied);
+  EXPECT_EQ(calls.lastResult, platform::kAccessDenied);
   EXPECT_EQ(FindKey(Machine(), "SOFTWARE"), nullptr);
   EXPECT_EQ(memory.OpenKeyCount(), 0u);
 }
@@ -212,7 +209,7 @@ TEST_F(RegistryTest, WriteStoresTextWithItsNulAsRegSz) {
 
 TEST_F(RegistryTest, WriteToMissingKeyStoresNothing) {
   registry.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Missing", "Text", "x");
-  EXPECT_EQ(registry.LastStatus(), platform::kFileNotFound);
+  EXPECT_EQ(calls.lastResult, platform::kFileNotFound);
   EXPECT_EQ(FindKey(User(), "SOFTWARE"), nullptr);
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "little_endian.h"
+#include "common/little_endian.h"
 #include "platform/portable/code_page.h"
 #include "platform/portable/memory_registry.h"
 #include "platform/portable/reg_key.h"

@@ -1,7 +1,7 @@
 // The built Windows program: headers and version block as Windows reads them.
 #include <gtest/gtest.h>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <set>
 
-#include "check.h"
+#include "corvmsg_rules/check.h"
 #include "pe_builder.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 
@@ -233,10 +233,35 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
        {"manifest-encoding"}},
       {"manifest with a BOM",
        [] { return withManifest("\xEF\xBB\xBF" + testpe::goodManifest()); },
-       {"manifest-encoding", "manifest-content"}},
+       {"manifest-encoding"}},  // XML allows the mark; the rule of the library does not
+      // Not well-formed either: an XML parser refuses bad UTF-8 wherever it stands.
       {"manifest not UTF-8",
        [] { return withManifest(manifestWith("<security>", "<!-- \xE9 --><security>")); },
-       {"manifest-encoding"}},
+       {"manifest-encoding", "manifest-content"}},
+      {"bare ampersand in content",
+       [] { return withManifest(manifestWith("<security>", "<security>R&D")); },
+       {"manifest-content"}},
+      {"undefined entity in content",
+       [] { return withManifest(manifestWith("<security>", "<security>&nbsp;")); },
+       {"manifest-content"}},
+      {"undefined entity in an attribute",
+       [] { return withManifest(manifestWith("\"asInvoker\"", "\"as&nbsp;Invoker\"")); },
+       {"manifest-content"}},
+      {"document type declaration",
+       [] {
+         return withManifest(
+             manifestWith("<assembly", "<!DOCTYPE assembly [<!ENTITY e \"x\">]>\r\n<assembly"));
+       },
+       {"manifest-content"}},
+      {"text in the execution level",
+       [] {
+         return withManifest(manifestWith("uiAccess=\"false\"/>",
+                                          "uiAccess=\"false\">x</requestedExecutionLevel>"));
+       },
+       {"manifest-content"}},
+      {"mismatched end tag",
+       [] { return withManifest(manifestWith("</security>", "</securities>")); },
+       {"manifest-content"}},
       {"requires administrator",
        [] { return withManifest(manifestWith("asInvoker", "requireAdministrator")); },
        {"manifest-content"}},
@@ -275,6 +300,34 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
   for (const BrokenCase& c : cases) {
     std::string report;
     EXPECT_EQ(failingChecks(c.make(), &report), c.failing) << c.what << "\n" << report;
+  }
+}
+
+// Each of the four numbers is checked on its own: a row differs from 5.1 in
+// one number only.
+TEST(LibraryChecks, VersionRuleLooksAtEachOfTheFourNumbers) {
+  const struct {
+    uint16_t ImageSpec::*field;
+    uint16_t value;
+    const char* says;
+  } cases[] = {
+      {&ImageSpec::osMajor, 6, "operating system version is 6.1, not 5.1"},
+      {&ImageSpec::osMajor, 4, "operating system version is 4.1, not 5.1"},
+      {&ImageSpec::osMinor, 0, "operating system version is 5.0, not 5.1"},
+      {&ImageSpec::osMinor, 2, "operating system version is 5.2, not 5.1"},
+      {&ImageSpec::subsystemMajor, 6, "subsystem version is 6.1, not 5.1"},
+      {&ImageSpec::subsystemMajor, 4, "subsystem version is 4.1, not 5.1"},
+      {&ImageSpec::subsystemMinor, 0, "subsystem version is 5.0, not 5.1"},
+      {&ImageSpec::subsystemMinor, 2, "subsystem version is 5.2, not 5.1"},
+  };
+  for (const auto& c : cases) {
+    ImageSpec spec = testpe::library();
+    spec.*c.field = c.value;
+    const auto library = reader::StringLibrary::fromBytes(testpe::build(spec));
+    corvmsg_rules::Failures failures;
+    corvmsg_rules::checkVersions(library, failures);
+    ASSERT_EQ(failures.size(), 1u) << c.says;
+    EXPECT_EQ(failures[0].message, c.says);
   }
 }
 

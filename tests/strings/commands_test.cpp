@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "corvmsg_fixture.h"
-#include "name_lookup.h"
+#include "corvmsg_rules/name_lookup.h"
 
 namespace {
 
@@ -390,7 +390,7 @@ std::string helpTextOfName(uint16_t number) {
 // Bisection over the name table as the application does it: the first number
 // whose name is not below `name`, reported only when that name is `name`.
 std::optional<uint16_t> findCommand(std::string_view name) {
-  return corvmsg_rules::findName(corvmsg(), corvmsg_rules::commandNameTable, name);
+  return corvmsg_rules::findName(corvmsg(), corvmsg_rules::kCommandNames, name);
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 inline const reader::StringLibrary& corvmsg() {
   static const reader::StringLibrary library = reader::StringLibrary::openFile(CORVMSG_DLL);

@@ -1,15 +1,15 @@
 // The figure checks on small tables built in memory: each figure counts what
 // its definition says, and verify's figure lines show target and actual.
-#include "figures.h"
+#include "corvmsg_rules/figures.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "corvmsg_rules/printf_scanner.h"
+#include "corvmsg_rules/sentence_gaps.h"
 #include "pe_builder.h"
-#include "printf_scanner.h"
-#include "sentence_gaps.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 

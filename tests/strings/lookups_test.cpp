@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "corvmsg_fixture.h"
-#include "name_lookup.h"
+#include "corvmsg_rules/name_lookup.h"
 
 namespace {
 
-using corvmsg_rules::commandNameTable;
+using corvmsg_rules::kCommandNames;
+using corvmsg_rules::kScriptVariables;
 using corvmsg_rules::NameTable;
-using corvmsg_rules::scriptVariableTable;
 
 constexpr uint16_t emptyVariableNumber =
     25042;  // the one number without a name in the variable table
@@ -34,41 +34,41 @@ struct NameAt {
 
 const NameAt namesAndNumbers[] = {
     // First and last of each table.
-    {commandNameTable, "menu-annotations-color", 20736},
-    {commandNameTable, "menu-tools-bar", 20943},
-    {scriptVariableTable, "abinitio-buffer-size", 24576},
-    {scriptVariableTable, "zoom-icon-step", 25179},
+    {kCommandNames, "menu-annotations-color", 20736},
+    {kCommandNames, "menu-tools-bar", 20943},
+    {kScriptVariables, "abinitio-buffer-size", 24576},
+    {kScriptVariables, "zoom-icon-step", 25179},
     // A name sorts before every longer name that extends it: the bisection
     // stops at the shorter one.
-    {commandNameTable, "menu-help", 20883},
-    {commandNameTable, "menu-help-about-corvane", 20884},
-    {commandNameTable, "menu-tool-bar", 20942},
-    {commandNameTable, "menu-display-color", 20815},
-    {scriptVariableTable, "zoom", 25177},
-    {scriptVariableTable, "image-file-bitmap", 24821},
-    {scriptVariableTable, "image-file-bitmapRGB", 24822},
-    {scriptVariableTable, "atom-type", 24625},
-    {scriptVariableTable, "atomic-number", 24626},
+    {kCommandNames, "menu-help", 20883},
+    {kCommandNames, "menu-help-about-corvane", 20884},
+    {kCommandNames, "menu-tool-bar", 20942},
+    {kCommandNames, "menu-display-color", 20815},
+    {kScriptVariables, "zoom", 25177},
+    {kScriptVariables, "image-file-bitmap", 24821},
+    {kScriptVariables, "image-file-bitmapRGB", 24822},
+    {kScriptVariables, "atom-type", 24625},
+    {kScriptVariables, "atomic-number", 24626},
     // Both sides of the empty number.
-    {scriptVariableTable, "semi-empirical-method", 25041},
-    {scriptVariableTable, "set-atom-charge", 25043},
+    {kScriptVariables, "semi-empirical-method", 25041},
+    {kScriptVariables, "set-atom-charge", 25043},
     // Not in the table: near misses, other case, the other table's names,
     // names that would sort into the empty number or past either end.
-    {commandNameTable, "menu-hel", std::nullopt},
-    {commandNameTable, "menu-help-", std::nullopt},
-    {commandNameTable, "MENU-HELP", std::nullopt},
-    {commandNameTable, "menu-tools-bars", std::nullopt},
-    {commandNameTable, "menu-file-document5", std::nullopt},
-    {commandNameTable, "menu-a", std::nullopt},
-    {commandNameTable, "zoom", std::nullopt},
-    {commandNameTable, "", std::nullopt},
-    {scriptVariableTable, "image-file-bitmaprgb", std::nullopt},
-    {scriptVariableTable, "menu-help", std::nullopt},
-    {scriptVariableTable, "semi-empirical-method-", std::nullopt},
-    {scriptVariableTable, "server", std::nullopt},
-    {scriptVariableTable, "a", std::nullopt},
-    {scriptVariableTable, "zoom-icon-steps", std::nullopt},
-    {scriptVariableTable, "abinitio-buffer-size ", std::nullopt},
+    {kCommandNames, "menu-hel", std::nullopt},
+    {kCommandNames, "menu-help-", std::nullopt},
+    {kCommandNames, "MENU-HELP", std::nullopt},
+    {kCommandNames, "menu-tools-bars", std::nullopt},
+    {kCommandNames, "menu-file-document5", std::nullopt},
+    {kCommandNames, "menu-a", std::nullopt},
+    {kCommandNames, "zoom", std::nullopt},
+    {kCommandNames, "", std::nullopt},
+    {kScriptVariables, "image-file-bitmaprgb", std::nullopt},
+    {kScriptVariables, "menu-help", std::nullopt},
+    {kScriptVariables, "semi-empirical-method-", std::nullopt},
+    {kScriptVariables, "server", std::nullopt},
+    {kScriptVariables, "a", std::nullopt},
+    {kScriptVariables, "zoom-icon-steps", std::nullopt},
+    {kScriptVariables, "abinitio-buffer-size ", std::nullopt},
 };
 
 struct PrefixCase {
@@ -79,29 +79,29 @@ struct PrefixCase {
 };
 
 const PrefixCase prefixCases[] = {
-    {commandNameTable, "", 208, 20736, 20943},
-    {commandNameTable, "menu-help", 12, 20883, 20894},
-    {commandNameTable, "menu-help-", 11, 20884, 20894},
-    {commandNameTable, "menu-tool", 2, 20942, 20943},
-    {commandNameTable, "menu-tools", 1, 20943, 20943},
-    {commandNameTable, "menu-annotations-", 11, 20736, 20746},
-    {commandNameTable, "menu-zzz", 0},
-    {commandNameTable, "Menu-", 0},
-    {scriptVariableTable, "", 603, 24576, 25179},
-    {scriptVariableTable, "se", 26, 25027, 25053},  // across the empty number
-    {scriptVariableTable, "set-", 11, 25043, 25053},
-    {scriptVariableTable, "show-", 17, 25054, 25070},
-    {scriptVariableTable, "zoom", 3, 25177, 25179},
-    {scriptVariableTable, "uhf", 1, 25111, 25111},
-    {scriptVariableTable, "image-file-bitmap", 2, 24821, 24822},
-    {scriptVariableTable, "j", 0},
-    {scriptVariableTable, "menu-", 0},
+    {kCommandNames, "", 208, 20736, 20943},
+    {kCommandNames, "menu-help", 12, 20883, 20894},
+    {kCommandNames, "menu-help-", 11, 20884, 20894},
+    {kCommandNames, "menu-tool", 2, 20942, 20943},
+    {kCommandNames, "menu-tools", 1, 20943, 20943},
+    {kCommandNames, "menu-annotations-", 11, 20736, 20746},
+    {kCommandNames, "menu-zzz", 0},
+    {kCommandNames, "Menu-", 0},
+    {kScriptVariables, "", 603, 24576, 25179},
+    {kScriptVariables, "se", 26, 25027, 25053},  // across the empty number
+    {kScriptVariables, "set-", 11, 25043, 25053},
+    {kScriptVariables, "show-", 17, 25054, 25070},
+    {kScriptVariables, "zoom", 3, 25177, 25179},
+    {kScriptVariables, "uhf", 1, 25111, 25111},
+    {kScriptVariables, "image-file-bitmap", 2, 24821, 24822},
+    {kScriptVariables, "j", 0},
+    {kScriptVariables, "menu-", 0},
 };
 
 // The matches as a walk over the whole table sees them.
 std::vector<uint16_t> walkForPrefix(const NameTable& table, std::string_view prefix) {
   std::vector<uint16_t> numbers;
-  for (uint32_t n = table.first; n <= table.last; ++n) {
+  for (uint32_t n = table.names.first; n <= table.names.last; ++n) {
     const auto number = static_cast<uint16_t>(n);
     if (!corvmsg().view(number).empty() && corvmsg().utf8(number).starts_with(prefix))
       numbers.push_back(number);
@@ -161,8 +161,8 @@ TEST(NameLookup, FindsNamesAtTheirNumbersAndNothingElse) {
 // The bisection's path differs for every name; each must end at its own
 // number, including those whose path crosses the empty number.
 TEST(NameLookup, FindsEveryNameOfBothTables) {
-  for (const NameTable& table : {commandNameTable, scriptVariableTable}) {
-    for (uint32_t n = table.first; n <= table.last; ++n) {
+  for (const NameTable& table : {kCommandNames, kScriptVariables}) {
+    for (uint32_t n = table.names.first; n <= table.names.last; ++n) {
       const auto number = static_cast<uint16_t>(n);
       if (number == emptyVariableNumber) {
         EXPECT_TRUE(corvmsg().view(number).empty());
@@ -175,22 +175,21 @@ TEST(NameLookup, FindsEveryNameOfBothTables) {
 }
 
 TEST(NameLookup, PairedTextsLieAtTheTablesDistances) {
-  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(commandNameTable, 20883)), "Get some help.");
-  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(commandNameTable, 20942)),
-            "Program tool bar");
-  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(scriptVariableTable, 24576)),
+  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(kCommandNames, 20883)), "Get some help.");
+  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(kCommandNames, 20942)), "Program tool bar");
+  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(kScriptVariables, 24576)),
             "Two electron integral buffer size.");
-  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(scriptVariableTable, 25179)),
+  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(kScriptVariables, 25179)),
             "Select zoom step.");
 }
 
 TEST(NameLookup, IgnoringCaseOffersTheStoredSpelling) {
-  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), commandNameTable, "MENU-HELP"),
+  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), kCommandNames, "MENU-HELP"),
             uint16_t{20883});
   EXPECT_EQ(
-      corvmsg_rules::findNameIgnoringCase(corvmsg(), scriptVariableTable, "image-file-bitmaprgb"),
+      corvmsg_rules::findNameIgnoringCase(corvmsg(), kScriptVariables, "image-file-bitmaprgb"),
       uint16_t{24822});
-  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), scriptVariableTable, "Menu-Help"),
+  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), kScriptVariables, "Menu-Help"),
             std::nullopt);
 }
 

@@ -1,7 +1,7 @@
 // Look-ups by name on small libraries whose name table has empty numbers in
 // awkward places: at the start, at the end, in the middle, several in a row.
 // Every answer of the bisection is compared with a plain walk over the table.
-#include "name_lookup.h"
+#include "corvmsg_rules/name_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr corvmsg_rules::NameTable table{"thing", "note", 100, 107, 100};
+constexpr corvmsg_rules::NameTable table =
+    corvmsg_rules::pairNames("thing", "note", {100, 107, "things", 8}, "notes", 100, 156);
 
 struct Layout {
   const char* label;
@@ -35,7 +36,7 @@ reader::StringLibrary libraryWith(const std::vector<std::string>& names) {
   std::map<uint16_t, std::u16string> texts = {{99, u"before the table"}, {108, u"after the table"}};
   for (size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
-    const auto number = static_cast<uint16_t>(table.first + i);
+    const auto number = static_cast<uint16_t>(table.names.first + i);
     texts[number] = std::u16string(names[i].begin(), names[i].end());
     texts[corvmsg_rules::pairedNumber(table, number)] = u"note";
   }
@@ -57,7 +58,7 @@ std::set<std::string> queriesFor(const std::vector<std::string>& names) {
 std::optional<uint16_t> walkForName(const std::vector<std::string>& names,
                                     const std::string& query) {
   for (size_t i = 0; i < names.size(); ++i)
-    if (!names[i].empty() && names[i] == query) return static_cast<uint16_t>(table.first + i);
+    if (!names[i].empty() && names[i] == query) return static_cast<uint16_t>(table.names.first + i);
   return std::nullopt;
 }
 
@@ -66,7 +67,7 @@ std::vector<uint16_t> walkForPrefix(const std::vector<std::string>& names,
   std::vector<uint16_t> numbers;
   for (size_t i = 0; i < names.size(); ++i)
     if (!names[i].empty() && names[i].starts_with(prefix))
-      numbers.push_back(static_cast<uint16_t>(table.first + i));
+      numbers.push_back(static_cast<uint16_t>(table.names.first + i));
   return numbers;
 }
 
@@ -100,10 +101,10 @@ TEST(NameLookupOnSmallTables, IgnoringCaseFindsTheStoredSpelling) {
 TEST(NameLookupOnSmallTables, TextsBesideTheTableAreNotNames) {
   const reader::StringLibrary library =
       reader::StringLibrary::fromBytes(testpe::build(testpe::library()));
-  EXPECT_EQ(corvmsg_rules::findName(library, corvmsg_rules::commandNameTable, "menu-help"),
+  EXPECT_EQ(corvmsg_rules::findName(library, corvmsg_rules::kCommandNames, "menu-help"),
             std::nullopt);
   EXPECT_TRUE(
-      corvmsg_rules::findNamesWithPrefix(library, corvmsg_rules::scriptVariableTable, "").empty());
+      corvmsg_rules::findNamesWithPrefix(library, corvmsg_rules::kScriptVariables, "").empty());
 
   const reader::StringLibrary empty = libraryWith(layouts[6].names);
   EXPECT_EQ(corvmsg_rules::findName(empty, table, "before the table"), std::nullopt);

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <vector>
 
-#include "check.h"
+#include "corvmsg_rules/check.h"
 #include "pe_builder.h"
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace {
 
@@ -23,8 +23,10 @@ struct ToolRun {
   std::string out;
 };
 
-ToolRun strtable(const std::string& arguments) {
-  const std::string command = std::string(STRTABLE_TOOL) + " " + arguments + " 2>/dev/null";
+// Standard output only, or with standard error after it when `errors`.
+ToolRun strtable(const std::string& arguments, bool errors = false) {
+  const std::string command =
+      std::string(STRTABLE_TOOL) + " " + arguments + (errors ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   ToolRun run{-1, ""};
   char chunk[4096];
@@ -188,6 +190,43 @@ TEST_F(StrtableTool, UsageAndUnreadableFiles) {
   EXPECT_EQ(strtable("frobnicate x").status, 2);
   EXPECT_EQ(strtable("fetch " + (folder_ / "missing.dll").string() + " 16").status, 2);
   EXPECT_EQ(strtable("verify " + write({'M', 'Z'}, "tiny.dll")).status, 1);
+}
+
+// Every command that reads a file ends with status 2 and a message naming
+// the file when it cannot read it; arguments and options outside a
+// command's row are refused before anything is read.
+TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake) {
+  const std::string missing = (folder_ / "missing.dll").string();
+  const std::string po = write({'m', 's', 'g'}, "bad.po");
+  const std::string dll = write(testpe::build(testpe::library()), "lib.dll");
+  const std::string out = (folder_ / "out").string();
+  const struct {
+    std::string arguments;
+    std::string says;
+  } cases[] = {
+      {"fetch " + missing + " 16", missing},
+      {"dump --format=rc " + missing, missing},
+      {"stamp-codepage " + missing + " 1252", missing},
+      {"command " + missing + " menu-help", missing},
+      {"variable " + missing + " zoom", missing},
+      {"list " + missing + " commands", missing},
+      {"po-export " + missing, missing},
+      {"pseudo " + missing + " " + out, missing},
+      {"po-import " + dll + " " + missing + " " + out, missing},
+      {"po-import --language=de " + dll + " " + po + " " + out, po + ":1:"},
+      {"verify-translation --language=de " + missing + " " + dll, missing},
+      {"fetch " + dll, "expected <dll> <number>..."},
+      {"verify " + dll + " " + dll, "expected <dll>"},
+      {"fetch --format=rc " + dll + " 16", "unknown option '--format=rc'"},
+      {"dump --format " + dll, "unknown option '--format'"},
+      {"language de " + dll + " x", "expected [<code> [<english.dll>]]"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = strtable(c.arguments, true);
+    EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
+  }
+  EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

@@ -5,11 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/little_endian.h"
+
 inline std::string Utf16File(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  return bytes;
+  return "\xFF\xFE" + common::Utf16LeBytes(text);
 }

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <map>
 
-#include "code_pages.h"
-#include "po_file.h"
-#include "template_export.h"
+#include "corvmsg_translation/code_pages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/template_export.h"
+#include "corvmsg_translation/translation_import.h"
 #include "translation_fixture.h"
-#include "translation_import.h"
 
 namespace {
 
@@ -24,9 +24,10 @@ std::string entry(uint16_t number, const std::string& msgstr, const std::string&
          "\"\nmsgid \"" + escaped + "\"\nmsgstr \"" + msgstr + "\"\n\n";
 }
 
-translation::ImportResult import(const std::string& po, const char* language = "de") {
-  return translation::importTranslation(english(), translation::parsePo(po, "de.po"), "de.po",
-                                        *translation::findLanguage(language));
+corvmsg_translation::ImportResult import(const std::string& po, const char* language = "de") {
+  return corvmsg_translation::importTranslation(english(),
+                                                corvmsg_translation::parsePo(po, "de.po"), "de.po",
+                                                *corvmsg_translation::findLanguage(language));
 }
 
 TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
@@ -63,21 +64,22 @@ TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
   };
   for (const auto& [number, note] : expected)
     EXPECT_TRUE(notes[number].starts_with(note)) << notes[number];
-  const std::map<translation::Kept, size_t> kept = {
-      {translation::Kept::kFuzzy, 1},
-      {translation::Kept::kUntranslated, result.kept.at(translation::Kept::kUntranslated)},
-      {translation::Kept::kStale, 1},
-      {translation::Kept::kProtected, 1},
-      {translation::Kept::kUnknown, 1}};
+  const std::map<corvmsg_translation::Kept, size_t> kept = {
+      {corvmsg_translation::Kept::kFuzzy, 1},
+      {corvmsg_translation::Kept::kUntranslated,
+       result.kept.at(corvmsg_translation::Kept::kUntranslated)},
+      {corvmsg_translation::Kept::kStale, 1},
+      {corvmsg_translation::Kept::kProtected, 1},
+      {corvmsg_translation::Kept::kUnknown, 1}};
   EXPECT_EQ(kept, result.kept);
-  EXPECT_EQ(result.notes.size(), 4 + result.kept.at(translation::Kept::kUntranslated));
+  EXPECT_EQ(result.notes.size(), 4 + result.kept.at(corvmsg_translation::Kept::kUntranslated));
   // The untranslated are the translatable texts that are neither translated
   // nor kept English for another reason.
   size_t translatable = 0;
   for (uint32_t n = 0; n <= 0xFFFF; ++n)
-    translatable += translation::translatable(static_cast<uint16_t>(n),
-                                              english().view(static_cast<uint16_t>(n)));
-  EXPECT_EQ(translatable - 3, result.kept.at(translation::Kept::kUntranslated));
+    translatable += corvmsg_translation::translatable(static_cast<uint16_t>(n),
+                                                      english().view(static_cast<uint16_t>(n)));
+  EXPECT_EQ(translatable - 3, result.kept.at(corvmsg_translation::Kept::kUntranslated));
 }
 
 // A fuzzy translation is not taken, and its note says what the checks would
@@ -99,12 +101,12 @@ TEST(Import, ARefusalNamesTheLineTheNumberAndBothTexts) {
   const auto result =
       import(germanPo(entry(8192, "Warnung") + entry(4096, "Rest %s %d wird untersucht...")));
   ASSERT_EQ(1u, result.refusals.size());
-  const std::string message = translation::describeRefusal(result.refusals[0], "de.po");
+  const std::string message = corvmsg_translation::describeRefusal(result.refusals[0], "de.po");
   EXPECT_NE(std::string::npos,
             message.find("de.po:11: number 4096: placeholders: the application passes %Fs %d"))
       << message;
   EXPECT_NE(std::string::npos,
-            message.find("English:     " + translation::quoted(english().text(4096))))
+            message.find("English:     " + corvmsg_translation::quoted(english().text(4096))))
       << message;
   EXPECT_NE(std::string::npos, message.find("translation: \"Rest %s %d wird untersucht...\""))
       << message;
@@ -118,8 +120,8 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
   std::vector<uint16_t> expected;
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
-    if (translation::translatable(number, english().view(number)) &&
-        !translation::charactersOutside(english().view(number), 1250).empty())
+    if (corvmsg_translation::translatable(number, english().view(number)) &&
+        !corvmsg_translation::charactersOutside(english().view(number), 1250).empty())
       expected.push_back(number);
   }
   ASSERT_FALSE(expected.empty());
@@ -139,7 +141,8 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
     mustTranslate.push_back(static_cast<uint16_t>(std::stoul(listed.out.substr(at + 15))));
   EXPECT_EQ(expected, mustTranslate) << listed.out;
   // No entry in the file: the message names the file and the number only.
-  const std::string message = translation::describeRefusal(result.refusals.front(), "pl.po");
+  const std::string message =
+      corvmsg_translation::describeRefusal(result.refusals.front(), "pl.po");
   EXPECT_TRUE(message.starts_with("pl.po: number " + std::to_string(expected.front()) +
                                   ": code-page: no translation is given"))
       << message;
@@ -187,7 +190,7 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
     try {
       import(c.po);
       ADD_FAILURE() << "accepted";
-    } catch (const translation::PoError& e) {
+    } catch (const corvmsg_translation::PoError& e) {
       EXPECT_NE(std::string::npos, std::string(e.what()).find(c.what)) << e.what();
     }
   }
@@ -229,7 +232,7 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
       {"--language=fr " CORVMSG_DLL " " + path("de.po"), 0,
        "note: the header's language is de; --language=fr builds fr-FR"},
       {"--language=de_AT " CORVMSG_DLL " " + path("de.po"), 0,
-       "de-AT (language 0xc07, code page 1252)"},
+       "de-AT (language 0xC07, code page 1252)"},
       {std::string(CORVMSG_DLL " ") + path("xx.po"), 2,
        "the header's language \"xx\" is not in strtable's table (see strtable language): give "
        "--language=CODE"},
@@ -308,7 +311,7 @@ TEST(Languages, PlatformCodesFindTheirRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    const translation::Language* language = translation::findLanguage(c.code);
+    const corvmsg_translation::Language* language = corvmsg_translation::findLanguage(c.code);
     if (!c.locale) {
       EXPECT_EQ(nullptr, language);
       continue;
@@ -316,9 +319,9 @@ TEST(Languages, PlatformCodesFindTheirRow) {
     ASSERT_NE(nullptr, language);
     EXPECT_EQ(c.locale, language->localeName);
   }
-  EXPECT_EQ(1250, translation::findLanguage("sr@latin")->codePage);
-  EXPECT_EQ(1251, translation::findLanguage("sr")->codePage);
-  EXPECT_EQ(0x0C07, translation::findLanguage("de_AT")->languageId);
+  EXPECT_EQ(1250, corvmsg_translation::findLanguage("sr@latin")->codePage);
+  EXPECT_EQ(1251, corvmsg_translation::findLanguage("sr")->codePage);
+  EXPECT_EQ(0x0C07, corvmsg_translation::findLanguage("de_AT")->languageId);
 }
 
 }  // namespace

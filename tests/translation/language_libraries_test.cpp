@@ -5,9 +5,8 @@
 
 #include <cstring>
 
-#include "po_file.h"
-#include "protected_texts.h"
-#include "template_export.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/template_export.h"
 #include "translation_fixture.h"
 
 namespace {
@@ -45,7 +44,7 @@ TEST_F(GermanLibrary, HoldsTheSampleTranslationsAndEnglishElsewhere) {
   const Output translated = run("msgattrib --translated --no-fuzzy --no-obsolete -o " +
                                 path("de.po") + " " SAMPLE_TRANSLATION);
   ASSERT_EQ(0, translated.status) << translated.out;
-  const auto po = translation::parsePo(readFile(path("de.po")), "msgattrib output");
+  const auto po = corvmsg_translation::parsePo(readFile(path("de.po")), "msgattrib output");
   const reader::StringLibrary german = reader::StringLibrary::openFile(kGerman);
   std::set<uint16_t> numbers;
   for (const auto& entry : po.entries) {
@@ -94,7 +93,7 @@ TEST_F(GermanAsEnglish, TheKitRefusesATranslatedLibraryWhereItNeedsTheEnglishOne
     const Output refused = strtable(arguments);
     EXPECT_EQ(2, refused.status);
     EXPECT_NE(std::string::npos,
-              refused.out.find(kGerman + " holds texts in German (language 0x0407)"))
+              refused.out.find(kGerman + ": holds texts in German (language 0x0407), not English"))
         << refused.out;
     EXPECT_FALSE(std::filesystem::exists(path("out")));
   }
@@ -134,7 +133,7 @@ TEST(PseudoLibrary, ChangesEveryTranslatableTextAndNoOther) {
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto number = static_cast<uint16_t>(n);
     const auto text = english().view(number);
-    if (translation::translatable(number, text))
+    if (corvmsg_translation::translatable(number, text))
       EXPECT_NE(text, pseudo.view(number)) << number;
     else
       EXPECT_EQ(text, pseudo.view(number)) << number;

@@ -1,6 +1,6 @@
 // The PO reader and writer: what gettext's tools write reads back, what we
 // write gettext reads back, and malformed files are refused with their line.
-#include "po_file.h"
+#include "corvmsg_translation/po_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 namespace {
 
-using translation::formatPo;
-using translation::parsePo;
-using translation::PoEntry;
-using translation::PoError;
+using corvmsg_translation::formatPo;
+using corvmsg_translation::parsePo;
+using corvmsg_translation::PoEntry;
+using corvmsg_translation::PoError;
 using namespace translation_test;
 
 std::vector<PoEntry> sampleEntries() {

@@ -2,18 +2,18 @@
 // limit leaves room, and safe for every text of the table.
 #include <gtest/gtest.h>
 
-#include "code_pages.h"
-#include "pseudo_localise.h"
-#include "template_export.h"
-#include "text_codec.h"
-#include "text_tables.h"
-#include "translation_checks.h"
+#include "common/text_codec.h"
+#include "corvmsg_translation/code_pages.h"
+#include "corvmsg_translation/pseudo_localise.h"
+#include "corvmsg_translation/template_export.h"
+#include "corvmsg_translation/text_tables.h"
+#include "corvmsg_translation/translation_checks.h"
 #include "translation_fixture.h"
 
 namespace {
 
 using namespace translation_test;
-using translation::pseudoLocalise;
+using corvmsg_translation::pseudoLocalise;
 
 TEST(Pseudo, AccentsLettersAndKeepsPlaceholdersMarksAndEdges) {
   EXPECT_EQ(u" [(b\u00FC\u00EEld t\u00F6 %s)\u00B7\u00B7\u00B7\u00B7\u00B7]",
@@ -52,22 +52,23 @@ TEST(Pseudo, TranslatesFilterDescriptionsAndKeepsPatterns) {
 // keeps no unaccented vowel outside placeholders, so English that slips
 // through is visible.
 TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
-  const translation::EnglishHabits habits(english());
+  const corvmsg_translation::EnglishHabits habits(english());
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
     const auto text = english().view(number);
-    if (!translation::translatable(number, text)) continue;
-    const auto* table = translation::tableOf(number);
-    const size_t longest = table ? table->longest : translation::kLongestText;
+    if (!corvmsg_translation::translatable(number, text)) continue;
+    const auto* table = corvmsg_translation::tableOf(number);
+    const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
     const auto pseudo = pseudoLocalise(text, longest);
-    for (const auto& p : translation::checkTranslation(number, text, pseudo, habits, 1252))
+    for (const auto& p : corvmsg_translation::checkTranslation(number, text, pseudo, habits, 1252))
       ADD_FAILURE() << number << ": " << p.rule << ": " << p.detail << "\n"
                     << common::Utf16ToUtf8(pseudo);
     EXPECT_NE(text, pseudo) << number;
     if (text.size() + 2 <= longest && text.find(u'[') == text.npos) {
       EXPECT_NE(pseudo.npos, pseudo.find(u'[')) << number << " has room for its brackets";
     }
-    if (text.size() + 2 + (text.size() + 2) / 3 <= longest && !translation::isFileFilter(text)) {
+    if (text.size() + 2 + (text.size() + 2) / 3 <= longest &&
+        !corvmsg_translation::isFileFilter(text)) {
       EXPECT_GE(pseudo.size() * 4, text.size() * 5) << number << " should be about a third longer";
     }
   }

@@ -6,10 +6,10 @@
 
 #include <map>
 
-#include "code_pages.h"
-#include "po_file.h"
-#include "template_export.h"
-#include "text_codec.h"
+#include "common/text_codec.h"
+#include "corvmsg_translation/code_pages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/template_export.h"
 #include "translation_fixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ const Sample kJapanese = {"ja",
                           {{u'\u00C5', u"\u212B"}, {u'\u00FC', u"u"}}};
 
 std::string poString(const std::u16string& text) {
-  return "\"" + translation::escapePoString(common::Utf16ToUtf8(text)) + "\"";
+  return "\"" + corvmsg_translation::escapePoString(common::Utf16ToUtf8(text)) + "\"";
 }
 
 // A translation of the template for `sample`: its own texts, and every
@@ -44,13 +44,13 @@ std::string poString(const std::u16string& text) {
 std::string samplePo(const Sample& sample) {
   std::string po = "msgid \"\"\nmsgstr \"Language: " + std::string(sample.code) +
                    "\\nContent-Type: text/plain; charset=UTF-8\\n\"\n";
-  for (const auto& entry : translation::templateEntries(english())) {
+  for (const auto& entry : corvmsg_translation::templateEntries(english())) {
     if (entry.isHeader()) continue;
     const auto number = static_cast<uint16_t>(std::stoul(*entry.context));
     std::u16string text = english().text(number);
     if (const auto own = sample.translations.find(number); own != sample.translations.end()) {
       text = own->second;
-    } else if (!translation::charactersOutside(text, sample.codePage).empty()) {
+    } else if (!corvmsg_translation::charactersOutside(text, sample.codePage).empty()) {
       std::u16string substituted;
       for (char16_t c : text) {
         const auto substitute = sample.substitutes.find(c);

@@ -6,24 +6,24 @@
 #include <algorithm>
 #include <map>
 
-#include "protected_texts.h"
-#include "template_export.h"
-#include "translation_checks.h"
+#include "corvmsg_rules/table_layout.h"
+#include "corvmsg_translation/template_export.h"
+#include "corvmsg_translation/translation_checks.h"
 #include "translation_fixture.h"
 
 namespace {
 
 using namespace translation_test;
 
-std::map<uint16_t, translation::PoEntry> templateByNumber() {
-  std::map<uint16_t, translation::PoEntry> entries;
-  for (auto& entry : translation::templateEntries(english()))
+std::map<uint16_t, corvmsg_translation::PoEntry> templateByNumber() {
+  std::map<uint16_t, corvmsg_translation::PoEntry> entries;
+  for (auto& entry : corvmsg_translation::templateEntries(english()))
     if (!entry.isHeader())
       entries.emplace(static_cast<uint16_t>(std::stoul(*entry.context)), std::move(entry));
   return entries;
 }
 
-bool hasComment(const translation::PoEntry& entry, const std::string& comment) {
+bool hasComment(const corvmsg_translation::PoEntry& entry, const std::string& comment) {
   return std::find(entry.extractedComments.begin(), entry.extractedComments.end(), comment) !=
          entry.extractedComments.end();
 }
@@ -59,10 +59,10 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
       EXPECT_EQ(0u, entries.count(number)) << number;
       continue;
     }
-    if (translation::protectedRange(number)) {
+    if (corvmsg_rules::protectedRange(number)) {
       ++protectedTexts;
       EXPECT_EQ(0u, entries.count(number)) << number << " is not for translation";
-    } else if (translation::translatable(number, text)) {
+    } else if (corvmsg_translation::translatable(number, text)) {
       ASSERT_EQ(1u, entries.count(number)) << number;
       EXPECT_EQ(english().utf8(number), entries.at(number).msgid);
     }
@@ -145,7 +145,7 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
       {12321, "placeholder 3: %g takes a floating-point number, shortest form: the upper bound"},
       {17184,
        "placeholder 1: %s takes a text: a description of the Windows Sockets error, such as a text "
-       "of the socket error table (20004-21004)"},
+       "of the socket error table"},
       {14512,
        "placeholder 2: %s takes a text: the name of the script command, which stays English"},
       {13280,
@@ -176,7 +176,7 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
 // Every entry carries its limit as the flag Weblate reads ("max-length:N"),
 // the limit po-import holds the translation to.
 TEST(Template, EveryEntryCarriesItsLimitAsAFlag) {
-  const translation::EnglishHabits habits(english());
+  const corvmsg_translation::EnglishHabits habits(english());
   for (const auto& [number, entry] : templateByNumber()) {
     const auto flag =
         std::find_if(entry.flags.begin(), entry.flags.end(),
@@ -184,8 +184,9 @@ TEST(Template, EveryEntryCarriesItsLimitAsAFlag) {
     ASSERT_NE(entry.flags.end(), flag) << number;
     const size_t limit = std::stoul(flag->substr(11));
     const std::u16string fits(limit, u'x'), over(limit + 1, u'x');
-    EXPECT_TRUE(translation::checkTranslation(number, u"xx", fits, habits, 1252).empty()) << number;
-    EXPECT_FALSE(translation::checkTranslation(number, u"xx", over, habits, 1252).empty())
+    EXPECT_TRUE(corvmsg_translation::checkTranslation(number, u"xx", fits, habits, 1252).empty())
+        << number;
+    EXPECT_FALSE(corvmsg_translation::checkTranslation(number, u"xx", over, habits, 1252).empty())
         << number;
   }
 }

@@ -1,6 +1,6 @@
 // The checks that refuse a translation: one row per way a translation can
 // break what the application relies on, and the translations they let pass.
-#include "translation_checks.h"
+#include "corvmsg_translation/translation_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +131,11 @@ const Case kCases[] = {
 };
 
 TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
-  const translation::EnglishHabits habits(english());
+  const corvmsg_translation::EnglishHabits habits(english());
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const auto problems =
-        translation::checkTranslation(c.number, c.english, c.translation, habits, c.codePage);
+    const auto problems = corvmsg_translation::checkTranslation(c.number, c.english, c.translation,
+                                                                habits, c.codePage);
     if (!c.refusedBy) {
       for (const auto& p : problems) ADD_FAILURE() << "refused by " << p.rule << ": " << p.detail;
       continue;
@@ -153,12 +153,12 @@ TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
 // page of the English library: the checks ask nothing the English table
 // does not already do.
 TEST(TranslationChecks, EveryEnglishTextPassesAsItsOwnTranslation) {
-  const translation::EnglishHabits habits(english());
+  const corvmsg_translation::EnglishHabits habits(english());
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto text = english().view(static_cast<uint16_t>(n));
     if (text.empty()) continue;
     for (const auto& p :
-         translation::checkTranslation(static_cast<uint16_t>(n), text, text, habits, 1252))
+         corvmsg_translation::checkTranslation(static_cast<uint16_t>(n), text, text, habits, 1252))
       ADD_FAILURE() << n << ": " << p.rule << ": " << p.detail;
   }
 }

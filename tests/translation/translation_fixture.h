@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 namespace translation_test {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "string_library.h"
+#include "reader/string_library.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "reader/string_library.h"
 #include "string_dump_format.h"
-#include "string_library.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_codec.h"
+#include "common/text_codec.h"
 
 // Every byte has a character: the five bytes that Windows-1252 leaves
 // undefined map to the control characters of the same number, as Windows does.

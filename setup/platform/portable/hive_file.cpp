@@ -7,11 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
-#include "atomic_file.h"
+#include "common/atomic_file.h"
+#include "common/read_file.h"
 #include "platform/portable/reg_file.h"
 
 namespace {
@@ -50,36 +49,23 @@ std::optional<mode_t> ModeOfReplacedFile(const std::string& path, std::string& e
 void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& root) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return;
-  if (std::filesystem::is_directory(path, ec))
-    throw RegFileError(path, 0, "cannot read: is a folder");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RegFileError(path, 0, "cannot read: " + SystemError(errno));
-  // Read into one string made as large as a regular file is, so that the
-  // file is held once; a pipe or a special file is read to its end.
   std::string bytes;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec) bytes.reserve(static_cast<std::size_t>(size));
-  char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) throw RegFileError(path, 0, "cannot read: " + SystemError(errno));
+  try {
+    bytes = common::ReadFile(path);
+  } catch (const common::InputError& e) {
+    throw RegFileError(path, 0, e.message());
+  }
   ReadRegFile(bytes, path, rootName, root);
 }
 
-bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegKey& root,
-                  std::string& error) {
+common::WriteResult SaveHiveFile(const std::string& path, std::string_view rootName,
+                                 const RegKey& root) {
+  std::string error;
   const std::string bytes = WriteRegFile(root, rootName);
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  if (!MakeFolder(path, folder, error)) return false;
+  if (!MakeFolder(path, folder, error)) return {error};
   const std::optional<mode_t> replacedMode = ModeOfReplacedFile(path, error);
-  if (!replacedMode) return false;
-  const mode_t mode = *replacedMode;
-
-  std::string reason;
-  if (!common::ReplaceFile(path, bytes, mode, reason)) {
-    error = "cannot save " + path + ": " + reason;
-    return false;
-  }
-  return true;
+  if (!replacedMode) return {error};
+  return common::ReplaceFile(path, bytes, *replacedMode);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/atomic_file.h"
 #include "platform/portable/reg_key.h"
 
 // Reads the hive file at `path` into `root`. A missing file is an empty hive.
@@ -12,7 +13,7 @@ void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& ro
 
 // Writes `root` to `path` atomically: the whole file goes to a temporary file
 // in the same folder, which then replaces `path`, so an interrupted save never
-// leaves a half-written hive. A missing folder is created. Returns false and
-// says why in `error` when the file could not be saved.
-bool SaveHiveFile(const std::string& path, std::string_view rootName, const RegKey& root,
-                  std::string& error);
+// leaves a half-written hive. A missing folder is created. The result says
+// why when the file could not be saved.
+common::WriteResult SaveHiveFile(const std::string& path, std::string_view rootName,
+                                 const RegKey& root);

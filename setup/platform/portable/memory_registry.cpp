@@ -1,19 +1,14 @@
 #include "platform/portable/memory_registry.h"
 
-#include <cstring>
+#include <algorithm>
 #include <optional>
 
-#include "little_endian.h"
+#include "common/little_endian.h"
 #include "platform/portable/code_page.h"
 
 namespace {
 
 using platform::RootHandle;
-
-bool IsStringType(std::uint32_t type) {
-  return type == platform::kRegSz || type == platform::kRegExpandSz ||
-         type == platform::kRegMultiSz;
-}
 
 // The levels of a subkey path; an empty path is the root itself, a closing
 // backslash is allowed, any other empty level makes the path unusable.
@@ -107,7 +102,7 @@ long MemoryRegistry::QueryValueEx(platform::KeyHandle key, const char* name, std
   const bool fits = ansi.size() <= *size;
   *size = static_cast<std::uint32_t>(ansi.size());
   if (!fits) return platform::kMoreData;
-  std::memcpy(data, ansi.data(), ansi.size());
+  std::copy(ansi.begin(), ansi.end(), data);  // registry data: no NUL added
   return platform::kSuccess;
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "little_endian.h"
+#include "common/little_endian.h"
 #include "platform/portable/code_page.h"
 
 namespace {
@@ -17,11 +17,20 @@ constexpr std::u16string_view kWindows31Header = u"REGEDIT";
 constexpr std::size_t kMaxKeyDepth = 512;
 
 // The short names of the roots, which regedit takes in key lines too.
-constexpr std::pair<std::u16string_view, std::u16string_view> kRootShortNames[] = {
-    {u"HKEY_CLASSES_ROOT", u"HKCR"},   {u"HKEY_CURRENT_USER", u"HKCU"},
-    {u"HKEY_LOCAL_MACHINE", u"HKLM"},  {u"HKEY_USERS", u"HKU"},
-    {u"HKEY_CURRENT_CONFIG", u"HKCC"},
+constexpr std::pair<platform::RootHandle, std::u16string_view> kRootShortNames[] = {
+    {platform::kClassesRoot, u"HKCR"},   {platform::kCurrentUser, u"HKCU"},
+    {platform::kLocalMachine, u"HKLM"},  {platform::kUsers, u"HKU"},
+    {platform::kCurrentConfig, u"HKCC"},
 };
+
+std::u16string_view ShortRootName(std::string_view rootName) {
+  for (const auto& [name, handle] : platform::kRootNames) {
+    if (name != rootName) continue;
+    for (const auto& [shortHandle, shortName] : kRootShortNames)
+      if (shortHandle == handle) return shortName;
+  }
+  return {};
+}
 
 enum class Encoding { Utf16, Utf8, Ansi };
 
@@ -92,16 +101,13 @@ std::size_t HexNumber(std::u16string_view rest, std::size_t most, std::uint32_t&
   return count;
 }
 
-bool IsStringType(std::uint32_t type) { return type == 1 || type == 2 || type == 7; }
-
 class Parser {
  public:
   Parser(const std::string& fileName, std::string_view rootName, RegKey& root)
-      : fileName_(fileName), rootName_(AnsiToUtf16(rootName)), root_(root) {
-    for (const auto& [name, shortName] : kRootShortNames) {
-      if (name == rootName_) rootShortName_ = shortName;
-    }
-  }
+      : fileName_(fileName),
+        rootName_(AnsiToUtf16(rootName)),
+        rootShortName_(ShortRootName(rootName)),
+        root_(root) {}
 
   void Run(std::string_view bytes) {
     const DecodedText decoded = Decode(bytes);
@@ -364,12 +370,7 @@ class Writer {
  public:
   Writer() : bytes_("\xFF\xFE") {}
 
-  void Text(std::u16string_view text) {
-    for (const char16_t c : text) {
-      bytes_.push_back(static_cast<char>(c & 0xFF));
-      bytes_.push_back(static_cast<char>(c >> 8));
-    }
-  }
+  void Text(std::u16string_view text) { bytes_ += common::Utf16LeBytes(text); }
   void Ascii(std::string_view text) {
     for (const char c : text) {
       bytes_.push_back(c);
@@ -466,9 +467,6 @@ void WriteKey(Writer& out, const RegKey& key, const std::u16string& path, bool i
 }
 
 }  // namespace
-
-RegFileError::RegFileError(const std::string& file, int line, const std::string& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message), line_(line) {}
 
 void ReadRegFile(std::string_view bytes, const std::string& fileName, std::string_view rootName,
                  RegKey& root) {

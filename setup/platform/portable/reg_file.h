@@ -7,20 +7,17 @@
 // regedit imports back.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/input_error.h"
 #include "platform/portable/reg_key.h"
 
 // A .reg text that cannot be read; what() names the file and the line.
-class RegFileError : public std::runtime_error {
+class RegFileError : public common::InputError {
  public:
-  RegFileError(const std::string& file, int line, const std::string& message);
-  int Line() const { return line_; }
-
- private:
-  int line_;
+  RegFileError(const std::string& file, int line, const std::string& message)
+      : common::InputError(file, static_cast<std::size_t>(line), message) {}
 };
 
 // Parses `bytes` and applies its keys and values to `root`, the tree of the

@@ -1,5 +1,7 @@
 #include "platform/portable/reg_key.h"
 
+#include "common/little_endian.h"
+
 RegKey* RegKey::FindSubkey(std::u16string_view name) { return subkeys_.Find(name); }
 
 const RegKey* RegKey::FindSubkey(std::u16string_view name) const { return subkeys_.Find(name); }
@@ -31,12 +33,8 @@ void RegKey::Clear() {
 }
 
 std::vector<std::uint8_t> StringData(std::u16string_view text) {
-  std::vector<std::uint8_t> data;
-  data.reserve(text.size() * 2 + 2);
-  for (const char16_t c : text) {
-    data.push_back(static_cast<std::uint8_t>(c & 0xFF));
-    data.push_back(static_cast<std::uint8_t>(c >> 8));
-  }
+  const std::string bytes = common::Utf16LeBytes(text);
+  std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
   data.push_back(0);
   data.push_back(0);
   return data;

@@ -10,7 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/portable/named_list.h"
+
+// REG_SZ, REG_EXPAND_SZ and REG_MULTI_SZ: data that is text (UTF-16 in the
+// registry, the ANSI code page across the 8-bit calls).
+inline bool IsStringType(std::uint32_t type) {
+  return type == platform::kRegSz || type == platform::kRegExpandSz ||
+         type == platform::kRegMultiSz;
+}
 
 struct RegValue {
   std::u16string name;  // empty: the key's default value

@@ -1,0 +1,31 @@
+// Replacing a file so that a crash or a second writer never leaves half of it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// What became of writing a file: nothing when it worked, else what failed
+// and why, naming the file ("cannot save /data/x.pot: write failed: No space
+// left on device"). Every writer of an output file returns this shape.
+struct [[nodiscard]] WriteResult {
+  std::string error;  // empty when the file was written
+
+  bool ok() const { return error.empty(); }
+};
+
+// Writes `bytes` to a new temporary file of a unique name in the folder of
+// `path`, gives it `mode`, syncs it to disk, renames it over `path` and syncs
+// the folder, so that `path` names the old file or the new one, whole, at
+// every moment, and the new one once this returns ok. Two writers at once
+// each use their own temporary file; the last rename wins.
+//
+// On failure `path` is untouched and no temporary file is left behind,
+// except when only the final sync of the folder failed: the file has been
+// replaced then, and the error says so.
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode = 0644);
+
+}  // namespace common

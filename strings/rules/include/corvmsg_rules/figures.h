@@ -1,0 +1,102 @@
+// The figures of corvmsg.dll's string table: counts and extremes that the
+// finished table must show exactly. Each group computes its figures from a
+// library; a check row prints every figure (target, actual, OK or FAIL) and
+// fails on each one that does not hold.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "corvmsg_rules/check.h"
+
+namespace corvmsg_rules {
+
+struct Figure {
+  std::string name;
+  std::string definition;  // how the figure is counted, printed beside it
+  long target = 0;
+  long actual = 0;
+  // The numbers counted, or for a figure whose target is 0 the ones that
+  // break the rule; listed when the figure does not hold.
+  std::vector<uint32_t> numbers;
+  // A known, explained difference: printed, but it does not fail.
+  std::string exception;
+
+  bool holds() const { return actual == target; }
+};
+using Figures = std::vector<Figure>;
+
+// Collects figures in the order they are reported.
+class FigureList {
+ public:
+  // A figure whose actual value is the number of `numbers`.
+  void count(std::string name, std::string definition, long target, std::vector<uint32_t> numbers);
+  // A figure with a plain value (a length, a block number).
+  void value(std::string name, std::string definition, long target, long actual,
+             std::vector<uint32_t> numbers = {});
+  Figures take() { return std::move(figures_); }
+
+ private:
+  Figures figures_;
+};
+
+// Every stored text with its number, in number order.
+struct NumberedText {
+  uint16_t number;
+  std::u16string_view text;
+};
+std::vector<NumberedText> storedTexts(const StringLibrary& library);
+std::vector<NumberedText> textsBetween(const StringLibrary& library, uint16_t first, uint16_t last);
+
+// ASCII comparisons on stored UTF-16 texts.
+bool startsWith(std::u16string_view text, std::string_view prefix);
+bool endsWith(std::u16string_view text, std::string_view suffix);
+bool contains(std::u16string_view text, std::string_view part);
+bool equals(std::u16string_view text, std::string_view ascii);
+
+// The figure groups, one per check row.
+Figures tableFigures(const StringLibrary&);
+Figures allocationFigures(const StringLibrary&);
+Figures placeholderFigures(const StringLibrary&);
+Figures characterFigures(const StringLibrary&);
+Figures commandFigures(const StringLibrary&);
+Figures variableFigures(const StringLibrary&);
+
+// Prints each figure to `out` (unless it is nullptr) and adds a failure for
+// each one that does not hold and is no known exception.
+void reportFigures(const Figures& figures, Failures& failures, std::ostream* out);
+
+// Helpers for the paired tables (command help texts and names, script
+// variable names and descriptions).
+struct LengthRange {
+  long shortest = 0, longest = 0;
+};
+LengthRange lengthRange(const std::vector<NumberedText>& texts);
+
+// Printable ASCII without % and &: what help texts and descriptions hold.
+bool plainPrintable(std::u16string_view text);
+// a-z, 1-4 and -: the characters of command names (variable names also
+// take A-Z).
+bool nameCharacter(char16_t c);
+
+// Numbers in `texts` for which `predicate(text)` holds.
+template <typename Predicate>
+std::vector<uint32_t> numbersWhere(const std::vector<NumberedText>& texts, Predicate predicate) {
+  std::vector<uint32_t> numbers;
+  for (const NumberedText& t : texts)
+    if (predicate(t.text)) numbers.push_back(t.number);
+  return numbers;
+}
+
+// Entries of `from` with no text `distance` numbers away.
+std::vector<uint32_t> unpaired(const StringLibrary& library, const std::vector<NumberedText>& from,
+                               int distance);
+
+// Names that do not sort strictly after the name before them, comparing
+// code unit by code unit (byte order for ASCII), or ignoring ASCII case.
+std::vector<uint32_t> outOfOrder(const std::vector<NumberedText>& names, bool ignoreCase = false);
+
+}  // namespace corvmsg_rules

@@ -1,0 +1,148 @@
+// Checks of the PE headers and of the resource tree's shape.
+#include <map>
+#include <set>
+
+#include "common/hex.h"
+#include "corvmsg_rules/check.h"
+
+namespace corvmsg_rules {
+namespace {
+
+constexpr uint16_t kMachineI386 = 0x014C;
+constexpr uint16_t kFileDll = 0x2000;
+constexpr uint16_t kSubsystemWindowsGui = 2;
+constexpr uint32_t kStringTable = 6, kVersion = 16, kManifest = 24;
+constexpr uint32_t kLanguage = 1033, kCodePage = 1252;
+
+std::string describe(const ResourceEntry& r) {
+  auto part = [](uint32_t id, const std::u16string& text) {
+    if (text.empty()) return std::to_string(id);
+    std::string name = "\"";
+    for (char16_t c : text) name += c < 0x80 ? static_cast<char>(c) : '?';
+    return name + "\"";
+  };
+  return "type " + part(r.type, r.typeText) + " name " + part(r.name, r.nameText) + " language " +
+         std::to_string(r.language);
+}
+
+}  // namespace
+
+void checkMachine(const StringLibrary& library, Failures& failures) {
+  const PeHeaders& h = library.headers();
+  if (h.machine != kMachineI386)
+    failures.push_back({"machine is " + common::Hex(h.machine, 4) + ", not 0x014C (i386)", {}});
+  if (h.pe32plus) failures.push_back({"optional header is PE32+, not PE32", {}});
+}
+
+void checkSubsystem(const StringLibrary& library, Failures& failures) {
+  if (library.headers().subsystem != kSubsystemWindowsGui)
+    failures.push_back(
+        {"subsystem is " + std::to_string(library.headers().subsystem) + ", not 2", {}});
+}
+
+void checkVersions(const StringLibrary& library, Failures& failures) {
+  const PeHeaders& h = library.headers();
+  auto check = [&](const char* what, uint16_t major, uint16_t minor) {
+    if (major != 5 || minor != 1)
+      failures.push_back({std::string(what) + " version is " + std::to_string(major) + "." +
+                              std::to_string(minor) + ", not 5.1",
+                          {}});
+  };
+  check("operating system", h.osMajor, h.osMinor);
+  check("subsystem", h.subsystemMajor, h.subsystemMinor);
+}
+
+void checkDllFlag(const StringLibrary& library, Failures& failures) {
+  if (!(library.headers().characteristics & kFileDll))
+    failures.push_back({"characteristics " + common::Hex(library.headers().characteristics, 4) +
+                            " lack the DLL flag",
+                        {}});
+}
+
+void checkNoExports(const StringLibrary& library, Failures& failures) {
+  if (library.headers().hasExportDirectory)
+    failures.push_back({"the image has an export directory", {}});
+}
+
+void checkResourceTypes(const StringLibrary& library, Failures& failures) {
+  std::map<uint32_t, int> perType;
+  for (const ResourceEntry& r : library.resources()) {
+    if (!r.typeText.empty() ||
+        (r.type != kStringTable && r.type != kVersion && r.type != kManifest))
+      failures.push_back({"unexpected resource " + describe(r), {}});
+    else
+      ++perType[r.type];
+  }
+  if (perType[kStringTable] == 0) failures.push_back({"no string table", {}});
+  for (uint32_t type : {kVersion, kManifest})
+    if (perType[type] != 1)
+      failures.push_back({std::to_string(perType[type]) + " resources of type " +
+                              std::to_string(type) + ", expected exactly 1",
+                          {}});
+}
+
+void checkResourceNames(const StringLibrary& library, Failures& failures) {
+  std::vector<uint32_t> duplicateBlocks;
+  std::set<uint32_t> blocks;
+  for (const ResourceEntry& r : library.resources()) {
+    if (!r.typeText.empty()) continue;
+    const bool badName =
+        !r.nameText.empty() || (r.type == kStringTable && (r.name == 0 || r.name > 4096)) ||
+        (r.type == kVersion && r.name != 1) || (r.type == kManifest && r.name != 2);
+    if (badName) failures.push_back({"unexpected name of resource " + describe(r), {}});
+    if (r.type == kStringTable && r.nameText.empty() && !blocks.insert(r.name).second)
+      duplicateBlocks.push_back(r.name);
+  }
+  if (!duplicateBlocks.empty())
+    failures.push_back({"string blocks stored more than once", duplicateBlocks});
+}
+
+void checkLanguages(const StringLibrary& library, Failures& failures) {
+  checkLanguagesAre(library, failures, kLanguage);
+}
+
+void checkLanguagesAre(const StringLibrary& library, Failures& failures, uint32_t language) {
+  for (const ResourceEntry& r : library.resources())
+    if (r.language != language)
+      failures.push_back(
+          {"resource " + describe(r) + " is not in language " + std::to_string(language), {}});
+}
+
+void checkCodePages(const StringLibrary& library, Failures& failures) {
+  checkCodePagesAre(library, failures, kCodePage);
+}
+
+void checkCodePagesAre(const StringLibrary& library, Failures& failures, uint32_t codePage) {
+  std::vector<uint32_t> blocks;
+  for (const ResourceEntry& r : library.resources()) {
+    if (r.codePage == codePage) continue;
+    if (r.type == kStringTable && r.typeText.empty() && r.nameText.empty())
+      blocks.push_back(r.name);
+    else
+      failures.push_back(
+          {"resource " + describe(r) + " has code page " + std::to_string(r.codePage), {}});
+  }
+  if (!blocks.empty())
+    failures.push_back(
+        {"string blocks whose data entry code page is not " + std::to_string(codePage), blocks});
+}
+
+void checkBlockLayout(const StringLibrary& library, Failures& failures) {
+  std::vector<uint32_t> blocks;
+  for (const StringBlock& block : library.stringBlocks())
+    if (block.usedSize != block.size) blocks.push_back(block.number);
+  if (!blocks.empty())
+    failures.push_back({"string blocks whose data is longer than their sixteen entries", blocks});
+}
+
+void checkBlocksHoldText(const StringLibrary& library, Failures& failures) {
+  std::vector<uint32_t> blocks;
+  for (const StringBlock& block : library.stringBlocks()) {
+    bool anyText = false;
+    for (uint16_t count : block.counts) anyText = anyText || count > 0;
+    if (!anyText) blocks.push_back(block.number);
+  }
+  if (!blocks.empty()) failures.push_back({"string blocks stored without any text", blocks});
+}
+
+}  // namespace corvmsg_rules

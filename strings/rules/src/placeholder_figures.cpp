@@ -1,0 +1,106 @@
+// Figures of the placeholders: how often each kind of conversion occurs and
+// in how many texts, counted with a real conversion scanner.
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "corvmsg_rules/figures.h"
+#include "corvmsg_rules/printf_scanner.h"
+
+namespace corvmsg_rules {
+namespace {
+
+struct Kind {
+  const char* spec;
+  long occurrences;
+  long texts;
+};
+
+// The conversions the application's formatter is given, as written.
+constexpr Kind kKinds[] = {
+    {"%s", 347, 271}, {"%d", 169, 141}, {"%g", 93, 41}, {"%Fs", 65, 47},   {"%ld", 55, 46},
+    {"%f", 16, 9},    {"%c", 6, 5},     {"%lx", 3, 3},  {"%.7g", 3, 1},    {"%.1f", 2, 1},
+    {"%.6f", 2, 2},   {"%x", 2, 2},     {"%i", 1, 1},   {"%.150Fs", 1, 1},
+};
+
+using BySpec = std::map<std::string, std::vector<uint32_t>>;  // by spec as written
+
+// What the scanner found in all texts, as text numbers.
+struct Placeholders {
+  BySpec occurrences, textsWith;
+  std::vector<uint32_t> withAny, doublePercent, malformed, lone;
+};
+
+Placeholders scanPlaceholders(const StringLibrary& library) {
+  Placeholders found;
+  for (const NumberedText& t : storedTexts(library)) {
+    const FormatScan scan = scanFormat(t.text);
+    if (scan.doublePercents) found.doublePercent.push_back(t.number);
+    if (!scan.malformed.empty()) found.malformed.push_back(t.number);
+    if (scan.conversions.empty()) continue;
+    found.withAny.push_back(t.number);
+    std::set<std::string> kindsHere;
+    for (const Conversion& c : scan.conversions) {
+      found.occurrences[c.spec].push_back(t.number);
+      kindsHere.insert(c.spec);
+    }
+    for (const std::string& spec : kindsHere) found.textsWith[spec].push_back(t.number);
+    if (scan.conversions.size() == 1 && scan.conversions[0].spec.size() == t.text.size())
+      found.lone.push_back(t.number);
+  }
+  return found;
+}
+
+std::vector<uint32_t> numbersOf(const BySpec& bySpec, const char* spec) {
+  const auto found = bySpec.find(spec);
+  return found == bySpec.end() ? std::vector<uint32_t>{} : found->second;
+}
+
+bool listed(const std::string& spec) {
+  return std::any_of(std::begin(kKinds), std::end(kKinds),
+                     [&](const Kind& kind) { return spec == kind.spec; });
+}
+
+// One figure for the occurrences of every kind outside kKinds, naming them.
+void unlistedFigure(FigureList& figures, const Placeholders& found) {
+  std::vector<uint32_t> unlisted;
+  std::string others;
+  for (const auto& [spec, numbers] : found.occurrences) {
+    if (listed(spec)) continue;
+    unlisted.insert(unlisted.end(), numbers.begin(), numbers.end());
+    others += (others.empty() ? " (" : " ") + spec;
+  }
+  if (!others.empty()) others += ")";
+  figures.count("unlisted-conversions",
+                "occurrences of conversions that are not among the kinds above" + others, 0,
+                unlisted);
+}
+
+}  // namespace
+
+Figures placeholderFigures(const StringLibrary& library) {
+  const Placeholders found = scanPlaceholders(library);
+  FigureList figures;
+  const std::string scanner =
+      "conversion = % [flags -+ #0] [width] [.precision] [length h hh l ll L F N] letter";
+  figures.count("texts-with-placeholders", "texts with at least one conversion; " + scanner, 401,
+                found.withAny);
+  for (const Kind& kind : kKinds) {
+    figures.count(std::string("occurrences-") + kind.spec,
+                  std::string("occurrences of ") + kind.spec +
+                      " exactly as written (a text is listed once per occurrence)",
+                  kind.occurrences, numbersOf(found.occurrences, kind.spec));
+    figures.count(std::string("texts-with-") + kind.spec, std::string("texts with ") + kind.spec,
+                  kind.texts, numbersOf(found.textsWith, kind.spec));
+  }
+  unlistedFigure(figures, found);
+  figures.count("malformed-percent", "texts with a % that starts no conversion", 0,
+                found.malformed);
+  figures.count("double-percent", "texts with %%", 0, found.doublePercent);
+  figures.count("lone-placeholder", "texts that are one conversion and nothing else", 6,
+                found.lone);
+  return figures.take();
+}
+
+}  // namespace corvmsg_rules

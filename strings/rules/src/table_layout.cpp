@@ -1,0 +1,45 @@
+#include "corvmsg_rules/table_layout.h"
+
+namespace corvmsg_rules {
+namespace {
+
+constexpr bool inside(const NumberRange& inner, const NumberRange& outer) {
+  return inner.first >= outer.first && inner.last <= outer.last;
+}
+
+constexpr bool insideABand(const NumberRange& range) {
+  for (const NumberRange& band : kBands)
+    if (inside(range, band)) return true;
+  return false;
+}
+
+// The layout holds together: bands apart from each other, every smaller
+// range and every protected range inside one band, name tables as long as
+// their paired texts.
+constexpr bool consistent() {
+  for (const NumberRange& a : kBands) {
+    if (a.first > a.last) return false;
+    for (const NumberRange& b : kBands)
+      if (&a != &b && a.first <= b.last && b.first <= a.last) return false;
+  }
+  for (const NumberRange& range : kRangesInBands)
+    if (!insideABand(range)) return false;
+  for (const ProtectedRange& p : kProtectedRanges)
+    if (!insideABand(p.range)) return false;
+  for (const NameTable& t : {kCommandNames, kScriptVariables})
+    if (t.paired.last - t.paired.first != t.names.last - t.names.first) return false;
+  return true;
+}
+static_assert(consistent());
+
+}  // namespace
+
+std::string NumberRange::span() const { return std::to_string(first) + "-" + std::to_string(last); }
+
+const ProtectedRange* protectedRange(uint16_t number) {
+  for (const ProtectedRange& p : kProtectedRanges)
+    if (p.range.holds(number)) return &p;
+  return nullptr;
+}
+
+}  // namespace corvmsg_rules

@@ -1,0 +1,33 @@
+// Conversions between UTF-8, UTF-16 and the Windows ANSI code pages, through
+// the C library's iconv.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/input_error.h"
+
+namespace corvmsg_translation {
+
+// The system's iconv does not know a code page: a language cannot be built
+// or checked on this system.
+class CodePageError : public common::InputError {
+ public:
+  explicit CodePageError(const std::string& message) : common::InputError({}, 0, message) {}
+};
+
+// nullopt when `text` is not valid UTF-8 (as common::Utf8ToUtf16 judges it).
+std::optional<std::u16string> utf16FromUtf8(std::string_view text);
+
+// The characters of `text` that code page `codePage` cannot hold: those that
+// do not convert to it and back unchanged (no best-fit look-alikes), each
+// once, in order of appearance.
+std::vector<char16_t> charactersOutside(std::u16string_view text, uint16_t codePage);
+
+// "U+0142 (ł)" for messages.
+std::string describeCharacter(char16_t c);
+
+}  // namespace corvmsg_translation

@@ -1,0 +1,36 @@
+// The languages a translated corvmsg.dll can be built for: the PO file's
+// language code, the Windows locale name that names the DLL's folder, the
+// language id of its resources and the ANSI code page its texts must fit.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace corvmsg_translation {
+
+struct Language {
+  std::string_view poCode;       // as the PO header's "Language:" writes it: "de", "pt_BR"
+  std::string_view localeName;   // Windows locale name, the DLL's folder: "de-DE"
+  std::string_view englishName;  // for messages and comments
+  uint16_t languageId = 0;       // LANGID of every resource: 0x0407
+  uint16_t codePage = 0;         // ANSI code page of the language: 1252
+};
+
+const std::vector<Language>& languages();
+
+// The language a PO code or a locale name names ("de", "de_DE", "de-DE" all
+// give German; "de_AT" Austrian German; "zh_Hans", "sr@latin" and "sr_Latn"
+// their script's row); nullptr when the table has none. Case and a charset
+// suffix (".UTF-8") are ignored. A region the table does not list is not
+// taken for its language's main one: its library would carry another
+// language id.
+const Language* findLanguage(std::string_view code);
+
+// English (United States), the language of the untranslated library.
+const Language& englishLanguage();
+
+// The pseudo-locale for localisation testing.
+const Language& pseudoLanguage();
+
+}  // namespace corvmsg_translation

@@ -1,0 +1,71 @@
+// Merges a translated PO file with the English library: every number of the
+// English table gets a text, the translation where one is given and safe,
+// else the English one.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/translation_checks.h"
+#include "reader/string_library.h"
+
+namespace corvmsg_translation {
+
+// A translation that a check refuses.
+struct Refusal {
+  size_t line = 0;  // of the entry in the PO file, 0 when the file has none
+  uint16_t number = 0;
+  std::u16string english;
+  std::u16string translation;
+  std::vector<Problem> problems;
+};
+
+// Why a text keeps its English text in a translated library.
+enum class Kept {
+  kFuzzy,         // the entry is marked fuzzy: its translation awaits review
+  kUntranslated,  // no translation: an empty msgstr, or no entry for the number
+  kStale,         // the entry's msgid is not the English text any more
+  kProtected,     // a translation of a text that stays English in every language
+  kUnknown,       // the English table has no text of that number
+};
+
+// The word for each reason, as the summary line and --fail-on write it.
+const char* keptName(Kept why);
+// The reason a word names; false when it names none.
+bool keptFromName(std::string_view name, Kept& why);
+inline constexpr Kept kEveryKept[] = {Kept::kFuzzy, Kept::kUntranslated, Kept::kStale,
+                                      Kept::kProtected, Kept::kUnknown};
+
+// An entry or number that keeps the English text, and why in words.
+struct Note {
+  size_t line = 0;  // of the entry in the PO file, 0 when the file has none
+  uint16_t number = 0;
+  Kept why = Kept::kUntranslated;
+  std::string message;  // "number N keeps its English text: ..."
+};
+
+struct ImportResult {
+  std::map<uint16_t, std::u16string> texts;  // every number of the English table
+  size_t translated = 0;
+  std::map<Kept, size_t> kept;  // how many notes give each reason
+  std::vector<Note> notes;      // in number order
+  std::vector<Refusal> refusals;
+};
+
+// Checks every entry of `po` (named `poName` in messages) against the English
+// library for `language`. A malformed file (an entry without a number, a
+// number twice, a charset other than UTF-8, text that is not UTF-8) throws
+// PoError; unsafe translations are collected as refusals.
+ImportResult importTranslation(const reader::StringLibrary& english, const PoFile& po,
+                               const std::string& poName, const Language& language);
+
+// The refusal as the tool prints it: "FILE:LINE: number N: rule: detail" lines,
+// then the English and the translated text.
+std::string describeRefusal(const Refusal& refusal, const std::string& poName);
+
+}  // namespace corvmsg_translation

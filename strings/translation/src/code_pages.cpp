@@ -1,0 +1,114 @@
+#include "corvmsg_translation/code_pages.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <mutex>
+
+#include "common/hex.h"
+#include "common/little_endian.h"
+#include "common/text_codec.h"
+
+namespace corvmsg_translation {
+namespace {
+
+// One conversion descriptor, closed with its owner.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (valid()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // The whole input converted, or nullopt when a character does not convert.
+  std::optional<std::string> convert(std::string_view input) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string out(input.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(input.data());
+    size_t inLeft = input.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    if (iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
+        iconv(cd_, nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1))
+      return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+// Which characters of the Basic Multilingual Plane survive a round trip
+// through one code page; computed once per code page. Code page 1252, the
+// English library's, is common's own table, as the platform layer and the
+// reader use it; the others come from iconv.
+class Repertoire {
+ public:
+  explicit Repertoire(uint16_t codePage) {
+    holds_.assign(0x10000, false);
+    if (codePage == 1252) {
+      for (uint32_t c = 1; c < 0x10000; ++c) holds_[c] = common::InCp1252(static_cast<char16_t>(c));
+      return;
+    }
+    const std::string name = "CP" + std::to_string(codePage);
+    Converter out(name.c_str(), "UTF-16LE"), back("UTF-16LE", name.c_str());
+    if (!out.valid() || !back.valid())
+      throw CodePageError("code page " + std::to_string(codePage) + " is not known to iconv (" +
+                          name + ")");
+    for (uint32_t c = 1; c < 0x10000; ++c) {
+      if (c >= 0xD800 && c <= 0xDFFF) continue;
+      const std::string unit = common::Utf16LeBytes(std::u16string(1, static_cast<char16_t>(c)));
+      const auto encoded = out.convert(unit);
+      if (!encoded) continue;
+      const auto decoded = back.convert(*encoded);
+      holds_[c] = decoded && *decoded == unit;
+    }
+  }
+  bool holds(char16_t c) const { return holds_[c]; }
+
+ private:
+  std::vector<bool> holds_;
+};
+
+const Repertoire& repertoireOf(uint16_t codePage) {
+  static std::mutex mutex;
+  static std::map<uint16_t, Repertoire> cache;
+  std::lock_guard lock(mutex);
+  auto found = cache.find(codePage);
+  if (found == cache.end()) found = cache.emplace(codePage, Repertoire(codePage)).first;
+  return found->second;
+}
+
+}  // namespace
+
+std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
+  size_t malformed = 0;
+  std::u16string utf16 = common::Utf8ToUtf16(text, &malformed);
+  if (malformed != text.npos) return std::nullopt;
+  return utf16;
+}
+
+std::vector<char16_t> charactersOutside(std::u16string_view text, uint16_t codePage) {
+  const Repertoire& repertoire = repertoireOf(codePage);
+  std::vector<char16_t> outside;
+  for (char16_t c : text)
+    if (!repertoire.holds(c) && std::find(outside.begin(), outside.end(), c) == outside.end())
+      outside.push_back(c);
+  return outside;
+}
+
+std::string describeCharacter(char16_t c) {
+  std::string text = common::Hex(c, 4, "U+");
+  if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF))
+    text += " (" + common::Utf16ToUtf8(std::u16string_view(&c, 1)) + ")";
+  return text;
+}
+
+}  // namespace corvmsg_translation

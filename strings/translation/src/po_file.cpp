@@ -1,0 +1,318 @@
+#include "corvmsg_translation/po_file.h"
+
+#include <cctype>
+#include <cstdio>
+#include <utility>
+
+namespace corvmsg_translation {
+namespace {
+
+// The escapes of one letter after a backslash, and what they stand for.
+constexpr std::pair<char, char> kLetterEscapes[] = {
+    {'n', '\n'}, {'t', '\t'}, {'r', '\r'},  {'a', '\a'}, {'b', '\b'},
+    {'f', '\f'}, {'v', '\v'}, {'\\', '\\'}, {'"', '"'},
+};
+
+// The escapes that writing uses; other control characters are written in
+// octal.
+constexpr std::pair<char, const char*> kShortEscapes[] = {
+    {'\\', "\\\\"}, {'"', "\\\""}, {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"},
+};
+
+class Parser {
+ public:
+  Parser(std::string_view content, const std::string& fileName)
+      : content_(content), fileName_(fileName) {}
+
+  PoFile parse() {
+    size_t start = 0;
+    while (start <= content_.size()) {
+      size_t end = content_.find('\n', start);
+      if (end == std::string_view::npos) end = content_.size();
+      ++lineNumber_;
+      std::string_view line = content_.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+      readLine(line);
+      start = end + 1;
+    }
+    finishEntry();
+    return std::move(file_);
+  }
+
+ private:
+  enum class Field { None, Context, Id, Str };
+
+  [[noreturn]] void fail(const std::string& what) const {
+    throw PoError(fileName_, lineNumber_, what);
+  }
+
+  void readLine(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+      finishEntry();
+      return;
+    }
+    line.remove_prefix(first);
+    if (line.starts_with("#~")) {
+      readObsolete(line.substr(2));
+      return;
+    }
+    if (line.starts_with("#")) {
+      if (sawStr_) finishEntry();
+      readComment(line);
+      return;
+    }
+    if (line.starts_with("\"")) {
+      appendString(line);
+      return;
+    }
+    readKeyword(line);
+  }
+
+  void readComment(std::string_view line) {
+    auto rest = [&](size_t from) {
+      std::string_view text = line.substr(from);
+      if (text.starts_with(" ")) text.remove_prefix(1);
+      return std::string(text);
+    };
+    if (line.starts_with("#.")) {
+      entry_.extractedComments.push_back(rest(2));
+    } else if (line.starts_with("#:")) {
+      entry_.references.push_back(rest(2));
+    } else if (line.starts_with("#,")) {
+      std::string_view flags = line.substr(2);
+      while (!flags.empty()) {
+        const size_t comma = flags.find(',');
+        std::string_view flag = flags.substr(0, comma);
+        const size_t a = flag.find_first_not_of(' ');
+        const size_t b = flag.find_last_not_of(' ');
+        if (a != std::string_view::npos) entry_.flags.emplace_back(flag.substr(a, b - a + 1));
+        if (comma == std::string_view::npos) break;
+        flags.remove_prefix(comma + 1);
+      }
+    } else if (line.starts_with("#|")) {
+      // The previous msgid of a fuzzy entry: not needed to build.
+    } else {
+      entry_.translatorComments.push_back(rest(1));
+    }
+  }
+
+  void readKeyword(std::string_view line) {
+    const size_t blank = line.find_first_of(" \t");
+    const std::string_view keyword = line.substr(0, blank);
+    // The keyword may be the line's last word ("msgstr " at the end of a
+    // truncated file): then no string follows.
+    const size_t string = line.find_first_not_of(" \t", blank);
+    const std::string_view rest =
+        string == std::string_view::npos ? std::string_view() : line.substr(string);
+    if (keyword == "msgctxt" || keyword == "msgid") {
+      if (sawStr_) finishEntry();
+      if (keyword == "msgctxt") {
+        if (entry_.context || sawId_) fail("msgctxt out of place");
+        entry_.context.emplace();
+        field_ = Field::Context;
+      } else {
+        if (sawId_) fail("a second msgid without msgstr before it");
+        sawId_ = true;
+        entry_.line = lineNumber_;
+        field_ = Field::Id;
+      }
+    } else if (keyword == "msgstr") {
+      if (!sawId_ || sawStr_) fail("msgstr without a msgid before it");
+      sawStr_ = true;
+      field_ = Field::Str;
+    } else if (keyword == "msgid_plural" || keyword.starts_with("msgstr[")) {
+      fail("plural forms are not supported: a string table text has one form");
+    } else {
+      fail("unknown keyword '" + std::string(keyword) + "'");
+    }
+    if (rest.empty() || rest.front() != '"')
+      fail("expected a quoted string after " + std::string(keyword));
+    appendString(rest);
+  }
+
+  void appendString(std::string_view quoted) {
+    if (field_ == Field::None) fail("a string outside msgctxt, msgid or msgstr");
+    std::string& target = field_ == Field::Context ? *entry_.context
+                          : field_ == Field::Id    ? entry_.msgid
+                                                   : entry_.msgstr;
+    target += unquote(quoted);
+  }
+
+  std::string unquote(std::string_view quoted) const {
+    const size_t last = quoted.find_last_not_of(" \t");
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted[last] != '"' || last == 0)
+      fail("malformed string: expected text in double quotes");
+    std::string_view body = quoted.substr(1, last - 1);
+    std::string out;
+    for (size_t i = 0; i < body.size(); ++i) {
+      const char c = body[i];
+      if (c == '"') fail("unescaped double quote inside a string");
+      out += c == '\\' ? escape(body, ++i) : c;
+    }
+    return out;
+  }
+
+  // The character a backslash escape stands for; `i` is at the character
+  // after the backslash and is left at the escape's last character.
+  char escape(std::string_view body, size_t& i) const {
+    if (i == body.size()) fail("a string ends with a lone backslash");
+    const char e = body[i];
+    for (const auto& [letter, meaning] : kLetterEscapes)
+      if (e == letter) return meaning;
+    if (e >= '0' && e <= '7') return octalEscape(body, i);
+    if (e == 'x') return hexEscape(body, i);
+    fail(std::string("unknown escape \\") + e);
+  }
+
+  // \ooo: one to three octal digits.
+  static char octalEscape(std::string_view body, size_t& i) {
+    int value = 0;
+    size_t digits = 0;
+    for (; digits < 3 && i < body.size() && body[i] >= '0' && body[i] <= '7'; ++digits, ++i)
+      value = value * 8 + (body[i] - '0');
+    --i;
+    return static_cast<char>(value);
+  }
+
+  // \xhh...: hexadecimal digits, as many as follow; the low byte counts
+  // (kept as the digits come, so no run of digits overflows).
+  char hexEscape(std::string_view body, size_t& i) const {
+    unsigned value = 0;
+    size_t digits = 0;
+    for (++i; i < body.size() && std::isxdigit(static_cast<unsigned char>(body[i])); ++digits, ++i)
+      value = (value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(body[i]))
+                                                      ? body[i] - '0'
+                                                      : (body[i] | 0x20) - 'a' + 10)) &
+              0xFF;
+    --i;
+    if (digits == 0) fail("\\x without hexadecimal digits");
+    return static_cast<char>(value & 0xFF);
+  }
+
+  void readObsolete(std::string_view) {
+    // Obsolete entries are kept by gettext's tools for later reuse; they
+    // never build, so they are skipped.
+    ++file_.obsoleteLines;
+  }
+
+  void finishEntry() {
+    if (sawId_ && !sawStr_)
+      fail("the msgid of line " + std::to_string(entry_.line) + " has no msgstr");
+    if (!sawId_ && entry_.context) fail("an entry without msgid");
+    if (sawId_) file_.entries.push_back(std::move(entry_));
+    entry_ = PoEntry();
+    sawId_ = sawStr_ = false;
+    field_ = Field::None;
+  }
+
+  std::string_view content_;
+  const std::string& fileName_;
+  size_t lineNumber_ = 0;
+  PoFile file_;
+  PoEntry entry_;
+  bool sawId_ = false, sawStr_ = false;
+  Field field_ = Field::None;
+};
+
+void writeString(std::string& out, std::string_view keyword, std::string_view text) {
+  const size_t inner = text.find('\n');
+  const bool split = inner != std::string_view::npos && inner + 1 < text.size();
+  out.append(keyword).append(" \"");
+  if (!split) {
+    out.append(escapePoString(text)).append("\"\n");
+    return;
+  }
+  out.append("\"\n");
+  while (!text.empty()) {
+    const size_t lineEnd = text.find('\n');
+    const size_t take = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+    out.append("\"").append(escapePoString(text.substr(0, take))).append("\"\n");
+    text.remove_prefix(take);
+  }
+}
+
+}  // namespace
+
+bool PoEntry::hasFlag(std::string_view flag) const {
+  for (const std::string& f : flags)
+    if (f == flag) return true;
+  return false;
+}
+
+const PoEntry* PoFile::header() const {
+  for (const PoEntry& entry : entries)
+    if (entry.isHeader()) return &entry;
+  return nullptr;
+}
+
+std::string PoFile::headerField(std::string_view name) const {
+  const PoEntry* entry = header();
+  if (!entry) return {};
+  std::string_view rest = entry->msgstr;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':') {
+      line.remove_prefix(name.size() + 1);
+      const size_t a = line.find_first_not_of(" \t");
+      const size_t b = line.find_last_not_of(" \t");
+      return a == std::string_view::npos ? std::string() : std::string(line.substr(a, b - a + 1));
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return {};
+}
+
+PoFile parsePo(std::string_view content, const std::string& fileName) {
+  return Parser(content, fileName).parse();
+}
+
+const char* shortEscape(char c) {
+  for (const auto& [character, escape] : kShortEscapes)
+    if (c == character) return escape;
+  return nullptr;
+}
+
+std::string escapePoString(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (const char* escape = shortEscape(c)) {
+      out += escape;
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\%03o", static_cast<unsigned char>(c));
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string formatPo(const std::vector<PoEntry>& entries) {
+  std::string out;
+  for (const PoEntry& entry : entries) {
+    if (!out.empty()) out += "\n";
+    for (const std::string& comment : entry.translatorComments)
+      out.append(comment.empty() ? "#" : "# " + comment).append("\n");
+    for (const std::string& comment : entry.extractedComments)
+      out.append("#. ").append(comment).append("\n");
+    for (const std::string& reference : entry.references)
+      out.append("#: ").append(reference).append("\n");
+    if (!entry.flags.empty()) {
+      out += "#,";
+      for (size_t i = 0; i < entry.flags.size(); ++i)
+        out.append(i ? ", " : " ").append(entry.flags[i]);
+      out += "\n";
+    }
+    if (entry.context) writeString(out, "msgctxt", *entry.context);
+    writeString(out, "msgid", entry.msgid);
+    writeString(out, "msgstr", entry.msgstr);
+  }
+  return out;
+}
+
+}  // namespace corvmsg_translation

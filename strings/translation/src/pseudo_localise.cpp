@@ -1,0 +1,122 @@
+#include "corvmsg_translation/pseudo_localise.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "common/text_codec.h"
+#include "corvmsg_translation/code_pages.h"
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/text_tables.h"
+#include "corvmsg_translation/translation_checks.h"
+#include "placeholders.h"
+
+namespace corvmsg_translation {
+namespace {
+
+// Plain letters and their accented look-alikes, all in code page 1252.
+constexpr std::u16string_view kPlain = u"aceinosuyzACEINOSUYZ";
+constexpr std::u16string_view kAccented =
+    u"\u00E1\u00E7\u00E9\u00EE\u00F1\u00F6\u0161\u00FC\u00FD\u017E"
+    u"\u00C5\u00C7\u00C9\u00CE\u00D1\u00D6\u0160\u00DC\u00DD\u017D";
+constexpr char16_t kFiller = u'\u00B7';  // middle dot
+constexpr std::u16string_view kEdges = u" \t\r\n";
+
+char16_t accented(char16_t c) {
+  const size_t at = kPlain.find(c);
+  return at == kPlain.npos ? c : kAccented[at];
+}
+
+// Accents the letters of `text`, leaving placeholders and the character a
+// mnemonic mark underlines as they are.
+std::u16string accentLetters(std::u16string_view text) {
+  const auto placeholders = placeholdersOf(text);
+  std::u16string out;
+  size_t next = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (next < placeholders.size() && i == placeholders[next].offset) {
+      const size_t length = placeholders[next++].spec.size();
+      out += text.substr(i, length);
+      i += length - 1;
+    } else if (text[i] == u'&' && i + 1 < text.size()) {
+      out += text.substr(i, 2);
+      ++i;
+    } else {
+      out += accented(text[i]);
+    }
+  }
+  return out;
+}
+
+// "[" + accented core + filler + "]" inside the text's own leading and
+// trailing breaks and blanks, shortened to fit `longest`.
+std::u16string bracketed(std::u16string_view text, size_t longest) {
+  const size_t first = text.find_first_not_of(kEdges);
+  if (first == text.npos) return std::u16string(text);
+  const size_t last = text.find_last_not_of(kEdges);
+  const std::u16string_view core = text.substr(first, last + 1 - first);
+  const std::u16string accentedCore = accentLetters(core);
+  if (text.size() + 2 > longest)
+    return std::u16string(text.substr(0, first)) + accentedCore +
+           std::u16string(text.substr(last + 1));
+  const size_t wanted = (core.size() + 2) / 3;
+  const size_t filler = std::min(wanted, longest - text.size() - 2);
+  return std::u16string(text.substr(0, first)) + u"[" + accentedCore +
+         std::u16string(filler, kFiller) + u"]" + std::u16string(text.substr(last + 1));
+}
+
+// Replaces the value of one "Name: value" line of a PO header.
+void setHeaderField(std::string& header, std::string_view name, std::string_view value) {
+  const std::string key = std::string(name) + ": ";
+  const size_t start = header.find(key);
+  if (start == std::string::npos) return;
+  const size_t end = header.find('\n', start);
+  header.replace(start, end - start, key + std::string(value));
+}
+
+}  // namespace
+
+std::u16string pseudoLocalise(std::u16string_view english, size_t longest) {
+  if (!isFileFilter(english)) return bracketed(english, longest);
+  // Descriptions and patterns alternate, each ended by "|": only the
+  // descriptions change, and they share the room that is left.
+  std::u16string out;
+  size_t start = 0, field = 0;
+  const size_t fields = static_cast<size_t>(std::count(english.begin(), english.end(), u'|'));
+  const size_t room = longest > english.size() ? longest - english.size() : 0;
+  while (start < english.size()) {
+    const size_t bar = english.find(u'|', start);
+    const std::u16string_view part = english.substr(start, bar - start);
+    if (field % 2 == 0) {
+      const size_t share = room / ((fields + 1) / 2);
+      out += bracketed(part, part.size() + share);
+    } else {
+      out += part;
+    }
+    out += u'|';
+    start = bar + 1;
+    ++field;
+  }
+  return out;
+}
+
+std::vector<PoEntry> pseudoTranslation(std::vector<PoEntry> entries) {
+  for (PoEntry& entry : entries) {
+    if (entry.isHeader()) {
+      setHeaderField(entry.msgstr, "Last-Translator", "strtable pseudo");
+      setHeaderField(entry.msgstr, "Language-Team", "none");
+      setHeaderField(entry.msgstr, "Language", pseudoLanguage().poCode);
+      entry.flags.clear();
+      continue;
+    }
+    uint32_t number = 0;
+    std::from_chars(entry.context->data(), entry.context->data() + entry.context->size(), number);
+    const TextTable* table = tableOf(static_cast<uint16_t>(number));
+    const auto english = utf16FromUtf8(entry.msgid);
+    if (english)
+      entry.msgstr = common::Utf16ToUtf8(
+          pseudoLocalise(*english, table ? table->longest : corvmsg_rules::kLongestText));
+  }
+  return entries;
+}
+
+}  // namespace corvmsg_translation

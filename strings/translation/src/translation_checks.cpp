@@ -1,0 +1,245 @@
+#include "corvmsg_translation/translation_checks.h"
+
+#include <functional>
+
+#include "common/text_codec.h"
+#include "corvmsg_translation/code_pages.h"
+#include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/substitutes.h"
+#include "placeholders.h"
+
+namespace corvmsg_translation {
+namespace {
+
+constexpr std::u16string_view kEdgeCharacters = u" \t\r\n";
+
+std::string specList(const std::vector<corvmsg_rules::Conversion>& conversions) {
+  if (conversions.empty()) return "none";
+  std::string list;
+  for (const corvmsg_rules::Conversion& c : conversions) list += (list.empty() ? "" : " ") + c.spec;
+  return list;
+}
+
+void comparePlaceholders(std::u16string_view english, std::u16string_view translation,
+                         std::vector<Problem>& problems) {
+  const corvmsg_rules::FormatScan want = corvmsg_rules::scanFormat(english);
+  const corvmsg_rules::FormatScan got = corvmsg_rules::scanFormat(translation);
+  for (const corvmsg_rules::Conversion& c : got.malformed)
+    problems.push_back({"placeholders", "\"" + c.spec + "\" is a % that starts no placeholder"});
+  if (got.doublePercents > 0)
+    problems.push_back({"placeholders",
+                        "\"%%\" is not used in this table: write the percent sign as a word, or "
+                        "leave it out"});
+  bool same = want.conversions.size() == got.conversions.size();
+  for (size_t i = 0; same && i < want.conversions.size(); ++i)
+    same = want.conversions[i].spec == got.conversions[i].spec;
+  if (!same) {
+    std::string detail = "the application passes " + specList(want.conversions) +
+                         " in this order; the translation has " + specList(got.conversions);
+    for (size_t i = 0; i < std::min(want.conversions.size(), got.conversions.size()); ++i) {
+      if (want.conversions[i].spec != got.conversions[i].spec) {
+        detail += " (placeholder " + std::to_string(i + 1) + " is " + got.conversions[i].spec +
+                  " where " + want.conversions[i].spec + " takes " +
+                  describePlaceholder(want.conversions[i]) + ")";
+        break;
+      }
+    }
+    problems.push_back({"placeholders", detail});
+  }
+}
+
+// A mnemonic mark underlines the character after it: a letter or digit of
+// any script, never a blank, a control character or ASCII punctuation.
+bool canUnderline(char16_t c) {
+  if (c >= 0x80) return c != 0xA0;
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+struct Marks {
+  size_t mnemonics = 0;   // single "&" marks
+  bool dangling = false;  // a single "&" before what it cannot underline, or at the end
+};
+
+// "&&" is one literal ampersand and no mark.
+Marks countMarks(std::u16string_view text) {
+  Marks marks;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (i + 1 < text.size() && text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    ++marks.mnemonics;
+    if (i + 1 == text.size() || !canUnderline(text[i + 1])) marks.dangling = true;
+  }
+  return marks;
+}
+
+// The count of mnemonic marks is the application's: a label keeps its one
+// underlined letter. Literal ampersands ("&&") are words, which a
+// translation may add or drop.
+void compareMarks(std::u16string_view english, std::u16string_view translation,
+                  std::vector<Problem>& problems) {
+  const Marks want = countMarks(english), got = countMarks(translation);
+  if (want.mnemonics != got.mnemonics)
+    problems.push_back(
+        {"menu-marks",
+         "the English has " + std::to_string(want.mnemonics) +
+             " mnemonic mark(s) \"&\"; the translation has " + std::to_string(got.mnemonics) +
+             (got.mnemonics > want.mnemonics ? ": write \"&&\" for a literal ampersand"
+                                             : ": keep one before the letter to underline")});
+  else if (got.dangling)
+    problems.push_back({"menu-marks",
+                        "a mnemonic mark \"&\" must stand before the letter or digit it "
+                        "underlines (\"&&\" for a literal ampersand)"});
+}
+
+std::u16string_view leadingEdge(std::u16string_view text) {
+  const size_t end = text.find_first_not_of(kEdgeCharacters);
+  return text.substr(0, end == text.npos ? text.size() : end);
+}
+
+std::u16string_view trailingEdge(std::u16string_view text) {
+  const size_t last = text.find_last_not_of(kEdgeCharacters);
+  return last == text.npos ? text : text.substr(last + 1);
+}
+
+void compareEdges(std::u16string_view english, std::u16string_view translation,
+                  std::vector<Problem>& problems) {
+  const auto describe = [](std::u16string_view edge) {
+    return edge.empty() ? std::string("nothing") : quoted(edge);
+  };
+  if (leadingEdge(english) != leadingEdge(translation))
+    problems.push_back({"edges", "the English begins with " + describe(leadingEdge(english)) +
+                                     " (blank, tab, CR, LF), the translation with " +
+                                     describe(leadingEdge(translation))});
+  if (trailingEdge(english) != trailingEdge(translation))
+    problems.push_back({"edges", "the English ends with " + describe(trailingEdge(english)) +
+                                     " (blank, tab, CR, LF), the translation with " +
+                                     describe(trailingEdge(translation))});
+}
+
+void checkCharacters(std::u16string_view translation, uint16_t codePage,
+                     std::vector<Problem>& problems) {
+  std::string controls;
+  for (char16_t c : translation)
+    if ((c < 0x20 && c != u'\n' && c != u'\r' && c != u'\t') || c == 0x7F ||
+        (c >= 0x80 && c < 0xA0))
+      controls += (controls.empty() ? "" : ", ") + describeCharacter(c);
+  if (!controls.empty())
+    problems.push_back({"characters", "control characters other than LF, CR and tab: " + controls});
+  if (translation.find_first_of(u"\"`") != translation.npos)
+    problems.push_back(
+        {"characters",
+         "no text of the table holds a double quote or a backtick: use the "
+         "language's own quotation marks (\u201E\u201C, \u00AB\u00BB, \u2018\u2019) instead"});
+  if (translation.find(u"\r\n") != translation.npos)
+    problems.push_back({"characters", "CR LF: the table breaks lines with LF alone"});
+  const std::string outside = describeCharactersOutside(translation, codePage);
+  if (!outside.empty())
+    problems.push_back(
+        {"code-page", "code page " + std::to_string(codePage) + " cannot hold " + outside});
+}
+
+void checkTableRules(uint16_t number, std::u16string_view translation, const TableHabits& habits,
+                     std::vector<Problem>& problems) {
+  const TextTable* table = tableOf(number);
+  const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
+  if (translation.size() < corvmsg_rules::kShortestText || translation.size() > longest)
+    problems.push_back({"length", "has " + std::to_string(translation.size()) +
+                                      " characters; the " +
+                                      std::string(table ? table->name() : "table") + " admit " +
+                                      std::to_string(corvmsg_rules::kShortestText) + " to " +
+                                      std::to_string(longest)});
+  const bool oneLine = table && table->oneLine;
+  const struct {
+    char16_t c;
+    bool english;
+    const char* name;
+  } breaks[] = {{u'\n', habits.lineFeed, "line feed"},
+                {u'\r', habits.carriageReturn, "carriage return"},
+                {u'\t', habits.tab, "tab"}};
+  for (const auto& b : breaks)
+    if (translation.find(b.c) != translation.npos && (oneLine || !b.english))
+      problems.push_back(
+          {"line-breaks", std::string("a ") + b.name + ": no English text of the " +
+                              std::string(table ? table->name() : "table") +
+                              (oneLine ? " may have one (one line each)" : " has one")});
+}
+
+std::vector<std::u16string_view> fields(std::u16string_view text) {
+  std::vector<std::u16string_view> out;
+  size_t start = 0, bar;
+  while ((bar = text.find(u'|', start)) != text.npos) {
+    out.push_back(text.substr(start, bar - start));
+    start = bar + 1;
+  }
+  out.push_back(text.substr(start));
+  return out;
+}
+
+void compareFilter(std::u16string_view english, std::u16string_view translation,
+                   std::vector<Problem>& problems) {
+  if (!isFileFilter(english)) return;
+  const auto want = fields(english), got = fields(translation);
+  if (want.size() != got.size() || !got.back().empty()) {
+    problems.push_back(
+        {"file-filter", "the English has " + std::to_string(want.size() - 1) +
+                            " fields, each ended by \"|\"; the translation has " +
+                            std::to_string(got.size() - 1) +
+                            (got.back().empty() ? "" : " and text after the last \"|\"")});
+    return;
+  }
+  for (size_t i = 1; i < want.size(); i += 2)
+    if (want[i] != got[i])
+      problems.push_back({"file-filter", "pattern " + quoted(want[i]) + " became " +
+                                             quoted(got[i]) + ": translate the descriptions only"});
+}
+
+}  // namespace
+
+EnglishHabits::EnglishHabits(const reader::StringLibrary& english) {
+  for (uint32_t n = 0; n <= 0xFFFF; ++n) {
+    const auto text = english.view(static_cast<uint16_t>(n));
+    if (text.empty()) continue;
+    TableHabits& h = habits_[tableOf(static_cast<uint16_t>(n))];
+    h.lineFeed = h.lineFeed || text.find(u'\n') != text.npos;
+    h.carriageReturn = h.carriageReturn || text.find(u'\r') != text.npos;
+    h.tab = h.tab || text.find(u'\t') != text.npos;
+  }
+}
+
+TableHabits EnglishHabits::of(uint16_t number) const {
+  const auto found = habits_.find(tableOf(number));
+  return found == habits_.end() ? TableHabits{} : found->second;
+}
+
+bool isFileFilter(std::u16string_view english) {
+  return english.size() > 1 && english.back() == u'|';
+}
+
+std::vector<Problem> checkTranslation(uint16_t number, std::u16string_view english,
+                                      std::u16string_view translation, const EnglishHabits& habits,
+                                      uint16_t codePage) {
+  std::vector<Problem> problems;
+  comparePlaceholders(english, translation, problems);
+  compareMarks(english, translation, problems);
+  compareEdges(english, translation, problems);
+  checkCharacters(translation, codePage, problems);
+  checkTableRules(number, translation, habits.of(number), problems);
+  compareFilter(english, translation, problems);
+  return problems;
+}
+
+std::string quoted(std::u16string_view text) {
+  std::string out = "\"";
+  for (char c : common::Utf16ToUtf8(text)) {
+    if (const char* escape = shortEscape(c))
+      out += escape;
+    else
+      out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace corvmsg_translation

@@ -1,0 +1,77 @@
+// The shared pieces for outside input and messages: where an input error
+// lies, reading a whole file, hexadecimal numbers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/hex.h"
+#include "common/input_error.h"
+#include "common/read_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InputError, SaysWhereTheFaultLies) {
+  const struct {
+    const char* file;
+    size_t line;
+    const char* what;
+  } cases[] = {
+      {"de.po", 12, "de.po:12: no msgstr"},
+      {"lib.dll", 0, "lib.dll: no msgstr"},
+      {"", 0, "no msgstr"},
+  };
+  for (const auto& c : cases) {
+    const common::InputError error(c.file, c.line, "no msgstr");
+    EXPECT_STREQ(error.what(), c.what);
+    EXPECT_EQ(error.file(), c.file);
+    EXPECT_EQ(error.line(), c.line);
+    EXPECT_EQ(error.message(), "no msgstr");
+  }
+}
+
+TEST(ReadFile, ReadsEveryByteAndRefusesWhatItCannotRead) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("read-file-test-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::string path = (folder / "data.bin").string();
+  const std::string bytes("a\0\xFF\r\nz", 6);
+  std::ofstream(path, std::ios::binary) << bytes;
+  EXPECT_EQ(common::ReadFile(path), bytes);
+
+  const struct {
+    std::string path;
+    size_t limit;
+    const char* why;
+  } refused[] = {
+      {(folder / "missing.bin").string(), 100, "No such file"},
+      {folder.string(), 100, "it is a folder"},
+      {path, 5, "larger than 5 bytes"},
+  };
+  for (const auto& r : refused) {
+    try {
+      common::ReadFile(r.path, r.limit);
+      ADD_FAILURE() << r.path << " was read";
+    } catch (const common::InputError& e) {
+      EXPECT_EQ(e.file(), r.path);
+      EXPECT_NE(e.message().find(r.why), std::string::npos) << e.what();
+    }
+  }
+  fs::remove_all(folder);
+}
+
+TEST(Hex, UpperCaseDigitsPaddedToTheWidthAfterThePrefix) {
+  EXPECT_EQ(common::Hex(0x409), "0x409");
+  EXPECT_EQ(common::Hex(0x409, 4), "0x0409");
+  EXPECT_EQ(common::Hex(0x409, 4, ""), "0409");
+  EXPECT_EQ(common::Hex(0x142, 4, "U+"), "U+0142");
+  EXPECT_EQ(common::Hex(0xFEEF04BD, 8), "0xFEEF04BD");
+  EXPECT_EQ(common::Hex(0, 2, ""), "00");
+  EXPECT_EQ(common::Hex(0x12345, 2, ""), "12345");
+  EXPECT_EQ(common::Hex(UINT64_MAX), "0xFFFFFFFFFFFFFFFF");
+}
+
+}  // namespace
