@@ -43,7 +43,7 @@ int main() {
   // the status says above any outcome.
   const common::WriteResult saved =
       SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
-  if (!saved.ok()) {
+  if (!saved.Ok()) {
     std::cerr << "usernest: " << saved.error << "\n";
     return kUnsavedUserHive;
   }

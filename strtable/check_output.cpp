@@ -7,18 +7,18 @@ namespace strtable {
 // Failed rules list at most this many numbers.
 constexpr size_t kListedNumbers = 20;
 
-void printFailures(std::ostream& out, std::string_view check,
+void PrintFailures(std::ostream& out, std::string_view check,
                    const corvmsg_rules::Failures& failures) {
   for (const corvmsg_rules::Failure& f : failures) {
     out << "FAIL " << check << ": " << f.message;
     if (!f.numbers.empty())
       out << " (" << f.numbers.size()
-          << "): " << corvmsg_rules::listNumbers(f.numbers, kListedNumbers);
+          << "): " << corvmsg_rules::ListNumbers(f.numbers, kListedNumbers);
     out << "\n";
   }
 }
 
-void printSummary(std::ostream& out, const std::string& what, size_t checks, size_t failedChecks) {
+void PrintSummary(std::ostream& out, const std::string& what, size_t checks, size_t failedChecks) {
   out << what << ": " << checks - failedChecks << " of " << checks << " checks passed"
       << (failedChecks ? ", " + std::to_string(failedChecks) + " failed" : "") << "\n";
 }

@@ -13,10 +13,10 @@ namespace strtable {
 
 // Prints "FAIL <check>: <message> (<count>): <numbers>" for each failure,
 // listing at most 20 numbers.
-void printFailures(std::ostream& out, std::string_view check,
+void PrintFailures(std::ostream& out, std::string_view check,
                    const corvmsg_rules::Failures& failures);
 
 // Prints "<what>: N of M checks passed[, K failed]".
-void printSummary(std::ostream& out, const std::string& what, size_t checks, size_t failedChecks);
+void PrintSummary(std::ostream& out, const std::string& what, size_t checks, size_t failedChecks);
 
 }  // namespace strtable

@@ -29,7 +29,7 @@ struct Invocation {
   std::map<std::string, std::string, std::less<>> options;
 
   // The value of --name=VALUE, or `fallback` when it was not given.
-  std::string option(std::string_view name, std::string_view fallback = {}) const;
+  std::string Option(std::string_view name, std::string_view fallback = {}) const;
 };
 
 struct Command {
@@ -43,51 +43,51 @@ struct Command {
 };
 constexpr size_t kAnyNumber = SIZE_MAX;
 
-const std::vector<Command>& commands();
+const std::vector<Command>& Commands();
 // The row of the command named `name`, or nullptr.
-const Command* findCommand(std::string_view name);
+const Command* FindCommand(std::string_view name);
 
 // Runs `command` with its arguments (those after its name): checks them
 // against its row, then runs it. Input that cannot be used
 // (common::InputError: a file that cannot be read, a malformed file) ends
 // here with a message and kBadInput, for every command.
-int invoke(const Command& command, const std::vector<std::string>& arguments);
+int Invoke(const Command& command, const std::vector<std::string>& arguments);
 
-int runFetch(const Invocation& call);
-int runDump(const Invocation& call);
-int runVerify(const Invocation& call);
-int runStampCodePage(const Invocation& call);
-int runCommand(const Invocation& call);
-int runVariable(const Invocation& call);
-int runList(const Invocation& call);
+int RunFetch(const Invocation& call);
+int RunDump(const Invocation& call);
+int RunVerify(const Invocation& call);
+int RunStampCodePage(const Invocation& call);
+int RunCommand(const Invocation& call);
+int RunVariable(const Invocation& call);
+int RunList(const Invocation& call);
 
 // The translator's kit (strings/translation).
-int runPoExport(const Invocation& call);
-int runPoImport(const Invocation& call);
-int runPseudo(const Invocation& call);
-int runVerifyTranslation(const Invocation& call);
-int runLanguage(const Invocation& call);
+int RunPoExport(const Invocation& call);
+int RunPoImport(const Invocation& call);
+int RunPseudo(const Invocation& call);
+int RunVerifyTranslation(const Invocation& call);
+int RunLanguage(const Invocation& call);
 
 // The English library at `path`, for the translator's kit, whose templates
 // and checks take its texts as the English ones. Throws common::InputError
 // naming the file and its language when its texts are in another language;
 // `need` says what needs the English one ("a template is made from").
-reader::StringLibrary openEnglishLibrary(const std::string& path, std::string_view need);
+reader::StringLibrary OpenEnglishLibrary(const std::string& path, std::string_view need);
 
 // Parses a decimal or 0x-prefixed hexadecimal number no greater than `max`.
-std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max);
+std::optional<uint32_t> ParseNumber(const std::string& text, uint32_t max);
 
 // Escapes line breaks, tabs and backslashes as \n \r \t \\, so a text fits one
 // tab-separated field.
-std::string escapeTsv(const std::string& text);
+std::string EscapeTsv(const std::string& text);
 
 // Writes `content` to standard output when `file` is null, else replaces
 // the file with it. kOk, or kBadInput after a message naming the file.
-int printOrWrite(const char* command, const std::string* file, const std::string& content);
+int PrintOrWrite(const char* command, const std::string* file, const std::string& content);
 
 // Prints "strtable <command>: <message>" on stderr and returns kBadInput.
-int usageError(const char* command, const std::string& message);
+int UsageError(const char* command, const std::string& message);
 // The same with the arguments the command expects, from its row.
-int usageError(const Invocation& call);
+int UsageError(const Invocation& call);
 
 }  // namespace strtable

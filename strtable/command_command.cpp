@@ -9,8 +9,8 @@
 
 namespace strtable {
 
-int runCommand(const Invocation& call) {
-  return lookUpNames(call.command, corvmsg_rules::kCommandNames, call.operands);
+int RunCommand(const Invocation& call) {
+  return LookUpNames(call.command, corvmsg_rules::kCommandNames, call.operands);
 }
 
 }  // namespace strtable

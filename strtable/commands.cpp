@@ -11,64 +11,64 @@ namespace strtable {
 namespace {
 
 // The expected arguments of `command`, for a usage error.
-std::string expected(const Command& command) {
+std::string Expected(const Command& command) {
   return std::string("expected ") + command.arguments;
 }
 
 }  // namespace
 
-const std::vector<Command>& commands() {
+const std::vector<Command>& Commands() {
   static const std::vector<Command> table = {
-      {"fetch", "<dll> <number>...", {}, 2, kAnyNumber, "print the text of each number", runFetch},
+      {"fetch", "<dll> <number>...", {}, 2, kAnyNumber, "print the text of each number", RunFetch},
       {"dump",
        "[--format=tsv|json|rc] <dll>",
        {"format"},
        1,
        1,
        "print the whole string table",
-       runDump},
+       RunDump},
       {"verify",
        "<dll>",
        {},
        1,
        1,
        "check the library's structure; one line per broken rule",
-       runVerify},
+       RunVerify},
       {"stamp-codepage",
        "<dll> <codepage>",
        {},
        2,
        2,
        "write the code page into every resource data entry",
-       runStampCodePage},
+       RunStampCodePage},
       {"command",
        "<dll> <name>...",
        {},
        2,
        kAnyNumber,
        "find a menu command by its exact name; print its number, name and help text",
-       runCommand},
+       RunCommand},
       {"variable",
        "<dll> <name>...",
        {},
        2,
        kAnyNumber,
        "find a script variable by its exact name; print its number, name and description",
-       runVariable},
+       RunVariable},
       {"list",
        "<dll> commands|variables [<prefix>]",
        {},
        2,
        3,
        "print every command or script variable whose name begins with the prefix, in table order",
-       runList},
+       RunList},
       {"po-export",
        "<dll> [<template.pot>]",
        {},
        1,
        2,
        "write the translatable texts as a gettext PO template",
-       runPoExport},
+       RunPoExport},
       {"po-import",
        "[--language=CODE] [--fail-on=fuzzy,untranslated,stale,protected,unknown|all] "
        "<english.dll> <translation.po> <texts.rc>",
@@ -77,21 +77,21 @@ const std::vector<Command>& commands() {
        3,
        "check a translation and write the resource script of its string table; --fail-on "
        "refuses texts kept English for the reasons named",
-       runPoImport},
+       RunPoImport},
       {"pseudo",
        "<english.dll> [<qps-ploc.po>]",
        {},
        1,
        2,
        "write the pseudo-translation (qps-ploc) of the template",
-       runPseudo},
+       RunPseudo},
       {"verify-translation",
        "--language=CODE <english.dll> <dll>",
        {"language"},
        2,
        2,
        "check a translated library: frame, figures and every text against its English text",
-       runVerifyTranslation},
+       RunVerifyTranslation},
       {"language",
        "[<code> [<english.dll>]]",
        {},
@@ -99,23 +99,23 @@ const std::vector<Command>& commands() {
        2,
        "list the languages a translation can be built for, or look one up; with the English "
        "library, list the texts its code page makes it translate",
-       runLanguage},
+       RunLanguage},
   };
   return table;
 }
 
-const Command* findCommand(std::string_view name) {
-  for (const Command& c : commands())
+const Command* FindCommand(std::string_view name) {
+  for (const Command& c : Commands())
     if (c.name == name) return &c;
   return nullptr;
 }
 
-std::string Invocation::option(std::string_view name, std::string_view fallback) const {
+std::string Invocation::Option(std::string_view name, std::string_view fallback) const {
   const auto found = options.find(name);
   return std::string(found == options.end() ? fallback : std::string_view(found->second));
 }
 
-int invoke(const Command& command, const std::vector<std::string>& arguments) {
+int Invoke(const Command& command, const std::vector<std::string>& arguments) {
   Invocation call{command.name, {}, {}};
   for (const std::string& arg : arguments) {
     if (!arg.starts_with("--")) {
@@ -127,25 +127,25 @@ int invoke(const Command& command, const std::vector<std::string>& arguments) {
     bool known = false;
     for (std::string_view option : command.options) known = known || option == name;
     if (!known || equals == arg.npos)
-      return usageError(command.name, "unknown option '" + arg + "'; " + expected(command));
+      return UsageError(command.name, "unknown option '" + arg + "'; " + Expected(command));
     call.options[name] = arg.substr(equals + 1);
   }
   if (call.operands.size() < command.fewestOperands || call.operands.size() > command.mostOperands)
-    return usageError(command.name, expected(command));
+    return UsageError(command.name, Expected(command));
   try {
     return command.run(call);
   } catch (const common::InputError& e) {
-    return usageError(command.name, e.what());
+    return UsageError(command.name, e.what());
   } catch (const std::exception& e) {
     // Whatever else a command did not expect still ends with a message and
     // the status of an unusable input, never an abort.
-    return usageError(command.name, std::string("internal error: ") + e.what());
+    return UsageError(command.name, std::string("internal error: ") + e.what());
   }
 }
 
-reader::StringLibrary openEnglishLibrary(const std::string& path, std::string_view need) {
-  reader::StringLibrary library = reader::StringLibrary::openFile(path);
-  const std::string other = corvmsg_translation::otherLanguageThanEnglish(library);
+reader::StringLibrary OpenEnglishLibrary(const std::string& path, std::string_view need) {
+  reader::StringLibrary library = reader::StringLibrary::OpenFile(path);
+  const std::string other = corvmsg_translation::OtherLanguageThanEnglish(library);
   if (!other.empty())
     throw common::InputError(
         path, 0,
@@ -153,7 +153,7 @@ reader::StringLibrary openEnglishLibrary(const std::string& path, std::string_vi
   return library;
 }
 
-std::string escapeTsv(const std::string& text) {
+std::string EscapeTsv(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
@@ -176,7 +176,7 @@ std::string escapeTsv(const std::string& text) {
   return out;
 }
 
-std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max) {
+std::optional<uint32_t> ParseNumber(const std::string& text, uint32_t max) {
   const bool isHex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   const char* first = text.data() + (isHex ? 2 : 0);
   const char* last = text.data() + text.size();
@@ -186,20 +186,20 @@ std::optional<uint32_t> parseNumber(const std::string& text, uint32_t max) {
   return static_cast<uint32_t>(value);
 }
 
-int printOrWrite(const char* command, const std::string* file, const std::string& content) {
+int PrintOrWrite(const char* command, const std::string* file, const std::string& content) {
   if (!file) {
     std::cout << content;
     return kOk;
   }
   const common::WriteResult written = common::ReplaceFile(*file, content);
-  return written.ok() ? kOk : usageError(command, written.error);
+  return written.Ok() ? kOk : UsageError(command, written.error);
 }
 
-int usageError(const Invocation& call) {
-  return usageError(call.command, expected(*findCommand(call.command)));
+int UsageError(const Invocation& call) {
+  return UsageError(call.command, Expected(*FindCommand(call.command)));
 }
 
-int usageError(const char* command, const std::string& message) {
+int UsageError(const char* command, const std::string& message) {
   std::cerr << "strtable " << command << ": " << message << "\n";
   return kBadInput;
 }

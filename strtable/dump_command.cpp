@@ -14,7 +14,7 @@
 namespace strtable {
 namespace {
 
-std::string escapeJson(const std::string& text) {
+std::string EscapeJson(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
@@ -48,25 +48,25 @@ std::string escapeJson(const std::string& text) {
 
 }  // namespace
 
-int runDump(const Invocation& call) {
-  const std::string format = call.option("format", "tsv");
+int RunDump(const Invocation& call) {
+  const std::string format = call.Option("format", "tsv");
   if (format != "tsv" && format != "json" && format != "rc")
-    return usageError(call.command, "unknown format '" + format + "' (tsv, json or rc)");
-  const reader::StringLibrary library = reader::StringLibrary::openFile(call.operands[0]);
+    return UsageError(call.command, "unknown format '" + format + "' (tsv, json or rc)");
+  const reader::StringLibrary library = reader::StringLibrary::OpenFile(call.operands[0]);
   if (format == "rc") {
-    std::cout << formatRcDump(library);
+    std::cout << FormatRcDump(library);
     return kOk;
   }
   bool first = true;
   if (format == "json") std::cout << "[";
   for (uint32_t number = 0; number <= 0xFFFF; ++number) {
-    const auto text = library.view(static_cast<uint16_t>(number));
+    const auto text = library.View(static_cast<uint16_t>(number));
     if (text.empty()) continue;
     if (format == "tsv")
-      std::cout << number << "\t" << escapeTsv(common::Utf16ToUtf8(text)) << "\n";
+      std::cout << number << "\t" << EscapeTsv(common::Utf16ToUtf8(text)) << "\n";
     else
       std::cout << (first ? "\n" : ",\n") << "  {\"number\": " << number << ", \"text\": \""
-                << escapeJson(common::Utf16ToUtf8(text)) << "\"}";
+                << EscapeJson(common::Utf16ToUtf8(text)) << "\"}";
     first = false;
   }
   if (format == "json") std::cout << (first ? "]\n" : "\n]\n");

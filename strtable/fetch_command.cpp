@@ -9,23 +9,23 @@
 
 namespace strtable {
 
-int runFetch(const Invocation& call) {
+int RunFetch(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
   std::vector<uint16_t> numbers;
   for (size_t i = 1; i < args.size(); ++i) {
-    const auto number = parseNumber(args[i], 0xFFFF);
+    const auto number = ParseNumber(args[i], 0xFFFF);
     if (!number)
-      return usageError(call.command, "'" + args[i] + "' is not a string number from 0 to 65535");
+      return UsageError(call.command, "'" + args[i] + "' is not a string number from 0 to 65535");
     numbers.push_back(static_cast<uint16_t>(*number));
   }
-  const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+  const reader::StringLibrary library = reader::StringLibrary::OpenFile(args[0]);
   int status = kOk;
   for (uint16_t number : numbers) {
-    if (library.view(number).empty()) {
+    if (library.View(number).empty()) {
       std::cerr << "strtable fetch: " << number << ": no text\n";
       status = kFailed;
     } else {
-      std::cout << library.utf8(number) << "\n";
+      std::cout << library.Utf8(number) << "\n";
     }
   }
   return status;

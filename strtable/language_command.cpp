@@ -16,43 +16,43 @@
 namespace strtable {
 namespace {
 
-void print(const corvmsg_translation::Language& language) {
+void Print(const corvmsg_translation::Language& language) {
   std::cout << language.poCode << "\t" << language.localeName << "\t"
             << common::Hex(language.languageId, 4) << "\t" << language.codePage << "\t"
             << language.englishName << "\n";
 }
 
 // The translatable texts of `english` that `language`'s code page cannot hold.
-void printMustTranslate(const reader::StringLibrary& english,
+void PrintMustTranslate(const reader::StringLibrary& english,
                         const corvmsg_translation::Language& language) {
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto number = static_cast<uint16_t>(n);
-    const auto text = english.view(number);
-    if (!corvmsg_translation::translatable(number, text)) continue;
+    const auto text = english.View(number);
+    if (!corvmsg_translation::Translatable(number, text)) continue;
     const std::string lacking =
-        corvmsg_translation::describeCharactersOutside(text, language.codePage);
+        corvmsg_translation::DescribeCharactersOutside(text, language.codePage);
     if (!lacking.empty()) std::cout << "must-translate\t" << number << "\t" << lacking << "\n";
   }
 }
 
 }  // namespace
 
-int runLanguage(const Invocation& call) {
+int RunLanguage(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
   if (args.empty()) {
-    for (const corvmsg_translation::Language& language : corvmsg_translation::languages())
-      print(language);
+    for (const corvmsg_translation::Language& language : corvmsg_translation::Languages())
+      Print(language);
     return kOk;
   }
-  const corvmsg_translation::Language* language = corvmsg_translation::findLanguage(args[0]);
+  const corvmsg_translation::Language* language = corvmsg_translation::FindLanguage(args[0]);
   if (!language) {
     std::cerr << "strtable language: no language \"" << args[0]
               << "\" (strtable language lists them)\n";
     return kFailed;
   }
-  print(*language);
+  Print(*language);
   if (args.size() == 2)
-    printMustTranslate(openEnglishLibrary(args[1], "the texts to translate are found in"),
+    PrintMustTranslate(OpenEnglishLibrary(args[1], "the texts to translate are found in"),
                        *language);
   return kOk;
 }

@@ -23,25 +23,25 @@ const ListedTable kListedTables[] = {
 
 }  // namespace
 
-int runList(const Invocation& call) {
+int RunList(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
   const corvmsg_rules::NameTable* table = nullptr;
   for (const ListedTable& listed : kListedTables)
     if (args[1] == listed.word) table = &listed.table;
   if (!table)
-    return usageError(
+    return UsageError(
         "list", "'" + args[1] + "' is not a table to list: expected 'commands' or 'variables'");
   const std::string prefix = args.size() == 3 ? args[2] : std::string();
-  const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
-  const std::vector<uint16_t> numbers = corvmsg_rules::findNamesWithPrefix(library, *table, prefix);
+  const reader::StringLibrary library = reader::StringLibrary::OpenFile(args[0]);
+  const std::vector<uint16_t> numbers = corvmsg_rules::FindNamesWithPrefix(library, *table, prefix);
   if (numbers.empty()) {
     std::cerr << "strtable list: no " << table->kind << " name begins with '" << prefix << "' in "
-              << library.displayName() << "\n";
+              << library.DisplayName() << "\n";
     return kFailed;
   }
   int status = kOk;
   for (uint16_t number : numbers)
-    if (!printNameEntry(std::cout, "list", library, *table, number)) status = kFailed;
+    if (!PrintNameEntry(std::cout, "list", library, *table, number)) status = kFailed;
   return status;
 }
 

@@ -7,9 +7,9 @@
 
 namespace {
 
-void printUsage(std::ostream& out) {
+void PrintUsage(std::ostream& out) {
   out << "usage: strtable <command> <arguments>\n\ncommands:\n";
-  for (const strtable::Command& c : strtable::commands())
+  for (const strtable::Command& c : strtable::Commands())
     out << "  " << c.name << " " << c.arguments << "\n      " << c.summary << "\n";
   out << "\nexit status: 0 success, 1 a check failed, a number has no text or a name was not found,"
          " 2 bad arguments or unreadable file\n";
@@ -20,12 +20,12 @@ void printUsage(std::ostream& out) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "-h" || args[0] == "--help") {
-    printUsage(args.empty() ? std::cerr : std::cout);
+    PrintUsage(args.empty() ? std::cerr : std::cout);
     return args.empty() ? strtable::kBadInput : strtable::kOk;
   }
-  if (const strtable::Command* command = strtable::findCommand(args[0]))
-    return strtable::invoke(*command, std::vector<std::string>(args.begin() + 1, args.end()));
+  if (const strtable::Command* command = strtable::FindCommand(args[0]))
+    return strtable::Invoke(*command, std::vector<std::string>(args.begin() + 1, args.end()));
   std::cerr << "strtable: unknown command '" << args[0] << "'\n\n";
-  printUsage(std::cerr);
+  PrintUsage(std::cerr);
   return strtable::kBadInput;
 }

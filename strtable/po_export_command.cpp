@@ -8,12 +8,12 @@
 
 namespace strtable {
 
-int runPoExport(const Invocation& call) {
+int RunPoExport(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
-  const reader::StringLibrary english = openEnglishLibrary(args[0], "a template is made from");
+  const reader::StringLibrary english = OpenEnglishLibrary(args[0], "a template is made from");
   const std::string po =
-      corvmsg_translation::formatPo(corvmsg_translation::templateEntries(english));
-  return printOrWrite(call.command, args.size() == 2 ? &args[1] : nullptr, po);
+      corvmsg_translation::FormatPo(corvmsg_translation::TemplateEntries(english));
+  return PrintOrWrite(call.command, args.size() == 2 ? &args[1] : nullptr, po);
 }
 
 }  // namespace strtable

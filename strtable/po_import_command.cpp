@@ -30,16 +30,16 @@ using corvmsg_translation::Kept;
 // The language of the import: --language=CODE when given, which wins over
 // the header (a platform's export may name the language its own way, or
 // not at all); else the header's.
-const corvmsg_translation::Language* chooseLanguage(const std::string& given,
+const corvmsg_translation::Language* ChooseLanguage(const std::string& given,
                                                     const corvmsg_translation::PoFile& po,
                                                     const std::string& poName) {
-  const std::string header = po.headerField("Language");
+  const std::string header = po.HeaderField("Language");
   if (!given.empty()) {
-    const corvmsg_translation::Language* chosen = corvmsg_translation::findLanguage(given);
+    const corvmsg_translation::Language* chosen = corvmsg_translation::FindLanguage(given);
     if (!chosen)
       throw corvmsg_translation::PoError(
           {}, 0, "unknown language \"" + given + "\" (see strtable language)");
-    if (!header.empty() && corvmsg_translation::findLanguage(header) != chosen)
+    if (!header.empty() && corvmsg_translation::FindLanguage(header) != chosen)
       std::cerr << common::Located(poName, 0,
                                    "note: the header's language is " + header + "; --language=" +
                                        given + " builds " + std::string(chosen->localeName))
@@ -49,7 +49,7 @@ const corvmsg_translation::Language* chooseLanguage(const std::string& given,
   if (header.empty())
     throw corvmsg_translation::PoError(poName, 0,
                                        "the header names no language: give --language=CODE");
-  const corvmsg_translation::Language* fromHeader = corvmsg_translation::findLanguage(header);
+  const corvmsg_translation::Language* fromHeader = corvmsg_translation::FindLanguage(header);
   if (!fromHeader)
     throw corvmsg_translation::PoError(poName, 0,
                                        "the header's language \"" + header +
@@ -60,7 +60,7 @@ const corvmsg_translation::Language* chooseLanguage(const std::string& given,
 
 // The reasons "--fail-on=fuzzy,stale" names; throws InputError when a word
 // names none.
-std::set<Kept> parseGate(const std::string& list) {
+std::set<Kept> ParseGate(const std::string& list) {
   std::set<Kept> gate;
   if (list.empty()) return gate;
   size_t start = 0;
@@ -71,7 +71,7 @@ std::set<Kept> parseGate(const std::string& list) {
     if (word == "all")
       gate.insert(std::begin(corvmsg_translation::kEveryKept),
                   std::end(corvmsg_translation::kEveryKept));
-    else if (corvmsg_translation::keptFromName(word, why))
+    else if (corvmsg_translation::KeptFromName(word, why))
       gate.insert(why);
     else
       throw common::InputError({}, 0,
@@ -83,7 +83,7 @@ std::set<Kept> parseGate(const std::string& list) {
   return gate;
 }
 
-void printNotes(const corvmsg_translation::ImportResult& result, const std::string& poName,
+void PrintNotes(const corvmsg_translation::ImportResult& result, const std::string& poName,
                 const std::set<Kept>& gate) {
   for (const corvmsg_translation::Note& note : result.notes) {
     // A new translation leaves most texts untranslated: those are counted,
@@ -93,60 +93,60 @@ void printNotes(const corvmsg_translation::ImportResult& result, const std::stri
   }
 }
 
-std::string summary(const corvmsg_translation::ImportResult& result) {
+std::string Summary(const corvmsg_translation::ImportResult& result) {
   std::string line = std::to_string(result.translated) + " translated";
   for (Kept why : corvmsg_translation::kEveryKept) {
     const auto count = result.kept.find(why);
     line += ", " + std::to_string(count == result.kept.end() ? 0 : count->second) + " " +
-            corvmsg_translation::keptName(why);
+            corvmsg_translation::KeptName(why);
   }
   return line + ", " + std::to_string(result.refusals.size()) + " refused";
 }
 
 // The texts the gate fails on, "3 fuzzy, 1 stale"; empty when it passes.
-std::string gateFailures(const corvmsg_translation::ImportResult& result,
+std::string GateFailures(const corvmsg_translation::ImportResult& result,
                          const std::set<Kept>& gate) {
   std::string failures;
   for (Kept why : gate)
     if (const auto count = result.kept.find(why); count != result.kept.end() && count->second)
       failures += (failures.empty() ? "" : ", ") + std::to_string(count->second) + " " +
-                  corvmsg_translation::keptName(why);
+                  corvmsg_translation::KeptName(why);
   return failures;
 }
 
 }  // namespace
 
-int runPoImport(const Invocation& call) {
-  const std::set<Kept> gate = parseGate(call.option("fail-on"));
+int RunPoImport(const Invocation& call) {
+  const std::set<Kept> gate = ParseGate(call.Option("fail-on"));
   const std::vector<std::string>& files = call.operands;
   const std::string& poName = files[1];
   const reader::StringLibrary english =
-      openEnglishLibrary(files[0], "translations are checked against");
+      OpenEnglishLibrary(files[0], "translations are checked against");
   const corvmsg_translation::PoFile po =
-      corvmsg_translation::parsePo(common::ReadFile(poName), poName);
+      corvmsg_translation::ParsePo(common::ReadFile(poName), poName);
   const corvmsg_translation::Language& language =
-      *chooseLanguage(call.option("language"), po, poName);
+      *ChooseLanguage(call.Option("language"), po, poName);
   const corvmsg_translation::ImportResult result =
-      corvmsg_translation::importTranslation(english, po, poName, language);
-  printNotes(result, poName, gate);
+      corvmsg_translation::ImportTranslation(english, po, poName, language);
+  PrintNotes(result, poName, gate);
   for (const corvmsg_translation::Refusal& refusal : result.refusals)
-    std::cerr << corvmsg_translation::describeRefusal(refusal, poName);
+    std::cerr << corvmsg_translation::DescribeRefusal(refusal, poName);
   std::cerr << poName << ": " << language.localeName << " (language "
             << common::Hex(language.languageId) << ", code page " << language.codePage
-            << "): " << summary(result) << "\n";
+            << "): " << Summary(result) << "\n";
   if (!result.refusals.empty()) {
     std::cerr << poName
               << ": nothing written: fix the refused translations, or empty their msgstr\n";
     return kFailed;
   }
-  if (const std::string failures = gateFailures(result, gate); !failures.empty()) {
+  if (const std::string failures = GateFailures(result, gate); !failures.empty()) {
     std::cerr << poName << ": nothing written: " << failures
               << " text(s) keep their English, which --fail-on refuses\n";
     return kFailed;
   }
   const common::WriteResult written = common::ReplaceFile(
-      files[2], corvmsg_translation::formatLanguageScript(result.texts, language, poName));
-  return written.ok() ? kOk : usageError(call.command, written.error);
+      files[2], corvmsg_translation::FormatLanguageScript(result.texts, language, poName));
+  return written.Ok() ? kOk : UsageError(call.command, written.error);
 }
 
 }  // namespace strtable

@@ -7,13 +7,13 @@
 
 namespace strtable {
 
-int runPseudo(const Invocation& call) {
+int RunPseudo(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
   const reader::StringLibrary english =
-      openEnglishLibrary(args[0], "the pseudo-translation is made from");
-  const std::string po = corvmsg_translation::formatPo(
-      corvmsg_translation::pseudoTranslation(corvmsg_translation::templateEntries(english)));
-  return printOrWrite(call.command, args.size() == 2 ? &args[1] : nullptr, po);
+      OpenEnglishLibrary(args[0], "the pseudo-translation is made from");
+  const std::string po = corvmsg_translation::FormatPo(
+      corvmsg_translation::PseudoTranslation(corvmsg_translation::TemplateEntries(english)));
+  return PrintOrWrite(call.command, args.size() == 2 ? &args[1] : nullptr, po);
 }
 
 }  // namespace strtable

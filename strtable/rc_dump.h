@@ -11,6 +11,6 @@ namespace strtable {
 
 // One STRINGTABLE per language the fetches see, in number order, each
 // after the LANGUAGE statement of its language; texts as wide strings.
-std::string formatRcDump(const reader::StringLibrary& library);
+std::string FormatRcDump(const reader::StringLibrary& library);
 
 }  // namespace strtable

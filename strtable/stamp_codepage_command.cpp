@@ -22,7 +22,7 @@ namespace strtable {
 namespace {
 
 // Replaces the library atomically, keeping its permissions.
-common::WriteResult replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+common::WriteResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0)
     return {"cannot save " + path +
@@ -33,25 +33,25 @@ common::WriteResult replaceFile(const std::string& path, const std::vector<uint8
 
 }  // namespace
 
-int runStampCodePage(const Invocation& call) {
+int RunStampCodePage(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
-  const auto codePage = parseNumber(args[1], 0xFFFF);
+  const auto codePage = ParseNumber(args[1], 0xFFFF);
   if (!codePage)
-    return usageError(call.command, "code page '" + args[1] + "' is not a number from 0 to 65535");
+    return UsageError(call.command, "code page '" + args[1] + "' is not a number from 0 to 65535");
   const std::string content = common::ReadFile(args[0]);
   std::vector<uint8_t> bytes(content.begin(), content.end());
-  const reader::StringLibrary library = reader::StringLibrary::fromBytes(bytes, args[0]);
-  for (const reader::ResourceEntry& r : library.resources())
+  const reader::StringLibrary library = reader::StringLibrary::FromBytes(bytes, args[0]);
+  for (const reader::ResourceEntry& r : library.Resources())
     common::WriteLe32(bytes.data() + r.dataEntryFileOffset + reader::ResourceEntry::kCodePageField,
                       *codePage);
-  const reader::PeHeaders& h = library.headers();
+  const reader::PeHeaders& h = library.Headers();
   if (h.checksum != 0)
     common::WriteLe32(bytes.data() + h.checksumFileOffset,
-                      reader::peChecksum(bytes, h.checksumFileOffset));
-  const common::WriteResult written = replaceFile(args[0], bytes);
-  if (!written.ok()) return usageError(call.command, written.error);
+                      reader::PeChecksum(bytes, h.checksumFileOffset));
+  const common::WriteResult written = ReplaceFile(args[0], bytes);
+  if (!written.Ok()) return UsageError(call.command, written.error);
   std::cout << args[0] << ": code page " << *codePage << " stamped into "
-            << library.resources().size() << " resource data entries\n";
+            << library.Resources().size() << " resource data entries\n";
   return kOk;
 }
 

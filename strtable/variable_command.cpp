@@ -8,8 +8,8 @@
 
 namespace strtable {
 
-int runVariable(const Invocation& call) {
-  return lookUpNames(call.command, corvmsg_rules::kScriptVariables, call.operands);
+int RunVariable(const Invocation& call) {
+  return LookUpNames(call.command, corvmsg_rules::kScriptVariables, call.operands);
 }
 
 }  // namespace strtable

@@ -11,19 +11,19 @@ namespace strtable {
 
 // An unreadable file is a failed check here, not bad input: the verdict is
 // on the file.
-int runVerify(const Invocation& call) {
+int RunVerify(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
   try {
-    const reader::StringLibrary library = reader::StringLibrary::openFile(args[0]);
+    const reader::StringLibrary library = reader::StringLibrary::OpenFile(args[0]);
     size_t failedChecks = 0;
-    const auto& checks = corvmsg_rules::libraryChecks();
+    const auto& checks = corvmsg_rules::LibraryChecks();
     for (const corvmsg_rules::Check& check : checks) {
       corvmsg_rules::Failures failures;
-      corvmsg_rules::runCheck(check, library, failures, &std::cout);
+      corvmsg_rules::RunCheck(check, library, failures, &std::cout);
       if (!failures.empty()) ++failedChecks;
-      printFailures(std::cout, check.name, failures);
+      PrintFailures(std::cout, check.name, failures);
     }
-    printSummary(std::cout, args[0], checks.size(), failedChecks);
+    PrintSummary(std::cout, args[0], checks.size(), failedChecks);
     return failedChecks ? kFailed : kOk;
   } catch (const reader::ReadError& e) {
     std::cout << "FAIL readable: " << e.what() << "\n"

@@ -11,25 +11,25 @@
 
 namespace strtable {
 
-int runVerifyTranslation(const Invocation& call) {
+int RunVerifyTranslation(const Invocation& call) {
   const std::vector<std::string>& files = call.operands;
-  const std::string languageCode = call.option("language");
-  if (languageCode.empty()) return usageError(call);
-  const corvmsg_translation::Language* language = corvmsg_translation::findLanguage(languageCode);
+  const std::string languageCode = call.Option("language");
+  if (languageCode.empty()) return UsageError(call);
+  const corvmsg_translation::Language* language = corvmsg_translation::FindLanguage(languageCode);
   if (!language)
-    return usageError(call.command,
+    return UsageError(call.command,
                       "unknown language \"" + languageCode + "\" (see strtable language)");
-  const reader::StringLibrary english = reader::StringLibrary::openFile(files[0]);
-  const reader::StringLibrary translated = reader::StringLibrary::openFile(files[1]);
-  const auto checks = corvmsg_translation::translatedLibraryChecks(english, *language);
+  const reader::StringLibrary english = reader::StringLibrary::OpenFile(files[0]);
+  const reader::StringLibrary translated = reader::StringLibrary::OpenFile(files[1]);
+  const auto checks = corvmsg_translation::TranslatedLibraryChecks(english, *language);
   size_t failedChecks = 0;
   for (const corvmsg_translation::LibraryCheck& check : checks) {
     corvmsg_rules::Failures failures;
     check.run(translated, failures);
     if (!failures.empty()) ++failedChecks;
-    printFailures(std::cout, check.name, failures);
+    PrintFailures(std::cout, check.name, failures);
   }
-  printSummary(std::cout, files[1] + " (" + std::string(language->localeName) + ")", checks.size(),
+  PrintSummary(std::cout, files[1] + " (" + std::string(language->localeName) + ")", checks.size(),
                failedChecks);
   return failedChecks ? kFailed : kOk;
 }

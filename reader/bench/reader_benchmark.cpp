@@ -16,28 +16,28 @@ std::string libraryPath = DEFAULT_LIBRARY;
 // Open the file and fetch every number 0..65535 once.
 void OpenAndFetchAll(benchmark::State& state) {
   for (auto _ : state) {
-    const auto library = reader::StringLibrary::openFile(libraryPath);
+    const auto library = reader::StringLibrary::OpenFile(libraryPath);
     char16_t buffer[512];
     int total = 0;
     for (uint32_t id = 0; id <= 0xFFFF; ++id)
-      total += library.loadStringW(static_cast<uint16_t>(id), buffer, 512);
+      total += library.LoadStringW(static_cast<uint16_t>(id), buffer, 512);
     benchmark::DoNotOptimize(total);
   }
 }
 BENCHMARK(OpenAndFetchAll)->Unit(benchmark::kMillisecond);
 
 void OpenOnly(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(reader::StringLibrary::openFile(libraryPath));
+  for (auto _ : state) benchmark::DoNotOptimize(reader::StringLibrary::OpenFile(libraryPath));
 }
 BENCHMARK(OpenOnly)->Unit(benchmark::kMicrosecond);
 
 // One LoadStringW-style fetch, cycling over all numbers; items = fetches.
 void FetchWide(benchmark::State& state) {
-  const auto library = reader::StringLibrary::openFile(libraryPath);
+  const auto library = reader::StringLibrary::OpenFile(libraryPath);
   char16_t buffer[512];
   uint32_t id = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(library.loadStringW(static_cast<uint16_t>(id++), buffer, 512));
+    benchmark::DoNotOptimize(library.LoadStringW(static_cast<uint16_t>(id++), buffer, 512));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
@@ -45,11 +45,11 @@ void FetchWide(benchmark::State& state) {
 BENCHMARK(FetchWide);
 
 void FetchAnsi(benchmark::State& state) {
-  const auto library = reader::StringLibrary::openFile(libraryPath);
+  const auto library = reader::StringLibrary::OpenFile(libraryPath);
   char buffer[512];
   uint32_t id = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(library.loadStringA(static_cast<uint16_t>(id++), buffer, 512));
+    benchmark::DoNotOptimize(library.LoadStringA(static_cast<uint16_t>(id++), buffer, 512));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   if (const char* fromEnvironment = std::getenv("CORVMSG_DLL")) libraryPath = fromEnvironment;
   if (argc > 1) libraryPath = argv[1];
   try {
-    reader::StringLibrary::openFile(libraryPath);
+    reader::StringLibrary::OpenFile(libraryPath);
   } catch (const reader::ReadError& e) {
     std::cerr << "reader_benchmark: " << e.what() << "\n";
     return 2;

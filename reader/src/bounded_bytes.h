@@ -19,19 +19,19 @@ class BoundedBytes {
       : bytes_(bytes), fileName_(fileName) {}
 
   size_t size() const { return bytes_.size(); }
-  const std::string& fileName() const { return fileName_; }
+  const std::string& FileName() const { return fileName_; }
 
   // Throws unless [offset, offset + length) lies inside the buffer.
-  void require(uint64_t offset, uint64_t length, std::string_view what) const;
+  void Require(uint64_t offset, uint64_t length, std::string_view what) const;
 
-  uint8_t u8(uint64_t offset, std::string_view what) const;
-  uint16_t u16(uint64_t offset, std::string_view what) const;
-  uint32_t u32(uint64_t offset, std::string_view what) const;
-  uint64_t u64(uint64_t offset, std::string_view what) const;
+  uint8_t U8(uint64_t offset, std::string_view what) const;
+  uint16_t U16(uint64_t offset, std::string_view what) const;
+  uint32_t U32(uint64_t offset, std::string_view what) const;
+  uint64_t U64(uint64_t offset, std::string_view what) const;
 
   const uint8_t* data() const { return bytes_.data(); }
 
-  [[noreturn]] void fail(const std::string& what, const std::string& where) const;
+  [[noreturn]] void Fail(const std::string& what, const std::string& where) const;
 
  private:
   const std::vector<uint8_t>& bytes_;

@@ -24,10 +24,10 @@ struct PeImage {
   uint32_t checksum = 0;
 
   // File offset of [rva, rva + length), which must lie inside one section's raw data.
-  uint64_t fileOffset(const BoundedBytes& file, uint32_t rva, uint32_t length,
+  uint64_t FileOffset(const BoundedBytes& file, uint32_t rva, uint32_t length,
                       const std::string& what) const;
 };
 
-PeImage parsePeImage(const BoundedBytes& file);
+PeImage ParsePeImage(const BoundedBytes& file);
 
 }  // namespace reader

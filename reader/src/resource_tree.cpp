@@ -17,54 +17,54 @@ class TreeWalker {
  public:
   TreeWalker(const BoundedBytes& file, const PeImage& image) : file_(file), image_(image) {}
 
-  std::vector<ResourceLeaf> walk() {
+  std::vector<ResourceLeaf> Walk() {
     if (image_.resourceRva == 0 && image_.resourceSize == 0) return {};
-    visitDirectory(0, 0);
+    VisitDirectory(0, 0);
     return std::move(leaves_);
   }
 
  private:
   // File offset of bytes at `offset` from the start of the resource directory.
-  uint64_t at(uint32_t offset, uint32_t length, const std::string& what) const {
+  uint64_t At(uint32_t offset, uint32_t length, const std::string& what) const {
     if (offset >= image_.resourceSize || length > image_.resourceSize - offset)
-      file_.fail(what + " lies outside the resource directory (offset " + common::Hex(offset) +
+      file_.Fail(what + " lies outside the resource directory (offset " + common::Hex(offset) +
                      ", size " + common::Hex(image_.resourceSize) + ")",
                  "RVA " + common::Hex(uint64_t{image_.resourceRva} + offset));
-    return image_.fileOffset(file_, image_.resourceRva + offset, length, what);
+    return image_.FileOffset(file_, image_.resourceRva + offset, length, what);
   }
 
-  std::u16string readName(uint32_t offset) {
-    const uint64_t lengthAt = at(offset, 2, "resource name");
-    const uint16_t length = file_.u16(lengthAt, "resource name length");
-    const uint64_t textAt = at(offset, 2 + uint32_t{length} * 2, "resource name") + 2;
+  std::u16string ReadName(uint32_t offset) {
+    const uint64_t lengthAt = At(offset, 2, "resource name");
+    const uint16_t length = file_.U16(lengthAt, "resource name length");
+    const uint64_t textAt = At(offset, 2 + uint32_t{length} * 2, "resource name") + 2;
     std::u16string name;
     for (uint16_t i = 0; i < length; ++i)
-      name += static_cast<char16_t>(file_.u16(textAt + i * 2ull, "resource name"));
+      name += static_cast<char16_t>(file_.U16(textAt + i * 2ull, "resource name"));
     return name;
   }
 
-  void visitDirectory(uint32_t offset, int level) {
+  void VisitDirectory(uint32_t offset, int level) {
     const std::string where = "RVA " + common::Hex(uint64_t{image_.resourceRva} + offset);
     if (!visited_.insert(offset).second)
-      file_.fail("resource directory reached twice (a cycle or a shared subtree)", where);
+      file_.Fail("resource directory reached twice (a cycle or a shared subtree)", where);
     namespace rd = pe::resource_directory;
     namespace re = pe::resource_entry;
-    const uint64_t header = at(offset, rd::kStructSize, "resource directory");
+    const uint64_t header = At(offset, rd::kStructSize, "resource directory");
     const uint32_t count =
-        uint32_t{file_.u16(header + rd::kNumberOfNamedEntries, "named entry count")} +
-        file_.u16(header + rd::kNumberOfIdEntries, "id entry count");
+        uint32_t{file_.U16(header + rd::kNumberOfNamedEntries, "named entry count")} +
+        file_.U16(header + rd::kNumberOfIdEntries, "id entry count");
     const uint64_t entries =
-        at(offset, static_cast<uint32_t>(rd::kStructSize + count * re::kStructSize),
+        At(offset, static_cast<uint32_t>(rd::kStructSize + count * re::kStructSize),
            "resource directory with " + std::to_string(count) + " entries") +
         rd::kStructSize;
     for (uint32_t i = 0; i < count; ++i) {
       const uint64_t entry = entries + i * re::kStructSize;
-      const uint32_t nameField = file_.u32(entry + re::kName, "resource entry name");
-      const uint32_t dataField = file_.u32(entry + re::kOffsetToData, "resource entry offset");
+      const uint32_t nameField = file_.U32(entry + re::kName, "resource entry name");
+      const uint32_t dataField = file_.U32(entry + re::kOffsetToData, "resource entry offset");
       uint32_t id = 0;
       std::u16string text;
       if (nameField & kHighBit)
-        text = readName(nameField & ~kHighBit);
+        text = ReadName(nameField & ~kHighBit);
       else
         id = nameField;
       switch (level) {
@@ -77,36 +77,36 @@ class TreeWalker {
           current_.nameText = text;
           break;
         default:
-          if (!text.empty()) file_.fail("resource language given as a name", where);
+          if (!text.empty()) file_.Fail("resource language given as a name", where);
           current_.language = id;
       }
       const bool isDirectory = dataField & kHighBit;
       if (level < kLevels - 1 && !isDirectory)
-        file_.fail(std::string("data entry at the ") + kLevelNames[level] +
+        file_.Fail(std::string("data entry at the ") + kLevelNames[level] +
                        " level: the tree has fewer than three levels",
                    where);
       if (level == kLevels - 1 && isDirectory)
-        file_.fail("resource tree nested deeper than three levels", where);
+        file_.Fail("resource tree nested deeper than three levels", where);
       if (isDirectory)
-        visitDirectory(dataField & ~kHighBit, level + 1);
+        VisitDirectory(dataField & ~kHighBit, level + 1);
       else
-        addLeaf(dataField);
+        AddLeaf(dataField);
     }
   }
 
-  void addLeaf(uint32_t offset) {
+  void AddLeaf(uint32_t offset) {
     if (leaves_.size() >= kMaxLeaves)
-      file_.fail("more than " + std::to_string(kMaxLeaves) + " resources",
+      file_.Fail("more than " + std::to_string(kMaxLeaves) + " resources",
                  "RVA " + common::Hex(uint64_t{image_.resourceRva} + offset));
     ResourceLeaf leaf{current_, 0};
     namespace de = pe::resource_data_entry;
-    const uint64_t entry = at(offset, de::kStructSize, "resource data entry");
+    const uint64_t entry = At(offset, de::kStructSize, "resource data entry");
     leaf.entry.dataEntryFileOffset = entry;
-    leaf.entry.rva = file_.u32(entry + de::kOffsetToData, "resource data RVA");
-    leaf.entry.size = file_.u32(entry + de::kSize, "resource data size");
-    leaf.entry.codePage = file_.u32(entry + de::kCodePage, "resource data code page");
+    leaf.entry.rva = file_.U32(entry + de::kOffsetToData, "resource data RVA");
+    leaf.entry.size = file_.U32(entry + de::kSize, "resource data size");
+    leaf.entry.codePage = file_.U32(entry + de::kCodePage, "resource data code page");
     leaf.dataFileOffset =
-        image_.fileOffset(file_, leaf.entry.rva, leaf.entry.size, "resource data");
+        image_.FileOffset(file_, leaf.entry.rva, leaf.entry.size, "resource data");
     leaves_.push_back(std::move(leaf));
   }
 
@@ -119,8 +119,8 @@ class TreeWalker {
 
 }  // namespace
 
-std::vector<ResourceLeaf> readResourceTree(const BoundedBytes& file, const PeImage& image) {
-  return TreeWalker(file, image).walk();
+std::vector<ResourceLeaf> ReadResourceTree(const BoundedBytes& file, const PeImage& image) {
+  return TreeWalker(file, image).Walk();
 }
 
 }  // namespace reader

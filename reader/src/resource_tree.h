@@ -15,6 +15,6 @@ struct ResourceLeaf {
 // Every leaf in tree order. A malformed tree (entries outside the resource
 // section, a directory reached twice, more or fewer than three levels, data
 // outside every section) throws ReadError.
-std::vector<ResourceLeaf> readResourceTree(const BoundedBytes& file, const PeImage& image);
+std::vector<ResourceLeaf> ReadResourceTree(const BoundedBytes& file, const PeImage& image);
 
 }  // namespace reader

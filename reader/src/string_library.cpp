@@ -22,38 +22,38 @@ constexpr size_t kMaxFileSize = size_t{1} << 30;
 
 }  // namespace
 
-StringLibrary StringLibrary::openFile(const std::string& path, uint32_t uiLanguage) {
+StringLibrary StringLibrary::OpenFile(const std::string& path, uint32_t uiLanguage) {
   std::string content;
   try {
     content = common::ReadFile(path, kMaxFileSize);
   } catch (const common::InputError& e) {
-    throw ReadError(path, e.message());
+    throw ReadError(path, e.Message());
   }
-  return fromBytes(std::vector<uint8_t>(content.begin(), content.end()), path, uiLanguage);
+  return FromBytes(std::vector<uint8_t>(content.begin(), content.end()), path, uiLanguage);
 }
 
-StringLibrary StringLibrary::fromBytes(std::vector<uint8_t> bytes, std::string displayName,
+StringLibrary StringLibrary::FromBytes(std::vector<uint8_t> bytes, std::string displayName,
                                        uint32_t uiLanguage) {
   StringLibrary library;
   library.displayName_ = std::move(displayName);
   library.uiLanguage_ = uiLanguage;
   library.bytes_ = std::move(bytes);
   const BoundedBytes file(library.bytes_, library.displayName_);
-  const PeImage image = parsePeImage(file);
+  const PeImage image = ParsePeImage(file);
   library.headers_ = image.headers;
   library.headers_.checksum = image.checksum;
   library.headers_.checksumFileOffset = image.checksumOffset;
-  for (ResourceLeaf& leaf : readResourceTree(file, image)) {
+  for (ResourceLeaf& leaf : ReadResourceTree(file, image)) {
     library.resources_.push_back(std::move(leaf.entry));
     library.resourceFileOffsets_.push_back(leaf.dataFileOffset);
   }
-  library.indexStringBlocks();
+  library.IndexStringBlocks();
   return library;
 }
 
 // One leaf per string block (the UI language, else the first present):
 // the index into resources_ of block b at b, -1 where the block is missing.
-std::vector<int> StringLibrary::chooseStringBlocks() const {
+std::vector<int> StringLibrary::ChooseStringBlocks() const {
   std::vector<int> chosen(kBlockCount + 1, -1);
   for (size_t i = 0; i < resources_.size(); ++i) {
     const ResourceEntry& r = resources_[i];
@@ -70,7 +70,7 @@ std::vector<int> StringLibrary::chooseStringBlocks() const {
 
 // Checks that the sixteen entries of block `number` fit its data and
 // decodes its texts into the pool.
-StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf) {
+StringBlock StringLibrary::DecodeStringBlock(uint32_t number, size_t leaf) {
   const BoundedBytes file(bytes_, displayName_);
   const ResourceEntry& r = resources_[leaf];
   const uint64_t base = resourceFileOffsets_[leaf];
@@ -83,12 +83,12 @@ StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf) {
   uint32_t pos = 0;
   for (uint32_t k = 0; k < 16; ++k) {
     if (pos + 2 > r.size)
-      file.fail("string block " + std::to_string(number) + " ends before entry " +
+      file.Fail("string block " + std::to_string(number) + " ends before entry " +
                     std::to_string(k) + " (block size " + std::to_string(r.size) + " bytes)",
                 where(pos));
-    const uint16_t count = file.u16(base + pos, "string count");
+    const uint16_t count = file.U16(base + pos, "string count");
     if (pos + 2 + uint64_t{count} * 2 > r.size)
-      file.fail("string block " + std::to_string(number) + " entry " + std::to_string(k) +
+      file.Fail("string block " + std::to_string(number) + " entry " + std::to_string(k) +
                     " count " + std::to_string(count) + " runs past the block (size " +
                     std::to_string(r.size) + " bytes)",
                 where(pos));
@@ -107,8 +107,8 @@ StringBlock StringLibrary::decodeStringBlock(uint32_t number, size_t leaf) {
 
 // Decodes every text of the chosen blocks into one pool, so that a fetch is
 // a table look-up.
-void StringLibrary::indexStringBlocks() {
-  const std::vector<int> chosen = chooseStringBlocks();
+void StringLibrary::IndexStringBlocks() {
+  const std::vector<int> chosen = ChooseStringBlocks();
   slots_.assign(size_t{kBlockCount} * 16, TextSlot{});
   blockStored_.assign(kBlockCount, false);
   size_t poolSize = 0;
@@ -117,36 +117,36 @@ void StringLibrary::indexStringBlocks() {
   pool_.reserve(poolSize);
   for (uint32_t number = 1; number <= kBlockCount; ++number) {
     if (chosen[number] < 0) continue;
-    blocks_.push_back(decodeStringBlock(number, static_cast<size_t>(chosen[number])));
+    blocks_.push_back(DecodeStringBlock(number, static_cast<size_t>(chosen[number])));
     blockStored_[number - 1] = true;
   }
 }
 
-std::u16string_view StringLibrary::view(uint16_t id) const {
+std::u16string_view StringLibrary::View(uint16_t id) const {
   const TextSlot& slot = slots_[id];
   return std::u16string_view(pool_).substr(slot.offset, slot.length);
 }
 
-int StringLibrary::loadStringW(uint16_t id, char16_t* buffer, int bufferChars) const {
+int StringLibrary::LoadStringW(uint16_t id, char16_t* buffer, int bufferChars) const {
   // A zero-size request asks Windows for a pointer into the resource; that
   // form is view(). As LoadStringW does, a buffer is left untouched when
   // the number's block is not stored or when it has room for the NUL only;
   // otherwise it receives the text, cut to the buffer, and a NUL.
-  if (buffer == nullptr || bufferChars <= 1 || !blockStored(id)) return 0;
-  const std::u16string_view text = view(id);
+  if (buffer == nullptr || bufferChars <= 1 || !BlockStored(id)) return 0;
+  const std::u16string_view text = View(id);
   const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferChars) - 1);
   std::copy_n(text.data(), copied, buffer);
   buffer[copied] = 0;
   return static_cast<int>(copied);
 }
 
-bool StringLibrary::blockStored(uint16_t id) const { return blockStored_[id / 16]; }
+bool StringLibrary::BlockStored(uint16_t id) const { return blockStored_[id / 16]; }
 
-int StringLibrary::loadStringA(uint16_t id, char* buffer, int bufferBytes) const {
+int StringLibrary::LoadStringA(uint16_t id, char* buffer, int bufferBytes) const {
   // LoadStringA returns -1 for a zero-size buffer and leaves it untouched;
   // any other buffer gets at least a NUL, whether or not the block is stored.
   if (buffer == nullptr || bufferBytes <= 0) return -1;
-  const std::u16string_view text = view(id);
+  const std::u16string_view text = View(id);
   const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferBytes) - 1);
   for (size_t i = 0; i < copied; ++i)
     buffer[i] = common::CharToCp1252(text[i], common::Cp1252Fallback::kBestFit);
@@ -154,18 +154,18 @@ int StringLibrary::loadStringA(uint16_t id, char* buffer, int bufferBytes) const
   return static_cast<int>(copied);
 }
 
-std::u16string StringLibrary::text(uint16_t id) const { return std::u16string(view(id)); }
-std::string StringLibrary::utf8(uint16_t id) const { return common::Utf16ToUtf8(view(id)); }
-std::string StringLibrary::cp1252(uint16_t id) const {
-  return common::Utf16ToCp1252(view(id), common::Cp1252Fallback::kBestFit);
+std::u16string StringLibrary::Text(uint16_t id) const { return std::u16string(View(id)); }
+std::string StringLibrary::Utf8(uint16_t id) const { return common::Utf16ToUtf8(View(id)); }
+std::string StringLibrary::Cp1252(uint16_t id) const {
+  return common::Utf16ToCp1252(View(id), common::Cp1252Fallback::kBestFit);
 }
 
-const PeHeaders& StringLibrary::headers() const { return headers_; }
-const std::vector<ResourceEntry>& StringLibrary::resources() const { return resources_; }
-const std::vector<StringBlock>& StringLibrary::stringBlocks() const { return blocks_; }
-const std::string& StringLibrary::displayName() const { return displayName_; }
+const PeHeaders& StringLibrary::Headers() const { return headers_; }
+const std::vector<ResourceEntry>& StringLibrary::Resources() const { return resources_; }
+const std::vector<StringBlock>& StringLibrary::StringBlocks() const { return blocks_; }
+const std::string& StringLibrary::DisplayName() const { return displayName_; }
 
-StringLibrary::Span StringLibrary::findLeaf(uint32_t type, uint32_t name) const {
+StringLibrary::Span StringLibrary::FindLeaf(uint32_t type, uint32_t name) const {
   int found = -1;
   for (size_t i = 0; i < resources_.size(); ++i) {
     const ResourceEntry& r = resources_[i];
@@ -179,16 +179,16 @@ StringLibrary::Span StringLibrary::findLeaf(uint32_t type, uint32_t name) const 
   return {resourceFileOffsets_[leaf], resources_[leaf].size, resources_[leaf].rva, true};
 }
 
-std::optional<VersionBlock> StringLibrary::version() const {
-  const Span span = findLeaf(kVersion, 1);
+std::optional<VersionBlock> StringLibrary::Version() const {
+  const Span span = FindLeaf(kVersion, 1);
   if (!span.present) return std::nullopt;
-  return parseVersionBlock(bytes_.data() + span.offset, static_cast<uint32_t>(span.size), span.rva,
+  return ParseVersionBlock(bytes_.data() + span.offset, static_cast<uint32_t>(span.size), span.rva,
                            displayName_);
 }
 
-std::optional<std::string> StringLibrary::manifest() const {
-  Span span = findLeaf(kManifest, 2);
-  if (!span.present) span = findLeaf(kManifest, 1);
+std::optional<std::string> StringLibrary::Manifest() const {
+  Span span = FindLeaf(kManifest, 2);
+  if (!span.present) span = FindLeaf(kManifest, 1);
   if (!span.present) return std::nullopt;
   return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(span.offset),
                      bytes_.begin() + static_cast<std::ptrdiff_t>(span.offset + span.size));

@@ -16,99 +16,99 @@ struct Node {
   size_t valueStart = 0;
 };
 
-size_t align4(size_t pos) { return (pos + 3) & ~size_t{3}; }
+size_t Align4(size_t pos) { return (pos + 3) & ~size_t{3}; }
 
 class VersionParser {
  public:
   VersionParser(const uint8_t* data, uint32_t size, uint32_t rva, const std::string& fileName)
       : data_(data), size_(size), rva_(rva), fileName_(fileName) {}
 
-  VersionBlock parse() {
+  VersionBlock Parse() {
     VersionBlock block;
     const Node root = node(0, size_);
-    if (root.key != u"VS_VERSION_INFO") fail("version block key is not VS_VERSION_INFO", 0);
+    if (root.key != u"VS_VERSION_INFO") Fail("version block key is not VS_VERSION_INFO", 0);
     if (root.valueLength < kFixedInfoSize || root.valueStart + kFixedInfoSize > root.end)
-      fail("version block has no fixed part", root.start);
+      Fail("version block has no fixed part", root.start);
     uint32_t* fields[] = {&block.signature,     &block.structVersion,    &block.fileVersionMS,
                           &block.fileVersionLS, &block.productVersionMS, &block.productVersionLS,
                           &block.fileFlagsMask, &block.fileFlags,        &block.fileOS,
                           &block.fileType,      &block.fileSubtype,      &block.fileDateMS,
                           &block.fileDateLS};
-    for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = u32(root.valueStart + i * 4);
+    for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = U32(root.valueStart + i * 4);
 
-    forEachChild(root, align4(root.valueStart + root.valueLength), [&](const Node& info) {
+    ForEachChild(root, Align4(root.valueStart + root.valueLength), [&](const Node& info) {
       if (info.key == u"StringFileInfo")
-        readStringFileInfo(info, block);
+        ReadStringFileInfo(info, block);
       else if (info.key == u"VarFileInfo")
-        readVarFileInfo(info, block);
+        ReadVarFileInfo(info, block);
     });
     return block;
   }
 
  private:
-  [[noreturn]] void fail(const std::string& what, size_t offset) const {
+  [[noreturn]] void Fail(const std::string& what, size_t offset) const {
     throw ReadError(fileName_, what + " (RVA " + common::Hex(uint64_t{rva_} + offset) + ")");
   }
 
-  uint16_t u16(size_t pos) const {
-    if (pos + 2 > size_) fail("version block cut short", pos);
+  uint16_t U16(size_t pos) const {
+    if (pos + 2 > size_) Fail("version block cut short", pos);
     return common::ReadLe16(data_ + pos);
   }
 
-  uint32_t u32(size_t pos) const { return u16(pos) | uint32_t{u16(pos + 2)} << 16; }
+  uint32_t U32(size_t pos) const { return U16(pos) | uint32_t{U16(pos + 2)} << 16; }
 
   // The NUL-terminated UTF-16 text at pos, which must end before `end`.
-  std::u16string text(size_t pos, size_t end, size_t& after) const {
+  std::u16string Text(size_t pos, size_t end, size_t& after) const {
     std::u16string out;
     for (; pos + 2 <= end; pos += 2) {
-      const char16_t unit = u16(pos);
+      const char16_t unit = U16(pos);
       if (unit == 0) {
         after = pos + 2;
         return out;
       }
       out += unit;
     }
-    fail("version block text without an end", pos);
+    Fail("version block text without an end", pos);
   }
 
   Node node(size_t pos, size_t limit) const {
     Node n;
     n.start = pos;
-    if (pos + 6 > limit) fail("version block entry cut short", pos);
-    const uint16_t length = u16(pos);
+    if (pos + 6 > limit) Fail("version block entry cut short", pos);
+    const uint16_t length = U16(pos);
     if (length < 6 || pos + length > limit)
-      fail("version block entry length " + std::to_string(length) + " does not fit its parent",
+      Fail("version block entry length " + std::to_string(length) + " does not fit its parent",
            pos);
     n.end = pos + length;
-    n.valueLength = u16(pos + 2);
-    n.type = u16(pos + 4);
+    n.valueLength = U16(pos + 2);
+    n.type = U16(pos + 4);
     size_t after = 0;
-    n.key = text(pos + 6, n.end, after);
-    n.valueStart = align4(after);
+    n.key = Text(pos + 6, n.end, after);
+    n.valueStart = Align4(after);
     return n;
   }
 
   template <typename Visit>
-  void forEachChild(const Node& parent, size_t pos, Visit visit) const {
+  void ForEachChild(const Node& parent, size_t pos, Visit visit) const {
     while (pos < parent.end) {
       const Node child = node(pos, parent.end);
       visit(child);
-      pos = align4(child.end);
+      pos = Align4(child.end);
     }
   }
 
-  void readStringFileInfo(const Node& info, VersionBlock& block) const {
-    forEachChild(info, info.valueStart, [&](const Node& table) {
+  void ReadStringFileInfo(const Node& info, VersionBlock& block) const {
+    ForEachChild(info, info.valueStart, [&](const Node& table) {
       auto& entries =
           block.stringTables
               .emplace_back(table.key, std::vector<std::pair<std::u16string, std::u16string>>{})
               .second;
-      forEachChild(table, table.valueStart, [&](const Node& entry) {
+      ForEachChild(table, table.valueStart, [&](const Node& entry) {
         std::u16string value;
         if (entry.valueLength > 0 && entry.valueStart < entry.end) {
           // The value runs to its NUL; a value that fills its entry without one ends there.
           for (size_t pos = entry.valueStart; pos + 2 <= entry.end; pos += 2) {
-            const char16_t unit = u16(pos);
+            const char16_t unit = U16(pos);
             if (unit == 0) break;
             value += unit;
           }
@@ -118,13 +118,13 @@ class VersionParser {
     });
   }
 
-  void readVarFileInfo(const Node& info, VersionBlock& block) const {
-    forEachChild(info, info.valueStart, [&](const Node& var) {
+  void ReadVarFileInfo(const Node& info, VersionBlock& block) const {
+    ForEachChild(info, info.valueStart, [&](const Node& var) {
       if (var.key != u"Translation") return;
       if (var.valueStart + var.valueLength > var.end)
-        fail("Translation value runs past its entry", var.start);
+        Fail("Translation value runs past its entry", var.start);
       for (size_t pos = var.valueStart; pos + 2 <= var.valueStart + var.valueLength; pos += 2)
-        block.translation.push_back(u16(pos));
+        block.translation.push_back(U16(pos));
     });
   }
 
@@ -136,9 +136,9 @@ class VersionParser {
 
 }  // namespace
 
-VersionBlock parseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva,
+VersionBlock ParseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva,
                                const std::string& fileName) {
-  return VersionParser(data, size, rva, fileName).parse();
+  return VersionParser(data, size, rva, fileName).Parse();
 }
 
 }  // namespace reader

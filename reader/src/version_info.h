@@ -9,7 +9,7 @@
 
 namespace reader {
 
-VersionBlock parseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva,
+VersionBlock ParseVersionBlock(const uint8_t* data, uint32_t size, uint32_t rva,
                                const std::string& fileName);
 
 }  // namespace reader

@@ -54,10 +54,10 @@ class ReplaceFileTest : public testing::Test {
 TEST_F(ReplaceFileTest, WritesANewFileAndReplacesAnOldOneWithTheGivenMode) {
   const std::string path = Path("hive.reg");
   common::WriteResult result = common::ReplaceFile(path, std::string("first\0one", 9), 0640);
-  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_TRUE(result.Ok()) << result.error;
   EXPECT_EQ(Read(path), std::string("first\0one", 9));
   result = common::ReplaceFile(path, "second", 0600);
-  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_TRUE(result.Ok()) << result.error;
   EXPECT_EQ(Read(path), "second");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Names(), std::vector<std::string>{"hive.reg"});

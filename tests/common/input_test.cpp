@@ -27,9 +27,9 @@ TEST(InputError, SaysWhereTheFaultLies) {
   for (const auto& c : cases) {
     const common::InputError error(c.file, c.line, "no msgstr");
     EXPECT_STREQ(error.what(), c.what);
-    EXPECT_EQ(error.file(), c.file);
-    EXPECT_EQ(error.line(), c.line);
-    EXPECT_EQ(error.message(), "no msgstr");
+    EXPECT_EQ(error.File(), c.file);
+    EXPECT_EQ(error.Line(), c.line);
+    EXPECT_EQ(error.Message(), "no msgstr");
   }
 }
 
@@ -56,8 +56,8 @@ TEST(ReadFile, ReadsEveryByteAndRefusesWhatItCannotRead) {
       common::ReadFile(r.path, r.limit);
       ADD_FAILURE() << r.path << " was read";
     } catch (const common::InputError& e) {
-      EXPECT_EQ(e.file(), r.path);
-      EXPECT_NE(e.message().find(r.why), std::string::npos) << e.what();
+      EXPECT_EQ(e.File(), r.path);
+      EXPECT_NE(e.Message().find(r.why), std::string::npos) << e.what();
     }
   }
   fs::remove_all(folder);

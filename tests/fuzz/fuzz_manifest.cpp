@@ -10,11 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string manifest(reinterpret_cast<const char*>(data), size);
-  const auto library = reader::StringLibrary::fromBytes(
-      testpe::build(testpe::library(testpe::goodTexts(), testpe::goodVersion(), manifest)),
+  const auto library = reader::StringLibrary::FromBytes(
+      testpe::Build(testpe::Library(testpe::GoodTexts(), testpe::GoodVersion(), manifest)),
       "fuzz.dll");
   corvmsg_rules::Failures failures;
-  corvmsg_rules::checkManifestEncoding(library, failures);
-  corvmsg_rules::checkManifestContent(library, failures);
+  corvmsg_rules::CheckManifestEncoding(library, failures);
+  corvmsg_rules::CheckManifestContent(library, failures);
   return 0;
 }

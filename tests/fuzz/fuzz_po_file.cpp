@@ -25,13 +25,13 @@ namespace {
 
 const reader::StringLibrary& english() {
   static const reader::StringLibrary library =
-      reader::StringLibrary::fromBytes(testpe::build(testpe::library()), "english.dll");
+      reader::StringLibrary::FromBytes(testpe::Build(testpe::Library()), "english.dll");
   return library;
 }
 
 std::optional<corvmsg_translation::PoFile> parse(std::string_view bytes) {
   try {
-    return corvmsg_translation::parsePo(bytes, "fuzz.po");
+    return corvmsg_translation::ParsePo(bytes, "fuzz.po");
   } catch (const corvmsg_translation::PoError&) {
     return std::nullopt;
   }
@@ -57,16 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!parsed) return 0;
 
   const std::optional<corvmsg_translation::PoFile> reread =
-      parse(corvmsg_translation::formatPo(parsed->entries));
+      parse(corvmsg_translation::FormatPo(parsed->entries));
   if (!reread) fault("the written file does not parse");
   if (!sameEntries(*parsed, *reread)) fault("the written file parses to other entries");
 
   const corvmsg_translation::Language* language =
-      corvmsg_translation::findLanguage(parsed->headerField("Language"));
+      corvmsg_translation::FindLanguage(parsed->HeaderField("Language"));
   try {
-    (void)corvmsg_translation::importTranslation(
+    (void)corvmsg_translation::ImportTranslation(
         english(), *parsed, "fuzz.po",
-        language ? *language : *corvmsg_translation::findLanguage("de"));
+        language ? *language : *corvmsg_translation::FindLanguage("de"));
   } catch (const corvmsg_translation::PoError&) {
     // A file that cannot be built from is a valid outcome.
   }

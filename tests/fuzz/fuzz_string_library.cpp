@@ -28,10 +28,10 @@ void fetchEveryNumber(const reader::StringLibrary& library) {
   std::vector<char16_t> ample(1u << 16 | 1);
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto id = static_cast<uint16_t>(n);
-    const std::u16string_view whole = library.view(id);
+    const std::u16string_view whole = library.View(id);
 
     std::memset(wide, 0x7F, sizeof wide);
-    const int shortWide = library.loadStringW(id, wide, kShort);
+    const int shortWide = library.LoadStringW(id, wide, kShort);
     require(shortWide >= 0 && shortWide <= kShort - 1, "wide length outside the short buffer", id);
     require(static_cast<size_t>(shortWide) == std::min<size_t>(whole.size(), kShort - 1),
             "wide length differs from the text", id);
@@ -41,19 +41,19 @@ void fetchEveryNumber(const reader::StringLibrary& library) {
               "short wide copy is not the text's start ended by NUL", id);
 
     std::memset(narrow, 0x7F, sizeof narrow);
-    const int shortNarrow = library.loadStringA(id, narrow, kShort);
+    const int shortNarrow = library.LoadStringA(id, narrow, kShort);
     require(shortNarrow >= 0 && shortNarrow <= kShort - 1, "8-bit length outside the short buffer",
             id);
     if (shortNarrow > 0) require(narrow[shortNarrow] == 0, "short 8-bit copy not ended by NUL", id);
 
     if (whole.empty()) continue;
-    const int full = library.loadStringW(id, ample.data(), static_cast<int>(ample.size()));
+    const int full = library.LoadStringW(id, ample.data(), static_cast<int>(ample.size()));
     require(std::u16string_view(ample.data(), static_cast<size_t>(full)) == whole,
             "ample wide copy differs from the text", id);
-    require(library.text(id) == whole, "text() differs from view()", id);
-    require(library.cp1252(id).size() == whole.size(), "code page 1252 form has another length",
+    require(library.Text(id) == whole, "text() differs from view()", id);
+    require(library.Cp1252(id).size() == whole.size(), "code page 1252 form has another length",
             id);
-    (void)library.utf8(id);
+    (void)library.Utf8(id);
   }
 }
 
@@ -62,13 +62,13 @@ void fetchEveryNumber(const reader::StringLibrary& library) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes(data, data + size);
   try {
-    const auto library = reader::StringLibrary::fromBytes(std::move(bytes), "fuzz.dll");
+    const auto library = reader::StringLibrary::FromBytes(std::move(bytes), "fuzz.dll");
     fetchEveryNumber(library);
-    (void)library.version();
-    (void)library.manifest();
+    (void)library.Version();
+    (void)library.Manifest();
     corvmsg_rules::Failures failures;
-    for (const corvmsg_rules::Check& check : corvmsg_rules::libraryChecks())
-      corvmsg_rules::runCheck(check, library, failures, nullptr);
+    for (const corvmsg_rules::Check& check : corvmsg_rules::LibraryChecks())
+      corvmsg_rules::RunCheck(check, library, failures, nullptr);
   } catch (const reader::ReadError&) {
     // A refused file is a valid outcome; anything else escapes and is a fault.
   }

@@ -17,7 +17,7 @@ struct Seed {
 };
 
 ImageSpec pe32plus() {
-  ImageSpec spec = testpe::library();
+  ImageSpec spec = testpe::Library();
   spec.machine = 0x8664;
   spec.pe32plus = true;
   spec.characteristics = 0x2022;
@@ -27,13 +27,13 @@ ImageSpec pe32plus() {
 // Two languages of one block, blocks far apart in the table and a
 // version block with two string tables.
 ImageSpec languagesAndTables() {
-  auto texts = testpe::goodTexts();
+  auto texts = testpe::GoodTexts();
   texts[20736] = u"menu-file-open";
   texts[24576] = u"atom-count";
-  testpe::VersionSpec version = testpe::goodVersion();
+  testpe::VersionSpec version = testpe::GoodVersion();
   version.tables.push_back({u"040704B0", {{u"ProductName", u"Corvane"}}});
-  ImageSpec spec = testpe::library(texts, version);
-  auto german = testpe::stringTable({{16, u"Freies Elektronenpaar"}, {17, u"Bindung"}});
+  ImageSpec spec = testpe::Library(texts, version);
+  auto german = testpe::StringTable({{16, u"Freies Elektronenpaar"}, {17, u"Bindung"}});
   for (auto& block : german) {
     block.language = 1031;
     spec.resources.push_back(block);
@@ -43,7 +43,7 @@ ImageSpec languagesAndTables() {
 
 ImageSpec stringsOnly() {
   ImageSpec spec;
-  spec.resources = testpe::stringTable({{0, u"zero"}, {15, u"fifteen"}, {65535, u"last number"}});
+  spec.resources = testpe::StringTable({{0, u"zero"}, {15, u"fifteen"}, {65535, u"last number"}});
   return spec;
 }
 
@@ -55,13 +55,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Seed seeds[] = {
-      {"small-library.dll", testpe::library()},
+      {"small-library.dll", testpe::Library()},
       {"pe32plus-library.dll", pe32plus()},
       {"languages-and-tables.dll", languagesAndTables()},
       {"strings-only.dll", stringsOnly()},
   };
   for (const Seed& seed : seeds) {
-    const testpe::Bytes bytes = testpe::build(seed.image);
+    const testpe::Bytes bytes = testpe::Build(seed.image);
     const std::string path = std::string(argv[1]) + "/" + seed.fileName;
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),

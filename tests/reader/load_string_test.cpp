@@ -11,9 +11,9 @@ namespace {
 
 using reader::StringLibrary;
 
-const StringLibrary& goodLibrary() {
+const StringLibrary& GoodLibrary() {
   static const StringLibrary library =
-      StringLibrary::fromBytes(testpe::build(testpe::library()), "good.dll");
+      StringLibrary::FromBytes(testpe::Build(testpe::Library()), "good.dll");
   return library;
 }
 
@@ -51,7 +51,7 @@ TEST(LoadStringW, CopiesTruncatesAndTerminatesLikeWindows) {
   for (const WideCase& c : cases) {
     SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferChars));
     std::vector<char16_t> buffer(static_cast<size_t>(c.bufferChars) + 4, kUntouched);
-    EXPECT_EQ(goodLibrary().loadStringW(c.id, buffer.data(), c.bufferChars), c.expected);
+    EXPECT_EQ(GoodLibrary().LoadStringW(c.id, buffer.data(), c.bufferChars), c.expected);
     if (!c.touched) {
       EXPECT_EQ(buffer[0], kUntouched);
       continue;
@@ -64,11 +64,11 @@ TEST(LoadStringW, CopiesTruncatesAndTerminatesLikeWindows) {
 
 TEST(LoadStringW, ZeroSizedBufferIsLeftAloneAndViewGivesTheTextInPlace) {
   char16_t buffer[2] = {kUntouched, kUntouched};
-  EXPECT_EQ(goodLibrary().loadStringW(16, buffer, 0), 0);
+  EXPECT_EQ(GoodLibrary().LoadStringW(16, buffer, 0), 0);
   EXPECT_EQ(buffer[0], kUntouched);
-  EXPECT_EQ(goodLibrary().view(16), u"Lone pair");
-  EXPECT_TRUE(goodLibrary().view(15).empty());
-  EXPECT_EQ(goodLibrary().view(16).data(), goodLibrary().view(16).data())
+  EXPECT_EQ(GoodLibrary().View(16), u"Lone pair");
+  EXPECT_TRUE(GoodLibrary().View(15).empty());
+  EXPECT_EQ(GoodLibrary().View(16).data(), GoodLibrary().View(16).data())
       << "same storage every time";
 }
 
@@ -95,7 +95,7 @@ TEST(LoadStringA, ConvertsToCodePage1252AndTruncatesByBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE("id " + std::to_string(c.id) + ", buffer " + std::to_string(c.bufferBytes));
     std::vector<char> buffer(static_cast<size_t>(c.bufferBytes) + 4, '#');
-    EXPECT_EQ(goodLibrary().loadStringA(c.id, buffer.data(), c.bufferBytes), c.expected);
+    EXPECT_EQ(GoodLibrary().LoadStringA(c.id, buffer.data(), c.bufferBytes), c.expected);
     EXPECT_EQ(std::string(buffer.data()), c.text);
     EXPECT_EQ(buffer[c.text.size() + 1], '#');
   }
@@ -103,7 +103,7 @@ TEST(LoadStringA, ConvertsToCodePage1252AndTruncatesByBytes) {
 
 TEST(LoadStringA, ZeroSizedBufferReturnsMinusOneUntouched) {
   char buffer[1] = {'#'};
-  EXPECT_EQ(goodLibrary().loadStringA(16, buffer, 0), -1);
+  EXPECT_EQ(GoodLibrary().LoadStringA(16, buffer, 0), -1);
   EXPECT_EQ(buffer[0], '#');
 }
 
@@ -119,25 +119,25 @@ TEST(LoadStringA, MapsTheWholeCodePageBestFitsAndReplacesTheRest) {
   EXPECT_EQ(common::Cp1252ToChar(0x81), u'\u0081');
   EXPECT_EQ(common::Cp1252ToChar(0x9F), u'\u0178');
 
-  const StringLibrary library = StringLibrary::fromBytes(testpe::build(testpe::library({
+  const StringLibrary library = StringLibrary::FromBytes(testpe::Build(testpe::Library({
       {32, everyByte.substr(0, 127)},
       {33, everyByte.substr(127)},
       // angstrom sign, A with macron, fullwidth A, CJK, C1 control, right-to-left mark
       {34, u"\u212B \u0100 \uFF21 \u4E2D \u0080 \u200F"},
   })));
-  EXPECT_EQ(library.cp1252(32) + library.cp1252(33), expected);
+  EXPECT_EQ(library.Cp1252(32) + library.Cp1252(33), expected);
   char buffer[64];
-  EXPECT_EQ(library.loadStringA(34, buffer, sizeof buffer), 11);
+  EXPECT_EQ(library.LoadStringA(34, buffer, sizeof buffer), 11);
   EXPECT_EQ(std::string(buffer), "\xC5 A A ? ? ?");
 }
 
 TEST(StringLibrary, TextUtf8AndCp1252FormsAgree) {
-  EXPECT_EQ(goodLibrary().text(17), u"Bond length 1.5 \u00C5");
-  EXPECT_EQ(goodLibrary().utf8(17), "Bond length 1.5 \xC3\x85");
-  EXPECT_EQ(goodLibrary().cp1252(19),
+  EXPECT_EQ(GoodLibrary().Text(17), u"Bond length 1.5 \u00C5");
+  EXPECT_EQ(GoodLibrary().Utf8(17), "Bond length 1.5 \xC3\x85");
+  EXPECT_EQ(GoodLibrary().Cp1252(19),
             "H\xFC"
             "ckel charges");
-  EXPECT_EQ(goodLibrary().utf8(15), "");
+  EXPECT_EQ(GoodLibrary().Utf8(15), "");
 }
 
 TEST(StringLibrary, PrefersUsEnglishThenTheFirstLanguagePresent) {
@@ -148,31 +148,31 @@ TEST(StringLibrary, PrefersUsEnglishThenTheFirstLanguagePresent) {
       {6, 3, 1036, testpe::stringBlock({{0, u"Fran\u00E7ais"}})},
       {6, 3, 1040, testpe::stringBlock({{0, u"Italiano"}})},
   };
-  const StringLibrary library = StringLibrary::fromBytes(testpe::build(spec));
-  EXPECT_EQ(library.text(16), u"English");
-  EXPECT_EQ(library.text(32), u"Fran\u00E7ais");
-  ASSERT_EQ(library.stringBlocks().size(), 2u);
-  EXPECT_EQ(library.stringBlocks()[0].language, 1033u);
+  const StringLibrary library = StringLibrary::FromBytes(testpe::Build(spec));
+  EXPECT_EQ(library.Text(16), u"English");
+  EXPECT_EQ(library.Text(32), u"Fran\u00E7ais");
+  ASSERT_EQ(library.StringBlocks().size(), 2u);
+  EXPECT_EQ(library.StringBlocks()[0].language, 1033u);
 
   // On a German system the German block wins; French is still the first of block 3.
-  const StringLibrary german = StringLibrary::fromBytes(testpe::build(spec), "<memory>", 1031);
-  EXPECT_EQ(german.text(16), u"Deutsch");
-  EXPECT_EQ(german.text(32), u"Fran\u00E7ais");
+  const StringLibrary german = StringLibrary::FromBytes(testpe::Build(spec), "<memory>", 1031);
+  EXPECT_EQ(german.Text(16), u"Deutsch");
+  EXPECT_EQ(german.Text(32), u"Fran\u00E7ais");
 }
 
 TEST(StringLibrary, ListsEveryResourceLeafWithItsCodePage) {
-  testpe::ImageSpec spec = testpe::library();
+  testpe::ImageSpec spec = testpe::Library();
   spec.resources[0].codePage = 0;
-  const StringLibrary library = StringLibrary::fromBytes(testpe::build(spec));
+  const StringLibrary library = StringLibrary::FromBytes(testpe::Build(spec));
   // Blocks 2, 18 and 1702, then the version block and the manifest.
-  ASSERT_EQ(library.resources().size(), 5u);
-  EXPECT_EQ(library.resources()[0].type, 6u);
-  EXPECT_EQ(library.resources()[0].name, 2u);
-  EXPECT_EQ(library.resources()[0].codePage, 0u);
-  EXPECT_EQ(library.resources()[1].codePage, 1252u);
-  EXPECT_EQ(library.resources()[4].type, 24u);
-  EXPECT_EQ(library.resources()[4].name, 2u);
-  EXPECT_EQ(library.resources()[4].language, 1033u);
+  ASSERT_EQ(library.Resources().size(), 5u);
+  EXPECT_EQ(library.Resources()[0].type, 6u);
+  EXPECT_EQ(library.Resources()[0].name, 2u);
+  EXPECT_EQ(library.Resources()[0].codePage, 0u);
+  EXPECT_EQ(library.Resources()[1].codePage, 1252u);
+  EXPECT_EQ(library.Resources()[4].type, 24u);
+  EXPECT_EQ(library.Resources()[4].name, 2u);
+  EXPECT_EQ(library.Resources()[4].language, 1033u);
 }
 
 }  // namespace
@@ -181,25 +181,25 @@ TEST(StringLibrary, ListsEveryResourceLeafWithItsCodePage) {
 // named beyond it holds none and is passed over.
 TEST(StringLibrary, TheLastBlockHoldsTheHighestNumbers) {
   testpe::ImageSpec spec;
-  spec.resources = testpe::stringTable({
+  spec.resources = testpe::StringTable({
       {65519, u"Last of block 4095"},
       {65520, u"First of block 4096"},
       {65527, u"Inside block 4096"},
       {65535, u"Last of block 4096"},
   });
   spec.resources.push_back({6, 4097, 1033, testpe::stringBlock({{0, u"Beyond the numbers"}})});
-  const StringLibrary library = StringLibrary::fromBytes(testpe::build(spec));
-  EXPECT_EQ(library.text(65519), u"Last of block 4095");
-  EXPECT_EQ(library.text(65520), u"First of block 4096");
-  EXPECT_EQ(library.text(65527), u"Inside block 4096");
-  EXPECT_EQ(library.text(65535), u"Last of block 4096");
-  EXPECT_EQ(library.text(65534), u"");
-  ASSERT_EQ(library.stringBlocks().size(), 2u);
-  EXPECT_EQ(library.stringBlocks()[0].number, 4095u);
-  EXPECT_EQ(library.stringBlocks()[1].number, 4096u);
+  const StringLibrary library = StringLibrary::FromBytes(testpe::Build(spec));
+  EXPECT_EQ(library.Text(65519), u"Last of block 4095");
+  EXPECT_EQ(library.Text(65520), u"First of block 4096");
+  EXPECT_EQ(library.Text(65527), u"Inside block 4096");
+  EXPECT_EQ(library.Text(65535), u"Last of block 4096");
+  EXPECT_EQ(library.Text(65534), u"");
+  ASSERT_EQ(library.StringBlocks().size(), 2u);
+  EXPECT_EQ(library.StringBlocks()[0].number, 4095u);
+  EXPECT_EQ(library.StringBlocks()[1].number, 4096u);
   char16_t buffer[32];
-  EXPECT_EQ(library.loadStringW(65535, buffer, 32), 18);
+  EXPECT_EQ(library.LoadStringW(65535, buffer, 32), 18);
   EXPECT_EQ(std::u16string(buffer), u"Last of block 4096");
   // A number wraps at 16 bits: nothing of block 4097 appears at 0..15.
-  EXPECT_EQ(library.text(0), u"");
+  EXPECT_EQ(library.Text(0), u"");
 }

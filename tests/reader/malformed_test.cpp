@@ -23,9 +23,9 @@ struct Damage {
   const char* where;    // "file offset" or "RVA"
 };
 
-std::string errorOf(const Bytes& bytes) {
+std::string ErrorOf(const Bytes& bytes) {
   try {
-    StringLibrary::fromBytes(bytes, "damaged.dll");
+    StringLibrary::FromBytes(bytes, "damaged.dll");
   } catch (const ReadError& e) {
     return e.what();
   }
@@ -42,74 +42,74 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"headers cut short", [](Bytes& b, const Layout& l) { b.resize(l.optionalHeader + 10); },
        "past the end of the file", "file offset"},
       {"e_lfanew outside the file",
-       [](Bytes& b, const Layout&) { testpe::put32(b, 0x3C, 0xFFFFFFF0); },
+       [](Bytes& b, const Layout&) { testpe::Put32(b, 0x3C, 0xFFFFFFF0); },
        "e_lfanew 0xFFFFFFF0 points outside the file", "file offset 0x3C"},
       {"bad optional header magic",
-       [](Bytes& b, const Layout& l) { testpe::put16(b, l.optionalHeader, 0x999); },
+       [](Bytes& b, const Layout& l) { testpe::Put16(b, l.optionalHeader, 0x999); },
        "optional header magic", "file offset"},
       {"section table past the end",
-       [](Bytes& b, const Layout& l) { testpe::put16(b, l.peOffset + 6, 90); }, "section table",
+       [](Bytes& b, const Layout& l) { testpe::Put16(b, l.peOffset + 6, 90); }, "section table",
        "file offset"},
       {"too many sections",
-       [](Bytes& b, const Layout& l) { testpe::put16(b, l.peOffset + 6, 5000); },
+       [](Bytes& b, const Layout& l) { testpe::Put16(b, l.peOffset + 6, 5000); },
        "too many sections", "file offset"},
       {"resource RVA in no section",
-       [](Bytes& b, const Layout& l) { testpe::put32(b, l.optionalHeader + 96 + 16, 0x70000); },
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16, 0x70000); },
        "lies in no section", "RVA 0x70000"},
       {"section data outside the file",
-       [](Bytes& b, const Layout& l) { testpe::put32(b, l.sectionTable + 20, 0x7FFF0000); },
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.sectionTable + 20, 0x7FFF0000); },
        "outside the file", "RVA 0x1000"},
       {"resource data RVA in no section",
-       [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0], 0x123456); },
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.dataEntryOffsets[0], 0x123456); },
        "resource data lies in no section", "RVA 0x123456"},
       {"resource data larger than its section",
-       [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0] + 4, 0x10000); },
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.dataEntryOffsets[0] + 4, 0x10000); },
        "runs past the end of section .rsrc", "RVA"},
       {"directory pointing to itself",
        [](Bytes& b, const Layout& l) {
-         testpe::put32(b, l.resourceFileOffset + 16 + 4, kHighBit | 0);
+         testpe::Put32(b, l.resourceFileOffset + 16 + 4, kHighBit | 0);
        },
        "reached twice", "RVA 0x1000"},
       {"leaf nested deeper than three levels",
        [](Bytes& b, const Layout& l) {
          // The language entry of the first leaf points at a directory instead of its data entry.
          for (uint32_t at = l.resourceFileOffset; at < l.dataEntryOffsets[0]; at += 8)
-           if (testpe::get32(b, at + 4) == l.dataEntryOffsets[0] - l.resourceFileOffset) {
-             testpe::put32(b, at + 4, kHighBit | 0x10);
+           if (testpe::Get32(b, at + 4) == l.dataEntryOffsets[0] - l.resourceFileOffset) {
+             testpe::Put32(b, at + 4, kHighBit | 0x10);
              return;
            }
        },
        "nested deeper than three levels", "RVA"},
       {"tree of fewer than three levels",
        [](Bytes& b, const Layout& l) {
-         testpe::put32(b, l.resourceFileOffset + 16 + 4,
+         testpe::Put32(b, l.resourceFileOffset + 16 + 4,
                        l.dataEntryOffsets[0] - l.resourceFileOffset);
        },
        "fewer than three levels", "RVA 0x1000"},
       {"huge entry count",
        [](Bytes& b, const Layout& l) {
-         testpe::put16(b, l.resourceFileOffset + 12, 0xFFFF);
-         testpe::put16(b, l.resourceFileOffset + 14, 0xFFFF);
+         testpe::Put16(b, l.resourceFileOffset + 12, 0xFFFF);
+         testpe::Put16(b, l.resourceFileOffset + 14, 0xFFFF);
        },
        "131070 entries lies outside the resource directory", "RVA 0x1000"},
       {"string count beyond its block",
        [](Bytes& b, const Layout& l) {
          const uint32_t data =
-             testpe::get32(b, l.dataEntryOffsets[0]) - l.resourceRva + l.resourceFileOffset;
-         testpe::put16(b, data, 0x7FFF);
+             testpe::Get32(b, l.dataEntryOffsets[0]) - l.resourceRva + l.resourceFileOffset;
+         testpe::Put16(b, data, 0x7FFF);
        },
        "string block 2 entry 0 count 32767 runs past the block", "RVA"},
       {"string block shorter than sixteen entries",
-       [](Bytes& b, const Layout& l) { testpe::put32(b, l.dataEntryOffsets[0] + 4, 1); },
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.dataEntryOffsets[0] + 4, 1); },
        "string block 2 ends before entry 0", "RVA"},
   };
-  const testpe::ImageSpec spec = testpe::library();
+  const testpe::ImageSpec spec = testpe::Library();
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
     Layout layout;
-    Bytes bytes = testpe::build(spec, &layout);
+    Bytes bytes = testpe::Build(spec, &layout);
     d.apply(bytes, layout);
-    const std::string error = errorOf(bytes);
+    const std::string error = ErrorOf(bytes);
     EXPECT_NE(error.find("damaged.dll: "), std::string::npos) << error;
     EXPECT_NE(error.find(d.message), std::string::npos) << error;
     EXPECT_NE(error.find(d.where), std::string::npos) << error;
@@ -117,20 +117,20 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
 }
 
 TEST(MalformedFile, MissingFileIsAReadError) {
-  EXPECT_THROW(StringLibrary::openFile("/nonexistent/corvmsg.dll"), ReadError);
+  EXPECT_THROW(StringLibrary::OpenFile("/nonexistent/corvmsg.dll"), ReadError);
 }
 
 // Every truncation and every single-byte change of a small library either
 // opens or gives a ReadError; under the sanitizers this also proves that no
 // read leaves the buffer.
 TEST(MalformedFile, NoTruncationOrByteChangeCrashes) {
-  const Bytes good = testpe::build(testpe::library());
+  const Bytes good = testpe::Build(testpe::Library());
   auto exercise = [](const Bytes& bytes) {
     try {
-      const StringLibrary library = StringLibrary::fromBytes(bytes);
-      for (uint32_t id = 0; id <= 0xFFFF; id += 61) (void)library.utf8(static_cast<uint16_t>(id));
-      (void)library.version();
-      (void)library.manifest();
+      const StringLibrary library = StringLibrary::FromBytes(bytes);
+      for (uint32_t id = 0; id <= 0xFFFF; id += 61) (void)library.Utf8(static_cast<uint16_t>(id));
+      (void)library.Version();
+      (void)library.Manifest();
     } catch (const ReadError&) {
     }
   };

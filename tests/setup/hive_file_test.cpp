@@ -66,7 +66,7 @@ TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
   std::ofstream(path) << "old contents";
 
   const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
-  ASSERT_TRUE(saved.ok()) << saved.error;
+  ASSERT_TRUE(saved.Ok()) << saved.error;
 
   EXPECT_EQ(Contents(path), WriteRegFile(root, "HKEY_CURRENT_USER"));
   EXPECT_EQ(EntriesInFolder(), 1u);
@@ -80,7 +80,7 @@ TEST_F(HiveFileTest, SaveCreatesMissingFolders) {
   RegKey root;
   const fs::path path = folder / "a" / "b" / "user.reg";
   const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
-  ASSERT_TRUE(saved.ok()) << saved.error;
+  ASSERT_TRUE(saved.Ok()) << saved.error;
   EXPECT_TRUE(fs::exists(path));
 }
 
@@ -95,7 +95,7 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
 
   for (const fs::path& path : {readOnly, underFile}) {
     const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
-    EXPECT_FALSE(saved.ok()) << path;
+    EXPECT_FALSE(saved.Ok()) << path;
     EXPECT_NE(saved.error.find(path.string()), std::string::npos) << saved.error;
   }
   EXPECT_EQ(Contents(readOnly), "old contents");

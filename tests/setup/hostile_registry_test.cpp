@@ -436,7 +436,7 @@ TEST(HostileUserHiveTest, KeysDeeperThanTheRegistryAllowsAreRefused) {
       ReadRegFile(hive(c.depth, c.remove), "user.reg", "HKEY_CURRENT_USER", user);
       ADD_FAILURE() << "loaded";
     } catch (const RegFileError& error) {
-      EXPECT_EQ(static_cast<int>(error.line()), 3);
+      EXPECT_EQ(static_cast<int>(error.Line()), 3);
       EXPECT_STREQ(error.what(), "user.reg:3: key nested deeper than 512 levels");
     }
   }

@@ -139,7 +139,7 @@ TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
       ReadRegFile(c.text, "dir/user.reg", "HKEY_CURRENT_USER", root);
       ADD_FAILURE() << "accepted: " << c.text;
     } catch (const RegFileError& error) {
-      EXPECT_EQ(static_cast<int>(error.line()), c.line) << c.text;
+      EXPECT_EQ(static_cast<int>(error.Line()), c.line) << c.text;
       const std::string what = error.what();
       EXPECT_TRUE(what.starts_with("dir/user.reg:" + std::to_string(c.line) + ": ")) << what;
       EXPECT_NE(what.find(c.says), std::string::npos) << what;

@@ -6,16 +6,16 @@
 namespace {
 
 TEST(UsernestExeTest, IsA32BitGuiProgram) {
-  const auto exe = reader::StringLibrary::openFile(USERNEST_EXE);
-  EXPECT_EQ(exe.headers().machine, 0x014C);
-  EXPECT_FALSE(exe.headers().pe32plus);
-  EXPECT_EQ(exe.headers().subsystem, 2);                 // Windows GUI, no console
-  EXPECT_EQ(exe.headers().characteristics & 0x2000, 0);  // not a DLL
+  const auto exe = reader::StringLibrary::OpenFile(USERNEST_EXE);
+  EXPECT_EQ(exe.Headers().machine, 0x014C);
+  EXPECT_FALSE(exe.Headers().pe32plus);
+  EXPECT_EQ(exe.Headers().subsystem, 2);                 // Windows GUI, no console
+  EXPECT_EQ(exe.Headers().characteristics & 0x2000, 0);  // not a DLL
 }
 
 TEST(UsernestExeTest, CarriesItsVersionBlock) {
-  const auto exe = reader::StringLibrary::openFile(USERNEST_EXE);
-  const auto version = exe.version();
+  const auto exe = reader::StringLibrary::OpenFile(USERNEST_EXE);
+  const auto version = exe.Version();
   ASSERT_TRUE(version.has_value());
   EXPECT_EQ(version->signature, 0xFEEF04BDu);
   EXPECT_EQ(version->fileVersionMS, 0x00010000u);

@@ -14,12 +14,12 @@ namespace {
 
 using testpe::ImageSpec;
 
-std::set<std::string> failingChecks(const ImageSpec& spec, std::string* report = nullptr) {
-  const auto library = reader::StringLibrary::fromBytes(testpe::build(spec), "check.dll");
+std::set<std::string> FailingChecks(const ImageSpec& spec, std::string* report = nullptr) {
+  const auto library = reader::StringLibrary::FromBytes(testpe::Build(spec), "check.dll");
   std::set<std::string> failing;
-  for (const corvmsg_rules::Check& check : corvmsg_rules::structuralChecks()) {
+  for (const corvmsg_rules::Check& check : corvmsg_rules::StructuralChecks()) {
     corvmsg_rules::Failures failures;
-    corvmsg_rules::runCheck(check, library, failures, nullptr);
+    corvmsg_rules::RunCheck(check, library, failures, nullptr);
     if (!failures.empty()) failing.insert(check.name);
     for (const auto& f : failures) {
       if (report) {
@@ -32,30 +32,30 @@ std::set<std::string> failingChecks(const ImageSpec& spec, std::string* report =
   return failing;
 }
 
-ImageSpec withTexts(std::map<uint16_t, std::u16string> extra) {
-  auto texts = testpe::goodTexts();
+ImageSpec WithTexts(std::map<uint16_t, std::u16string> extra) {
+  auto texts = testpe::GoodTexts();
   extra.merge(texts);
-  return testpe::library(extra);
+  return testpe::Library(extra);
 }
 
-ImageSpec withVersion(const std::function<void(testpe::VersionSpec&)>& change) {
-  auto version = testpe::goodVersion();
+ImageSpec WithVersion(const std::function<void(testpe::VersionSpec&)>& change) {
+  auto version = testpe::GoodVersion();
   change(version);
-  return testpe::library(testpe::goodTexts(), version);
+  return testpe::Library(testpe::GoodTexts(), version);
 }
 
-ImageSpec withManifest(const std::string& manifest) {
-  return testpe::library(testpe::goodTexts(), testpe::goodVersion(), manifest);
+ImageSpec WithManifest(const std::string& manifest) {
+  return testpe::Library(testpe::GoodTexts(), testpe::GoodVersion(), manifest);
 }
 
-ImageSpec withImage(const std::function<void(ImageSpec&)>& change) {
-  ImageSpec spec = testpe::library();
+ImageSpec WithImage(const std::function<void(ImageSpec&)>& change) {
+  ImageSpec spec = testpe::Library();
   change(spec);
   return spec;
 }
 
-std::string manifestWith(const std::string& from, const std::string& to) {
-  std::string m = testpe::goodManifest();
+std::string ManifestWith(const std::string& from, const std::string& to) {
+  std::string m = testpe::GoodManifest();
   m.replace(m.find(from), from.size(), to);
   return m;
 }
@@ -68,218 +68,218 @@ struct BrokenCase {
 
 TEST(LibraryChecks, WellFormedLibraryPassesEveryCheck) {
   std::string report;
-  EXPECT_TRUE(failingChecks(testpe::library(), &report).empty()) << report;
+  EXPECT_TRUE(FailingChecks(testpe::Library(), &report).empty()) << report;
 }
 
 TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
   const std::u16string longest(156, u'x');
   const BrokenCase cases[] = {
       {"x86-64 machine",
-       [] { return withImage([](ImageSpec& s) { s.machine = 0x8664; }); },
+       [] { return WithImage([](ImageSpec& s) { s.machine = 0x8664; }); },
        {"machine"}},
-      {"PE32+", [] { return withImage([](ImageSpec& s) { s.pe32plus = true; }); }, {"machine"}},
+      {"PE32+", [] { return WithImage([](ImageSpec& s) { s.pe32plus = true; }); }, {"machine"}},
       {"console subsystem",
-       [] { return withImage([](ImageSpec& s) { s.subsystem = 3; }); },
+       [] { return WithImage([](ImageSpec& s) { s.subsystem = 3; }); },
        {"subsystem"}},
       {"OS version 6.0",
-       [] { return withImage([](ImageSpec& s) { s.osMajor = 6, s.osMinor = 0; }); },
+       [] { return WithImage([](ImageSpec& s) { s.osMajor = 6, s.osMinor = 0; }); },
        {"os-version"}},
       {"subsystem version 4.0",
-       [] { return withImage([](ImageSpec& s) { s.subsystemMajor = 4, s.subsystemMinor = 0; }); },
+       [] { return WithImage([](ImageSpec& s) { s.subsystemMajor = 4, s.subsystemMinor = 0; }); },
        {"os-version"}},
       {"not a DLL",
-       [] { return withImage([](ImageSpec& s) { s.characteristics = 0x0102; }); },
+       [] { return WithImage([](ImageSpec& s) { s.characteristics = 0x0102; }); },
        {"dll"}},
       {"export directory",
-       [] { return withImage([](ImageSpec& s) { s.exportDirectory = true; }); },
+       [] { return WithImage([](ImageSpec& s) { s.exportDirectory = true; }); },
        {"no-exports"}},
       {"an icon",
-       [] { return withImage([](ImageSpec& s) {
+       [] { return WithImage([](ImageSpec& s) {
               s.resources.push_back({3, 1, 1033, {0, 0}});
             }); },
        {"resource-types"}},
       {"no manifest",
-       [] { return withImage([](ImageSpec& s) { s.resources.pop_back(); }); },
+       [] { return WithImage([](ImageSpec& s) { s.resources.pop_back(); }); },
        {"resource-types", "manifest-encoding", "manifest-content"}},
       {"manifest named 1",
-       [] { return withImage([](ImageSpec& s) { s.resources.back().name = 1; }); },
+       [] { return WithImage([](ImageSpec& s) { s.resources.back().name = 1; }); },
        {"resource-names"}},
       {"string block named 4097",
        [] {
-         return withImage([](ImageSpec& s) {
+         return WithImage([](ImageSpec& s) {
            s.resources.push_back({6, 4097, 1033, testpe::stringBlock({{0, u"ok"}})});
          });
        },
        {"resource-names"}},
       {"a block in German",
-       [] { return withImage([](ImageSpec& s) { s.resources[1].language = 1031; }); },
+       [] { return WithImage([](ImageSpec& s) { s.resources[1].language = 1031; }); },
        {"languages"}},
       {"code page 0 as linkers leave it",
        [] {
-         return withImage([](ImageSpec& s) {
+         return WithImage([](ImageSpec& s) {
            for (auto& r : s.resources) r.codePage = 0;
          });
        },
        {"code-pages"}},
       {"block with trailing bytes",
        [] {
-         return withImage([](ImageSpec& s) {
+         return WithImage([](ImageSpec& s) {
            s.resources[0].data.push_back(0), s.resources[0].data.push_back(0);
          });
        },
        {"block-layout"}},
       {"block without any text",
        [] {
-         return withImage([](ImageSpec& s) {
+         return WithImage([](ImageSpec& s) {
            s.resources.push_back({6, 100, 1033, testpe::stringBlock({})});
          });
        },
        {"block-has-text"}},
       {"stored NUL",
        [] {
-         return withTexts({{32, std::u16string(u"ab\0cd", 5)}});
+         return WithTexts({{32, std::u16string(u"ab\0cd", 5)}});
        },
        {"no-nul"}},
       {"angstrom sign U+212B",
        [] {
-         return withTexts({{32, u"1.5 \u212B"}});
+         return WithTexts({{32, u"1.5 \u212B"}});
        },
        {"repertoire"}},
       {"vertical tab",
        [] {
-         return withTexts({{32, u"a\vb"}});
+         return WithTexts({{32, u"a\vb"}});
        },
        {"repertoire"}},
       {"double quote",
        [] {
-         return withTexts({{32, u"say \"hi\""}});
+         return WithTexts({{32, u"say \"hi\""}});
        },
        {"no-quotes"}},
       {"backtick",
        [] {
-         return withTexts({{32, u"back`tick"}});
+         return WithTexts({{32, u"back`tick"}});
        },
        {"no-quotes"}},
       {"one character",
        [] {
-         return withTexts({{32, u"x"}});
+         return WithTexts({{32, u"x"}});
        },
        {"text-length"}},
       {"157 characters",
        [=] {
-         return withTexts({{32, longest + u"y"}});
+         return WithTexts({{32, longest + u"y"}});
        },
        {"text-length"}},
       {"CR LF",
        [] {
-         return withTexts({{32, u"line\r\nbreak"}});
+         return WithTexts({{32, u"line\r\nbreak"}});
        },
        {"no-crlf"}},
       {"trailing blank",
        [] {
-         return withTexts({{32, u"ends "}});
+         return WithTexts({{32, u"ends "}});
        },
        {"no-trailing-blank"}},
       {"double percent",
        [] {
-         return withTexts({{32, u"100%% sure"}});
+         return WithTexts({{32, u"100%% sure"}});
        },
        {"no-double-percent"}},
       {"wrong signature",
-       [] { return withVersion([](auto& v) { v.fixed[0] = 0xFEEF04BE; }); },
+       [] { return WithVersion([](auto& v) { v.fixed[0] = 0xFEEF04BE; }); },
        {"version-fixed"}},
       {"file type application",
-       [] { return withVersion([](auto& v) { v.fixed[9] = 1; }); },
+       [] { return WithVersion([](auto& v) { v.fixed[9] = 1; }); },
        {"version-fixed"}},
       {"file version 8.0.0.1",
-       [] { return withVersion([](auto& v) { v.fixed[3] = 1; }); },
+       [] { return WithVersion([](auto& v) { v.fixed[3] = 1; }); },
        {"version-fixed"}},
       {"table 040904B0",
-       [] { return withVersion([](auto& v) { v.tables[0].tableKey = u"040904B0"; }); },
+       [] { return WithVersion([](auto& v) { v.tables[0].tableKey = u"040904B0"; }); },
        {"version-strings"}},
       {"two entries swapped",
        [] {
-         return withVersion(
+         return WithVersion(
              [](auto& v) { std::swap(v.tables[0].entries[0], v.tables[0].entries[1]); });
        },
        {"version-strings"}},
       {"company name changed",
-       [] { return withVersion([](auto& v) { v.tables[0].entries[0].second = u"Quorrel Inc."; }); },
+       [] { return WithVersion([](auto& v) { v.tables[0].entries[0].second = u"Quorrel Inc."; }); },
        {"version-strings"}},
       {"empty copyright",
-       [] { return withVersion([](auto& v) { v.tables[0].entries[4].second = u""; }); },
+       [] { return WithVersion([](auto& v) { v.tables[0].entries[4].second = u""; }); },
        {"version-strings"}},
       {"product version missing",
-       [] { return withVersion([](auto& v) { v.tables[0].entries.pop_back(); }); },
+       [] { return WithVersion([](auto& v) { v.tables[0].entries.pop_back(); }); },
        {"version-strings"}},
       {"translation Unicode",
-       [] { return withVersion([](auto& v) {
+       [] { return WithVersion([](auto& v) {
               v.translation = {0x0409, 0x04B0};
             }); },
        {"version-translation"}},
       {"manifest with LF line ends",
        [] {
-         std::string m = testpe::goodManifest();
+         std::string m = testpe::GoodManifest();
          std::erase(m, '\r');
-         return withManifest(m);
+         return WithManifest(m);
        },
        {"manifest-encoding"}},
       {"manifest without a final CR LF",
        [] {
-         std::string m = testpe::goodManifest();
+         std::string m = testpe::GoodManifest();
          m.resize(m.size() - 2);
-         return withManifest(m);
+         return WithManifest(m);
        },
        {"manifest-encoding"}},
       {"manifest with a BOM",
-       [] { return withManifest("\xEF\xBB\xBF" + testpe::goodManifest()); },
+       [] { return WithManifest("\xEF\xBB\xBF" + testpe::GoodManifest()); },
        {"manifest-encoding"}},  // XML allows the mark; the rule of the library does not
       // Not well-formed either: an XML parser refuses bad UTF-8 wherever it stands.
       {"manifest not UTF-8",
-       [] { return withManifest(manifestWith("<security>", "<!-- \xE9 --><security>")); },
+       [] { return WithManifest(ManifestWith("<security>", "<!-- \xE9 --><security>")); },
        {"manifest-encoding", "manifest-content"}},
       {"bare ampersand in content",
-       [] { return withManifest(manifestWith("<security>", "<security>R&D")); },
+       [] { return WithManifest(ManifestWith("<security>", "<security>R&D")); },
        {"manifest-content"}},
       {"undefined entity in content",
-       [] { return withManifest(manifestWith("<security>", "<security>&nbsp;")); },
+       [] { return WithManifest(ManifestWith("<security>", "<security>&nbsp;")); },
        {"manifest-content"}},
       {"undefined entity in an attribute",
-       [] { return withManifest(manifestWith("\"asInvoker\"", "\"as&nbsp;Invoker\"")); },
+       [] { return WithManifest(ManifestWith("\"asInvoker\"", "\"as&nbsp;Invoker\"")); },
        {"manifest-content"}},
       {"document type declaration",
        [] {
-         return withManifest(
-             manifestWith("<assembly", "<!DOCTYPE assembly [<!ENTITY e \"x\">]>\r\n<assembly"));
+         return WithManifest(
+             ManifestWith("<assembly", "<!DOCTYPE assembly [<!ENTITY e \"x\">]>\r\n<assembly"));
        },
        {"manifest-content"}},
       {"text in the execution level",
        [] {
-         return withManifest(manifestWith("uiAccess=\"false\"/>",
+         return WithManifest(ManifestWith("uiAccess=\"false\"/>",
                                           "uiAccess=\"false\">x</requestedExecutionLevel>"));
        },
        {"manifest-content"}},
       {"mismatched end tag",
-       [] { return withManifest(manifestWith("</security>", "</securities>")); },
+       [] { return WithManifest(ManifestWith("</security>", "</securities>")); },
        {"manifest-content"}},
       {"requires administrator",
-       [] { return withManifest(manifestWith("asInvoker", "requireAdministrator")); },
+       [] { return WithManifest(ManifestWith("asInvoker", "requireAdministrator")); },
        {"manifest-content"}},
       {"uiAccess missing",
-       [] { return withManifest(manifestWith(" uiAccess=\"false\"", "")); },
+       [] { return WithManifest(ManifestWith(" uiAccess=\"false\"", "")); },
        {"manifest-content"}},
       {"manifest version 2.0",
        [] {
-         return withManifest(manifestWith("manifestVersion=\"1.0\"", "manifestVersion=\"2.0\""));
+         return WithManifest(ManifestWith("manifestVersion=\"1.0\"", "manifestVersion=\"2.0\""));
        },
        {"manifest-content"}},
       {"trustInfo in the v1 namespace",
-       [] { return withManifest(manifestWith(" xmlns=\"urn:schemas-microsoft-com:asm.v3\"", "")); },
+       [] { return WithManifest(ManifestWith(" xmlns=\"urn:schemas-microsoft-com:asm.v3\"", "")); },
        {"manifest-content"}},
       {"common controls dependency",
        [] {
-         return withManifest(
-             manifestWith("  <trustInfo",
+         return WithManifest(
+             ManifestWith("  <trustInfo",
                           "  <dependency><dependentAssembly><assemblyIdentity "
                           "type=\"win32\" name=\"Microsoft.Windows.Common-Controls\"/>"
                           "</dependentAssembly></dependency>\r\n  <trustInfo"));
@@ -287,19 +287,19 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
        {"manifest-content"}},
       {"compatibility section",
        [] {
-         return withManifest(manifestWith(
+         return WithManifest(ManifestWith(
              "</assembly>",
              "<compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\"/>\r\n"
              "</assembly>"));
        },
        {"manifest-content"}},
       {"unclosed element",
-       [] { return withManifest(manifestWith("</security>", "")); },
+       [] { return WithManifest(ManifestWith("</security>", "")); },
        {"manifest-content"}},
   };
   for (const BrokenCase& c : cases) {
     std::string report;
-    EXPECT_EQ(failingChecks(c.make(), &report), c.failing) << c.what << "\n" << report;
+    EXPECT_EQ(FailingChecks(c.make(), &report), c.failing) << c.what << "\n" << report;
   }
 }
 
@@ -321,21 +321,21 @@ TEST(LibraryChecks, VersionRuleLooksAtEachOfTheFourNumbers) {
       {&ImageSpec::subsystemMinor, 2, "subsystem version is 5.2, not 5.1"},
   };
   for (const auto& c : cases) {
-    ImageSpec spec = testpe::library();
+    ImageSpec spec = testpe::Library();
     spec.*c.field = c.value;
-    const auto library = reader::StringLibrary::fromBytes(testpe::build(spec));
+    const auto library = reader::StringLibrary::FromBytes(testpe::Build(spec));
     corvmsg_rules::Failures failures;
-    corvmsg_rules::checkVersions(library, failures);
+    corvmsg_rules::CheckVersions(library, failures);
     ASSERT_EQ(failures.size(), 1u) << c.says;
     EXPECT_EQ(failures[0].message, c.says);
   }
 }
 
 TEST(LibraryChecks, ListsTheNumbersConcerned) {
-  const auto library = reader::StringLibrary::fromBytes(
-      testpe::build(withTexts({{40, u"a "}, {41, u"fine"}, {300, u"b "}})));
+  const auto library = reader::StringLibrary::FromBytes(
+      testpe::Build(WithTexts({{40, u"a "}, {41, u"fine"}, {300, u"b "}})));
   corvmsg_rules::Failures failures;
-  corvmsg_rules::checkNoTrailingBlank(library, failures);
+  corvmsg_rules::CheckNoTrailingBlank(library, failures);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].numbers, (std::vector<uint32_t>{40, 300}));
 }
@@ -350,7 +350,7 @@ TEST(LibraryChecks, PrefixedManifestNamespacesAreResolved) {
       "</v3:requestedPrivileges></v3:security></v3:trustInfo>\r\n"
       "</asm:assembly>\r\n";
   std::string report;
-  EXPECT_TRUE(failingChecks(withManifest(manifest), &report).empty()) << report;
+  EXPECT_TRUE(FailingChecks(WithManifest(manifest), &report).empty()) << report;
 }
 
 }  // namespace

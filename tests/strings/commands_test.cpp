@@ -381,19 +381,19 @@ struct NumberRange {
 constexpr NumberRange emptyRanges[] = {
     {2047, 2047}, {2061, 2063}, {20479, 20479}, {20688, 20735}, {20944, 21000}};
 
-uint16_t nameNumber(int index) { return static_cast<uint16_t>(firstCommandName + index); }
+uint16_t NameNumber(int index) { return static_cast<uint16_t>(firstCommandName + index); }
 
-std::string helpTextOfName(uint16_t number) {
-  return corvmsg().utf8(static_cast<uint16_t>(number - nameToHelpDistance));
+std::string HelpTextOfName(uint16_t number) {
+  return Corvmsg().Utf8(static_cast<uint16_t>(number - nameToHelpDistance));
 }
 
 // Bisection over the name table as the application does it: the first number
 // whose name is not below `name`, reported only when that name is `name`.
-std::optional<uint16_t> findCommand(std::string_view name) {
-  return corvmsg_rules::findName(corvmsg(), corvmsg_rules::kCommandNames, name);
+std::optional<uint16_t> FindCommand(std::string_view name) {
+  return corvmsg_rules::FindName(Corvmsg(), corvmsg_rules::kCommandNames, name);
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
+bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
@@ -401,14 +401,14 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 TEST(CommandNames, EveryNameStandsAtItsNumber) {
   for (int i = 0; i < commandCount; ++i)
-    EXPECT_EQ(corvmsg().utf8(nameNumber(i)), commandNames[i]) << "number " << nameNumber(i);
+    EXPECT_EQ(Corvmsg().Utf8(NameNumber(i)), commandNames[i]) << "number " << NameNumber(i);
 }
 
 TEST(CommandNames, AscendStrictlyInByteOrder) {
   for (int i = 1; i < commandCount; ++i) {
-    const std::string previous = corvmsg().utf8(nameNumber(i - 1));
-    const std::string current = corvmsg().utf8(nameNumber(i));
-    EXPECT_LT(previous, current) << "numbers " << nameNumber(i - 1) << " and " << nameNumber(i);
+    const std::string previous = Corvmsg().Utf8(NameNumber(i - 1));
+    const std::string current = Corvmsg().Utf8(NameNumber(i));
+    EXPECT_LT(previous, current) << "numbers " << NameNumber(i - 1) << " and " << NameNumber(i);
   }
 }
 
@@ -426,8 +426,8 @@ TEST(CommandNames, FollowTheNamingRule) {
                                                  "menu-tools-bar"};
 
   for (int i = 0; i < commandCount; ++i) {
-    const std::string name = corvmsg().utf8(nameNumber(i));
-    SCOPED_TRACE("number " + std::to_string(nameNumber(i)) + " \"" + name + "\"");
+    const std::string name = Corvmsg().Utf8(NameNumber(i));
+    SCOPED_TRACE("number " + std::to_string(NameNumber(i)) + " \"" + name + "\"");
     EXPECT_GE(name.size(), 9u);
     EXPECT_LE(name.size(), 43u);
     EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) {
@@ -438,7 +438,7 @@ TEST(CommandNames, FollowTheNamingRule) {
     if (std::find(std::begin(outsideTheRule), std::end(outsideTheRule), name) !=
         std::end(outsideTheRule))
       continue;
-    ASSERT_TRUE(startsWith(name, "menu-"));
+    ASSERT_TRUE(StartsWith(name, "menu-"));
     const std::string_view rest = std::string_view(name).substr(5);
     const std::string_view menu = rest.substr(0, rest.find('-'));
     EXPECT_NE(std::find(std::begin(menuWords), std::end(menuWords), menu), std::end(menuWords));
@@ -449,8 +449,8 @@ TEST(CommandNames, FollowTheNamingRule) {
 TEST(CommandNames, EveryNameHasItsHelpTextAndEveryHelpTextItsName) {
   for (int i = 0; i < commandCount; ++i) {
     const uint16_t help = static_cast<uint16_t>(firstHelpText + i);
-    EXPECT_FALSE(corvmsg().text(help).empty()) << "no help text at " << help;
-    EXPECT_FALSE(corvmsg().text(nameNumber(i)).empty()) << "no name at " << nameNumber(i);
+    EXPECT_FALSE(Corvmsg().Text(help).empty()) << "no help text at " << help;
+    EXPECT_FALSE(Corvmsg().Text(NameNumber(i)).empty()) << "no name at " << NameNumber(i);
   }
 }
 
@@ -458,36 +458,36 @@ TEST(CommandNames, NumbersBesideTheTablesHoldNoText) {
   for (const NumberRange& range : emptyRanges) {
     for (unsigned n = range.first; n <= range.last; ++n) {
       char16_t buffer[80] = {};
-      EXPECT_EQ(corvmsg().loadStringW(static_cast<uint16_t>(n), buffer, 80), 0) << "number " << n;
-      EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(n)).empty()) << "number " << n;
+      EXPECT_EQ(Corvmsg().LoadStringW(static_cast<uint16_t>(n), buffer, 80), 0) << "number " << n;
+      EXPECT_TRUE(Corvmsg().Text(static_cast<uint16_t>(n)).empty()) << "number " << n;
     }
   }
 }
 
 TEST(CommandHelpTexts, FixedTextsStandExactly) {
   for (const NumberedText& expected : fixedHelpTexts)
-    EXPECT_EQ(corvmsg().utf8(expected.number), expected.text) << "number " << expected.number;
+    EXPECT_EQ(Corvmsg().Utf8(expected.number), expected.text) << "number " << expected.number;
 }
 
 TEST(CommandHelpTexts, FirstAndLastPairBelongTogether) {
-  EXPECT_EQ(corvmsg().utf8(20480), "Set line,circle,rectangle colors");
-  EXPECT_EQ(corvmsg().utf8(20480 + 256), "menu-annotations-color");
-  EXPECT_EQ(corvmsg().utf8(20687), "Icon tool bar");
-  EXPECT_EQ(corvmsg().utf8(20687 + 256), "menu-tools-bar");
+  EXPECT_EQ(Corvmsg().Utf8(20480), "Set line,circle,rectangle colors");
+  EXPECT_EQ(Corvmsg().Utf8(20480 + 256), "menu-annotations-color");
+  EXPECT_EQ(Corvmsg().Utf8(20687), "Icon tool bar");
+  EXPECT_EQ(Corvmsg().Utf8(20687 + 256), "menu-tools-bar");
 }
 
 TEST(CommandHelpTexts, RecentDocumentsAndUserScriptsFollowTheirRule) {
   int documents = 0;
   int scripts = 0;
   for (int i = 0; i < commandCount; ++i) {
-    const std::string name = corvmsg().utf8(nameNumber(i));
-    const std::string help = helpTextOfName(nameNumber(i));
-    if (startsWith(name, "menu-file-document")) {
+    const std::string name = Corvmsg().Utf8(NameNumber(i));
+    const std::string help = HelpTextOfName(NameNumber(i));
+    if (StartsWith(name, "menu-file-document")) {
       EXPECT_EQ(help, "Open this document") << name;
       ++documents;
     }
     const std::string_view item = std::string_view(name).substr(std::min<size_t>(name.size(), 12));
-    if (startsWith(name, "menu-script-") &&
+    if (StartsWith(name, "menu-script-") &&
         std::find(numberWords.begin(), numberWords.end(), item) != numberWords.end()) {
       EXPECT_EQ(help, "User program " + std::string(item)) << name;
       ++scripts;
@@ -501,8 +501,8 @@ TEST(CommandHelpTexts, RecentDocumentsAndUserScriptsFollowTheirRule) {
 // characters, a capital first, no placeholder, no mnemonic, no full stop.
 TEST(CommandHelpTexts, EveryTextIsOneShortPlainSentence) {
   for (uint16_t n = firstHelpText; n < firstHelpText + commandCount; ++n) {
-    const std::u16string text = corvmsg().text(n);
-    SCOPED_TRACE("number " + std::to_string(n) + " \"" + corvmsg().utf8(n) + "\"");
+    const std::u16string text = Corvmsg().Text(n);
+    SCOPED_TRACE("number " + std::to_string(n) + " \"" + Corvmsg().Utf8(n) + "\"");
     ASSERT_FALSE(text.empty());
     EXPECT_GE(text.size(), 11u);
     EXPECT_LE(text.size(), 64u);
@@ -521,8 +521,8 @@ TEST(CommandHelpTexts, EveryTextIsOneShortPlainSentence) {
 TEST(CommandHelpTexts, FiveHelpMenuTextsDescribeHelpDocuments) {
   int documents = 0;
   for (int i = 0; i < commandCount; ++i) {
-    if (startsWith(corvmsg().utf8(nameNumber(i)), "menu-help-") &&
-        startsWith(helpTextOfName(nameNumber(i)), "Displays "))
+    if (StartsWith(Corvmsg().Utf8(NameNumber(i)), "menu-help-") &&
+        StartsWith(HelpTextOfName(NameNumber(i)), "Displays "))
       ++documents;
   }
   EXPECT_EQ(documents, 5);
@@ -530,7 +530,7 @@ TEST(CommandHelpTexts, FiveHelpMenuTextsDescribeHelpDocuments) {
 
 TEST(CommandMenuLabels, StandExactly) {
   for (const NumberedText& expected : menuLabels)
-    EXPECT_EQ(corvmsg().utf8(expected.number), expected.text) << "number " << expected.number;
+    EXPECT_EQ(Corvmsg().Utf8(expected.number), expected.text) << "number " << expected.number;
 }
 
 // The label of user script k is at 2047 + k in counting order, while its
@@ -540,31 +540,31 @@ TEST(CommandMenuLabels, UserScriptLabelMatchesItsCommand) {
     const std::string word(numberWords[k - 1]);
     std::string capitalised = word;
     capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
-    EXPECT_EQ(corvmsg().utf8(static_cast<uint16_t>(2047 + k)), "Script " + capitalised);
+    EXPECT_EQ(Corvmsg().Utf8(static_cast<uint16_t>(2047 + k)), "Script " + capitalised);
 
-    const std::optional<uint16_t> command = findCommand("menu-script-" + word);
+    const std::optional<uint16_t> command = FindCommand("menu-script-" + word);
     ASSERT_TRUE(command.has_value()) << "menu-script-" << word;
-    EXPECT_EQ(helpTextOfName(*command), "User program " + word);
+    EXPECT_EQ(HelpTextOfName(*command), "User program " + word);
   }
-  EXPECT_EQ(findCommand("menu-script-one"), uint16_t{20903});
-  EXPECT_EQ(findCommand("menu-script-two"), uint16_t{20911});
+  EXPECT_EQ(FindCommand("menu-script-one"), uint16_t{20903});
+  EXPECT_EQ(FindCommand("menu-script-two"), uint16_t{20911});
 }
 
 TEST(CommandLookup, BisectionFindsEveryNameAtItsNumber) {
   for (int i = 0; i < commandCount; ++i)
-    EXPECT_EQ(findCommand(commandNames[i]), nameNumber(i)) << commandNames[i];
+    EXPECT_EQ(FindCommand(commandNames[i]), NameNumber(i)) << commandNames[i];
 }
 
 // A name sorts before every longer name that extends it, so the bisection
 // stops at the shorter one.
 TEST(CommandLookup, BisectionStopsAtTheExactName) {
-  EXPECT_EQ(findCommand("menu-help"), uint16_t{20883});
-  EXPECT_EQ(corvmsg().utf8(20884), "menu-help-about-corvane");
-  EXPECT_EQ(helpTextOfName(20883), "Get some help.");
-  EXPECT_EQ(findCommand("menu-tool-bar"), uint16_t{20942});
-  EXPECT_EQ(helpTextOfName(20942), "Program tool bar");
-  EXPECT_EQ(findCommand("menu-tools-bar"), uint16_t{20943});
-  EXPECT_EQ(findCommand("menu-display-color"), uint16_t{20815});
+  EXPECT_EQ(FindCommand("menu-help"), uint16_t{20883});
+  EXPECT_EQ(Corvmsg().Utf8(20884), "menu-help-about-corvane");
+  EXPECT_EQ(HelpTextOfName(20883), "Get some help.");
+  EXPECT_EQ(FindCommand("menu-tool-bar"), uint16_t{20942});
+  EXPECT_EQ(HelpTextOfName(20942), "Program tool bar");
+  EXPECT_EQ(FindCommand("menu-tools-bar"), uint16_t{20943});
+  EXPECT_EQ(FindCommand("menu-display-color"), uint16_t{20815});
 }
 
 TEST(CommandLookup, BisectionFindsNoUnknownName) {
@@ -580,5 +580,5 @@ TEST(CommandLookup, BisectionFindsNoUnknownName) {
                                           "MENU-HELP",
                                           "menu-annotations-colo"};
   for (std::string_view name : unknown)
-    EXPECT_EQ(findCommand(name), std::nullopt) << '"' << name << '"';
+    EXPECT_EQ(FindCommand(name), std::nullopt) << '"' << name << '"';
 }

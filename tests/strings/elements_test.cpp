@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int elementCount = 104;  // the lone pair (Z = 0), then Z = 1 to 103
-constexpr uint16_t recordOf(int z) { return static_cast<uint16_t>(16 + z); }
+constexpr uint16_t RecordOf(int z) { return static_cast<uint16_t>(16 + z); }
 
 constexpr std::array<std::string_view, elementCount> symbols = {
     "Lp", "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
@@ -54,12 +54,12 @@ const std::set<std::string_view> massNumberOnly = {"Tc", "Pm", "Po", "At", "Rn",
 // One record split into its columns.
 struct Record {
   std::string text;
-  std::string column(int first, int last) const { return text.substr(first - 1, last - first + 1); }
-  int number(int first, int last) const { return std::stoi(column(first, last)); }
-  std::string name() const { return text.substr(42, text.size() - 43); }
+  std::string Column(int first, int last) const { return text.substr(first - 1, last - first + 1); }
+  int Number(int first, int last) const { return std::stoi(Column(first, last)); }
+  std::string Name() const { return text.substr(42, text.size() - 43); }
 };
 
-Record record(int z) { return {corvmsg().utf8(recordOf(z))}; }
+Record record(int z) { return {Corvmsg().Utf8(RecordOf(z))}; }
 
 TEST(ElementTable, TellingRecordsVerbatim) {
   const std::map<uint16_t, std::string> expected = {
@@ -76,7 +76,7 @@ TEST(ElementTable, TellingRecordsVerbatim) {
       {119, "3 0 255 255 255 257.000 1.65 1.65 3  3 Lr Lawrencium;"},
   };
   for (const auto& [number, text] : expected)
-    EXPECT_EQ(corvmsg().utf8(number), text) << "number " << number;
+    EXPECT_EQ(Corvmsg().Utf8(number), text) << "number " << number;
 }
 
 // Every record: blanks in the separator columns, numbers right-aligned in
@@ -95,27 +95,27 @@ TEST(ElementTable, EveryRecordHasTheFixedColumnLayout) {
     for (char c : r.text) EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << "not printable ASCII";
 
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(r.text[0])));
-    EXPECT_EQ(r.column(3, 3), z == 0 ? "1" : "0") << "pseudo-atom flag";
+    EXPECT_EQ(r.Column(3, 3), z == 0 ? "1" : "0") << "pseudo-atom flag";
     for (int first : {5, 9, 13}) {
-      const std::string component = r.column(first, first + 2);
+      const std::string component = r.Column(first, first + 2);
       EXPECT_TRUE(component == "  0" || component == "255")
           << "colour component '" << component << "'";
     }
     // Mass: width 7, three decimals, leading blanks.
-    const std::string mass = r.column(17, 23);
+    const std::string mass = r.Column(17, 23);
     EXPECT_EQ(mass[3], '.');
     EXPECT_EQ(mass.find_first_not_of(' '), mass.find_first_of("0123456789"));
     EXPECT_EQ(mass.substr(4).find_first_not_of("0123456789"), std::string::npos);
     // Radii: one digit, point, two decimals.
     for (int first : {25, 30}) {
-      const std::string radius = r.column(first, first + 3);
+      const std::string radius = r.Column(first, first + 3);
       EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(radius[0])) && radius[1] == '.' &&
                   std::isdigit(static_cast<unsigned char>(radius[2])) &&
                   std::isdigit(static_cast<unsigned char>(radius[3])))
           << "radius '" << radius << "'";
     }
-    EXPECT_EQ(r.column(40, 41), std::string(symbols[z]) + std::string(2 - symbols[z].size(), ' '));
-    const std::string name = r.name();
+    EXPECT_EQ(r.Column(40, 41), std::string(symbols[z]) + std::string(2 - symbols[z].size(), ' '));
+    const std::string name = r.Name();
     EXPECT_FALSE(name.empty());
     EXPECT_NE(name.front(), ' ');
     EXPECT_NE(name.back(), ' ');
@@ -126,10 +126,10 @@ TEST(ElementTable, EveryRecordHasTheFixedColumnLayout) {
     std::istringstream fields(r.text.substr(0, 41));
     std::vector<std::string> split;
     for (std::string field; fields >> field;) split.push_back(field);
-    const std::vector<std::string> byColumn = {r.column(1, 1),   r.column(3, 3),   r.column(5, 7),
-                                               r.column(9, 11),  r.column(13, 15), r.column(17, 23),
-                                               r.column(25, 28), r.column(30, 33), r.column(35, 35),
-                                               r.column(37, 38), r.column(40, 41)};
+    const std::vector<std::string> byColumn = {r.Column(1, 1),   r.Column(3, 3),   r.Column(5, 7),
+                                               r.Column(9, 11),  r.Column(13, 15), r.Column(17, 23),
+                                               r.Column(25, 28), r.Column(30, 33), r.Column(35, 35),
+                                               r.Column(37, 38), r.Column(40, 41)};
     ASSERT_EQ(split.size(), 11u);
     for (size_t i = 0; i < split.size(); ++i) {
       std::string trimmed = byColumn[i];
@@ -144,9 +144,9 @@ TEST(ElementTable, ColumnsGivenForEveryElement) {
   for (int z = 0; z < elementCount; ++z) {
     const Record r = record(z);
     SCOPED_TRACE("Z = " + std::to_string(z) + " " + std::string(symbols[z]));
-    EXPECT_EQ(r.number(1, 1), valence[z]) << "valence";
-    EXPECT_EQ(r.number(35, 35), secondElectronCount[z]) << "second electron count";
-    EXPECT_EQ(r.column(37, 38),
+    EXPECT_EQ(r.Number(1, 1), valence[z]) << "valence";
+    EXPECT_EQ(r.Number(35, 35), secondElectronCount[z]) << "second electron count";
+    EXPECT_EQ(r.Column(37, 38),
               (valenceElectrons[z] < 10 ? " " : "") + std::to_string(valenceElectrons[z]))
         << "valence electrons";
   }
@@ -161,7 +161,7 @@ TEST(ElementTable, ColoursAreWhiteExceptTheListedElements) {
   };
   for (int z = 0; z < elementCount; ++z) {
     const auto found = coloured.find(symbols[z]);
-    EXPECT_EQ(record(z).column(5, 15), found == coloured.end() ? "255 255 255" : found->second)
+    EXPECT_EQ(record(z).Column(5, 15), found == coloured.end() ? "255 255 255" : found->second)
         << symbols[z];
   }
 }
@@ -176,22 +176,22 @@ TEST(ElementTable, FirstRadiusEqualsCovalentRadiusExceptTheListedTen) {
     const Record r = record(z);
     const auto found = larger.find(symbols[z]);
     if (found != larger.end())
-      EXPECT_EQ(r.column(25, 33), found->second) << symbols[z];
+      EXPECT_EQ(r.Column(25, 33), found->second) << symbols[z];
     else
-      EXPECT_EQ(r.column(25, 28), r.column(30, 33)) << symbols[z];
+      EXPECT_EQ(r.Column(25, 28), r.Column(30, 33)) << symbols[z];
   }
 }
 
 TEST(ElementTable, MassesAndRadiiInTheirForms) {
   // Masses from 100 on fill the field; smaller ones have leading blanks.
-  EXPECT_EQ(record(44).column(17, 23), "101.070");  // Ru
-  EXPECT_EQ(record(3).column(17, 23), "  6.939");   // Li
-  EXPECT_EQ(record(43).column(17, 23), " 98.000");  // Tc
-  EXPECT_EQ(record(17).column(30, 33), "0.99");     // Cl
+  EXPECT_EQ(record(44).Column(17, 23), "101.070");  // Ru
+  EXPECT_EQ(record(3).Column(17, 23), "  6.939");   // Li
+  EXPECT_EQ(record(43).Column(17, 23), " 98.000");  // Tc
+  EXPECT_EQ(record(17).Column(30, 33), "0.99");     // Cl
 
   // Elements without stable isotopes carry a mass number; the others do not.
   for (int z = 1; z < elementCount; ++z) {
-    const std::string mass = record(z).column(17, 23);
+    const std::string mass = record(z).Column(17, 23);
     const bool whole = mass.ends_with(".000");
     EXPECT_EQ(whole, massNumberOnly.count(symbols[z]) == 1) << symbols[z] << " " << mass;
   }
@@ -202,13 +202,13 @@ TEST(ElementTable, NamesInTheirAmericanForms) {
       {0, "Lone pair"},     {13, "Aluminum"}, {16, "Sulfur"},   {55, "Cesium"},
       {59, "Praseodymium"}, {50, "Tin"},      {74, "Tungsten"}, {101, "Mendelevium"},
   };
-  for (const auto& [z, name] : names) EXPECT_EQ(record(z).name(), name) << "Z = " << z;
+  for (const auto& [z, name] : names) EXPECT_EQ(record(z).Name(), name) << "Z = " << z;
 }
 
 TEST(ElementTable, EndsWithLawrenciumAt119) {
-  EXPECT_EQ(record(103).column(40, 41), "Lr");
-  EXPECT_TRUE(corvmsg().text(120).empty());
-  EXPECT_TRUE(corvmsg().text(15).empty());
+  EXPECT_EQ(record(103).Column(40, 41), "Lr");
+  EXPECT_TRUE(Corvmsg().Text(120).empty());
+  EXPECT_TRUE(Corvmsg().Text(15).empty());
 }
 
 TEST(DataNames, DataSetAndReservedSelectionNames) {
@@ -234,7 +234,7 @@ TEST(DataNames, DataSetAndReservedSelectionNames) {
   };
   for (uint16_t n = 256; n <= 287; ++n) {
     const auto found = expected.find(n);
-    EXPECT_EQ(corvmsg().utf8(n), found == expected.end() ? "" : found->second) << "number " << n;
+    EXPECT_EQ(Corvmsg().Utf8(n), found == expected.end() ? "" : found->second) << "number " << n;
   }
 }
 

@@ -674,7 +674,7 @@ const Span platformNumbers[] = {{12352, 12358}, {18177, 18185}, {18192, 18201}, 
 constexpr unsigned bandFirst = 12288;
 constexpr unsigned bandLast = 18784;
 
-std::set<uint16_t> expand(const Span* begin, const Span* end) {
+std::set<uint16_t> Expand(const Span* begin, const Span* end) {
   std::set<uint16_t> numbers;
   for (const Span* span = begin; span != end; ++span)
     for (unsigned n = span->first; n <= std::max(span->first, span->last); ++n)
@@ -682,17 +682,17 @@ std::set<uint16_t> expand(const Span* begin, const Span* end) {
   return numbers;
 }
 
-std::set<uint16_t> ownSet() { return expand(std::begin(ownNumbers), std::end(ownNumbers)); }
+std::set<uint16_t> OwnSet() { return Expand(std::begin(ownNumbers), std::end(ownNumbers)); }
 
 // Where the application looks for the text of a value outside two bounds.
-uint16_t boundsCheckNumber(bool lowerExcluded, bool upperExcluded, bool named) {
+uint16_t BoundsCheckNumber(bool lowerExcluded, bool upperExcluded, bool named) {
   return static_cast<uint16_t>(12320 + 2 * lowerExcluded + upperExcluded + (named ? 16 : 0));
 }
 
 enum class ArgumentKind { string, variableName, integer, number, boolean };
 
 // Where the application looks for the text of a script argument of the wrong kind.
-uint16_t argumentKindNumber(ArgumentKind kind) {
+uint16_t ArgumentKindNumber(ArgumentKind kind) {
   switch (kind) {
     case ArgumentKind::string:
       return 14512;
@@ -708,13 +708,13 @@ uint16_t argumentKindNumber(ArgumentKind kind) {
   return 0;
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const auto at = text.find(from);
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
+bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -726,7 +726,7 @@ const std::regex placeholder(R"(%(s|d|ld|g|Fs|c|x|lx|i|\.7g|\.150Fs))");
 
 TEST(ErrorTexts, FixedTextsAreStoredExactly) {
   for (const Entry& entry : fixedTexts)
-    EXPECT_EQ(corvmsg().utf8(entry.number), entry.text) << "number " << entry.number;
+    EXPECT_EQ(Corvmsg().Utf8(entry.number), entry.text) << "number " << entry.number;
 }
 
 TEST(ErrorTexts, BoundsCheckTextFollowsTheKindsOfTheBounds) {
@@ -747,11 +747,11 @@ TEST(ErrorTexts, BoundsCheckTextFollowsTheKindsOfTheBounds) {
       {true, true, true, "'%s': '%s' is not greater than %g and less than %g."},
   };
   for (const Case& c : cases) {
-    const uint16_t n = boundsCheckNumber(c.lowerExcluded, c.upperExcluded, c.named);
-    EXPECT_EQ(corvmsg().utf8(n), c.text) << "number " << n;
+    const uint16_t n = BoundsCheckNumber(c.lowerExcluded, c.upperExcluded, c.named);
+    EXPECT_EQ(Corvmsg().Utf8(n), c.text) << "number " << n;
   }
-  EXPECT_EQ(boundsCheckNumber(true, true, false), 12323);
-  EXPECT_EQ(boundsCheckNumber(false, false, true), 12336);
+  EXPECT_EQ(BoundsCheckNumber(true, true, false), 12323);
+  EXPECT_EQ(BoundsCheckNumber(false, false, true), 12336);
 }
 
 TEST(ErrorTexts, ArgumentKindTextFollowsTheKind) {
@@ -765,13 +765,13 @@ TEST(ErrorTexts, ArgumentKindTextFollowsTheKind) {
       {ArgumentKind::boolean, "a boolean"},
   };
   for (const Case& c : cases) {
-    const uint16_t n = argumentKindNumber(c.kind);
-    EXPECT_EQ(corvmsg().utf8(n),
+    const uint16_t n = ArgumentKindNumber(c.kind);
+    EXPECT_EQ(Corvmsg().Utf8(n),
               std::string("Argument %d for command %s should be ") + c.expected + ".")
         << "number " << n;
   }
   // The slot between the number and boolean texts stays empty.
-  EXPECT_TRUE(corvmsg().utf8(14560).empty());
+  EXPECT_TRUE(Corvmsg().Utf8(14560).empty());
 }
 
 TEST(ErrorTexts, PatternFamiliesJoinTheirCommonPartsAroundOneWord) {
@@ -809,7 +809,7 @@ TEST(ErrorTexts, PatternFamiliesJoinTheirCommonPartsAroundOneWord) {
       {13248, "Invalid test or assignment", "", " on line %d of type rules file %s."},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(corvmsg().utf8(c.number), std::string(c.head) + c.word + c.tail)
+    EXPECT_EQ(Corvmsg().Utf8(c.number), std::string(c.head) + c.word + c.tail)
         << "number " << c.number;
 }
 
@@ -836,9 +836,9 @@ TEST(ErrorTexts, TwinsDifferFromTheirSisterOnlyInTheirOwnWords) {
       {17428, 17426, "", ""},
   };
   for (const Case& c : cases) {
-    const std::string sister = corvmsg().utf8(c.sister);
+    const std::string sister = Corvmsg().Utf8(c.sister);
     ASSERT_NE(sister.find(c.from), std::string::npos) << "number " << c.sister << ": " << sister;
-    EXPECT_EQ(corvmsg().utf8(c.twin), replaced(sister, c.from, c.to)) << "number " << c.twin;
+    EXPECT_EQ(Corvmsg().Utf8(c.twin), Replaced(sister, c.from, c.to)) << "number " << c.twin;
   }
 }
 
@@ -851,8 +851,8 @@ TEST(ErrorTexts, ScriptFormsPrefixThePlainFormWithTheCommandName) {
   const Case cases[] = {{13152, 13168}, {13184, 13280}, {14448, 14464},
                         {14800, 14816}, {15008, 15024}, {16144, 16140}};
   for (const Case& c : cases) {
-    std::string plain = corvmsg().utf8(c.plain);
-    const std::string script = corvmsg().utf8(c.script);
+    std::string plain = Corvmsg().Utf8(c.plain);
+    const std::string script = Corvmsg().Utf8(c.script);
     ASSERT_FALSE(plain.empty()) << "number " << c.plain;
     const std::string lowered =
         char(std::tolower(static_cast<unsigned char>(plain[0]))) + plain.substr(1);
@@ -862,14 +862,14 @@ TEST(ErrorTexts, ScriptFormsPrefixThePlainFormWithTheCommandName) {
 }
 
 TEST(ErrorTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBand) {
-  const std::set<uint16_t> own = ownSet();
+  const std::set<uint16_t> own = OwnSet();
   const std::set<uint16_t> platform =
-      expand(std::begin(platformNumbers), std::end(platformNumbers));
+      Expand(std::begin(platformNumbers), std::end(platformNumbers));
   std::vector<uint16_t> missing, unexpected;
   for (unsigned n = bandFirst; n <= bandLast; ++n) {
     const auto number = static_cast<uint16_t>(n);
     if (platform.contains(number)) continue;
-    const bool hasText = !corvmsg().text(number).empty();
+    const bool hasText = !Corvmsg().Text(number).empty();
     if (own.contains(number) && !hasText) missing.push_back(number);
     if (!own.contains(number) && hasText) unexpected.push_back(number);
   }
@@ -886,16 +886,16 @@ TEST(ErrorTexts, GapsInsideFamiliesHoldNothing) {
   // argument-kind texts, through both calls.
   for (uint16_t n : std::initializer_list<uint16_t>{12369, 14560, 17900, 17903, 17907, 17908, 12315,
                                                     12324, 12340, 13825, 18698, 18776})
-    expectNoText(n);
+    ExpectNoText(n);
 }
 
 TEST(ErrorTexts, EveryTextKeepsTheTableWideRules) {
   // 2 to 156 characters, no double quote, backtick or "%%", no blank at
   // either end, only the placeholders of the table and only the allowed
   // characters; 12374 alone consists of a lone placeholder.
-  for (uint16_t n : ownSet()) {
-    const std::u16string text = corvmsg().text(n);
-    const std::string utf8 = corvmsg().utf8(n);
+  for (uint16_t n : OwnSet()) {
+    const std::u16string text = Corvmsg().Text(n);
+    const std::string utf8 = Corvmsg().Utf8(n);
     SCOPED_TRACE("number " + std::to_string(n) + ": " + utf8);
     ASSERT_GE(text.size(), 2u);
     EXPECT_LE(text.size(), 156u);
@@ -917,7 +917,7 @@ TEST(ErrorTexts, WordedTextsFollowTheHouseStyle) {
   // (18772 alone has none, like its clipboard neighbours), text, integer and
   // plain real placeholders only, no unit signs, and "Hückel" where the
   // method is named.
-  std::set<uint16_t> worded = ownSet();
+  std::set<uint16_t> worded = OwnSet();
   for (const Entry& entry : fixedTexts) worded.erase(entry.number);
   for (uint16_t ruled : std::initializer_list<uint16_t>{
            12320, 12321, 12322, 12323, 12336, 12337, 12338, 12339, 14512, 14520, 14528, 14544,
@@ -928,11 +928,11 @@ TEST(ErrorTexts, WordedTextsFollowTheHouseStyle) {
   ASSERT_FALSE(worded.empty());
   const std::regex wordedPlaceholder("%(s|d|ld|g|Fs)");
   for (uint16_t n : worded) {
-    const std::string text = corvmsg().utf8(n);
+    const std::string text = Corvmsg().Utf8(n);
     SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_EQ(endsWith(text, "."), n != 18772);
+    EXPECT_EQ(EndsWith(text, "."), n != 18772);
     EXPECT_EQ(std::regex_replace(text, wordedPlaceholder, "").find('%'), std::string::npos);
     EXPECT_EQ(text.find("\u00C5"), std::string::npos);
     EXPECT_EQ(text.find("Huckel"), std::string::npos);
@@ -941,9 +941,9 @@ TEST(ErrorTexts, WordedTextsFollowTheHouseStyle) {
 
 TEST(ErrorTexts, SpecialLettersReachAnsiCallersAsSingleBytes) {
   char buffer[64];
-  ASSERT_GT(corvmsg().loadStringA(13920, buffer, sizeof buffer), 0);
+  ASSERT_GT(Corvmsg().LoadStringA(13920, buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, "Cutoff radius must be greater than 0 \xC5.");
-  ASSERT_GT(corvmsg().loadStringA(15040, buffer, sizeof buffer), 0);
+  ASSERT_GT(Corvmsg().LoadStringA(15040, buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer,
                "Optimization not available for Extended H\xFC"
                "ckel.");

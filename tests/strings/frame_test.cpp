@@ -23,7 +23,7 @@ constexpr uint16_t lonePair = 16;
 const std::u16string lonePairRecord = u"1 1 255 255 255   0.001 0.90 0.10 2  0 Lp Lone pair;";
 
 TEST(Frame, IsA32BitWindowsGuiDllForWindowsXpOnWithoutExports) {
-  const reader::PeHeaders& pe = corvmsg().headers();
+  const reader::PeHeaders& pe = Corvmsg().Headers();
   EXPECT_EQ(pe.machine, 0x014C);
   EXPECT_FALSE(pe.pe32plus);
   EXPECT_NE(pe.characteristics & 0x2000, 0) << "IMAGE_FILE_DLL not set";
@@ -36,7 +36,7 @@ TEST(Frame, IsA32BitWindowsGuiDllForWindowsXpOnWithoutExports) {
 }
 
 TEST(Frame, CarriesOnlyStringTableVersionAndManifestInUsEnglishUnderCodePage1252) {
-  const auto& leaves = corvmsg().resources();
+  const auto& leaves = Corvmsg().Resources();
   ASSERT_FALSE(leaves.empty());
   std::set<std::pair<uint32_t, uint32_t>> seen;
   for (const reader::ResourceEntry& leaf : leaves) {
@@ -63,7 +63,7 @@ TEST(Frame, CarriesOnlyStringTableVersionAndManifestInUsEnglishUnderCodePage1252
 }
 
 TEST(Frame, VersionBlockFixedPart) {
-  const auto version = corvmsg().version();
+  const auto version = Corvmsg().Version();
   ASSERT_TRUE(version.has_value());
   EXPECT_EQ(version->signature, 0xFEEF04BDu);
   EXPECT_EQ(version->structVersion, 0x00010000u);
@@ -82,7 +82,7 @@ TEST(Frame, VersionBlockFixedPart) {
 }
 
 TEST(Frame, VersionStringsInOrder) {
-  const auto version = corvmsg().version();
+  const auto version = Corvmsg().Version();
   ASSERT_TRUE(version.has_value());
   ASSERT_EQ(version->stringTables.size(), 1u);
   const auto& [key, entries] = version->stringTables.front();
@@ -119,7 +119,7 @@ TEST(Frame, VersionStringsInOrder) {
 }
 
 TEST(Frame, ManifestAsksForTheCallersRightsAndNothingElse) {
-  const auto manifest = corvmsg().manifest();
+  const auto manifest = Corvmsg().Manifest();
   ASSERT_TRUE(manifest.has_value());
   // UTF-8 without byte-order mark, every line ended by CR LF.
   const std::string expected =
@@ -153,18 +153,18 @@ TEST(Frame, NumbersWithoutTextLoadAsZeroAndEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     char16_t wide[8] = {u'x', u'x', u'x'};
-    EXPECT_EQ(corvmsg().loadStringW(c.number, wide, 8), 0);
+    EXPECT_EQ(Corvmsg().LoadStringW(c.number, wide, 8), 0);
     EXPECT_EQ(wide[0], c.blockStored ? u'\0' : u'x');
     char narrow[8] = {'x', 'x', 'x'};
-    EXPECT_EQ(corvmsg().loadStringA(c.number, narrow, 8), 0);
+    EXPECT_EQ(Corvmsg().LoadStringA(c.number, narrow, 8), 0);
     EXPECT_EQ(narrow[0], '\0');
-    EXPECT_TRUE(corvmsg().text(c.number).empty());
+    EXPECT_TRUE(Corvmsg().Text(c.number).empty());
   }
 }
 
 TEST(Frame, FirstTextIsTheLonePairRecordAtSixteen) {
   char16_t buffer[200];
-  const int length = corvmsg().loadStringW(lonePair, buffer, 200);
+  const int length = Corvmsg().LoadStringW(lonePair, buffer, 200);
   EXPECT_EQ(length, static_cast<int>(lonePairRecord.size()));
   EXPECT_EQ(std::u16string(buffer), lonePairRecord);
 }
@@ -186,14 +186,14 @@ TEST(Frame, ShortBuffersCutTheTextAndEndItWithNul) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bufferChars);
     std::vector<char16_t> wide(c.bufferChars + 4, u'#');
-    EXPECT_EQ(corvmsg().loadStringW(lonePair, wide.data(), c.bufferChars), c.copied);
+    EXPECT_EQ(Corvmsg().LoadStringW(lonePair, wide.data(), c.bufferChars), c.copied);
     EXPECT_EQ(std::u16string(wide.data(), c.copied), lonePairRecord.substr(0, c.copied));
     // With room for the NUL only, LoadStringW leaves the buffer as it was.
     EXPECT_EQ(wide[c.copied], c.bufferChars == 1 ? u'#' : u'\0');
     EXPECT_EQ(wide[c.bufferChars], u'#') << "wrote past the buffer";
 
     std::vector<char> narrow(c.bufferChars + 4, '#');
-    EXPECT_EQ(corvmsg().loadStringA(lonePair, narrow.data(), c.bufferChars), c.copied);
+    EXPECT_EQ(Corvmsg().LoadStringA(lonePair, narrow.data(), c.bufferChars), c.copied);
     EXPECT_EQ(std::string(narrow.data(), c.copied),
               std::string(lonePairRecord.begin(), lonePairRecord.begin() + c.copied));
     EXPECT_EQ(narrow[c.copied], '\0');
@@ -214,13 +214,13 @@ TEST(Frame, EightBitLoadGivesCodePage1252Bytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     char buffer[64];
-    EXPECT_EQ(corvmsg().loadStringA(c.number, buffer, sizeof buffer),
+    EXPECT_EQ(Corvmsg().LoadStringA(c.number, buffer, sizeof buffer),
               static_cast<int>(c.bytes.size()));
     EXPECT_EQ(std::string(buffer), c.bytes);
-    EXPECT_EQ(corvmsg().cp1252(c.number), c.bytes);
+    EXPECT_EQ(Corvmsg().Cp1252(c.number), c.bytes);
   }
-  EXPECT_EQ(corvmsg().text(4128).back(), u')');
-  EXPECT_EQ(corvmsg().text(4128)[14], u'\u00C5')
+  EXPECT_EQ(Corvmsg().Text(4128).back(), u')');
+  EXPECT_EQ(Corvmsg().Text(4128)[14], u'\u00C5')
       << "stored as U+00C5, not the separate angstrom sign";
 }
 
@@ -230,10 +230,10 @@ TEST(Frame, LineFeedThenCarriageReturnKeptInOrder) {
   const std::u16string expected =
       u"Failure initializing CD.  Possibly\n\r due to insufficient memory.";
   char16_t wide[128];
-  EXPECT_EQ(corvmsg().loadStringW(18179, wide, 128), static_cast<int>(expected.size()));
+  EXPECT_EQ(Corvmsg().LoadStringW(18179, wide, 128), static_cast<int>(expected.size()));
   EXPECT_EQ(std::u16string(wide), expected);
   char narrow[128];
-  EXPECT_EQ(corvmsg().loadStringA(18179, narrow, 128), static_cast<int>(expected.size()));
+  EXPECT_EQ(Corvmsg().LoadStringA(18179, narrow, 128), static_cast<int>(expected.size()));
   EXPECT_EQ(std::string(narrow),
             "Failure initializing CD.  Possibly\n\r due to insufficient memory.");
 }

@@ -318,7 +318,7 @@ const std::vector<ConsecutiveTexts> consecutiveTables = {
 };
 
 // Every text of the band by number, assembled from the tables above.
-const std::map<uint16_t, std::string>& expectedBand() {
+const std::map<uint16_t, std::string>& ExpectedBand() {
   static const std::map<uint16_t, std::string> band = [] {
     std::map<uint16_t, std::string> texts;
     auto add = [&texts](uint16_t number, std::string text) {
@@ -342,7 +342,7 @@ const std::map<uint16_t, std::string>& expectedBand() {
   return band;
 }
 
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> items;
   for (std::size_t start = 0;;) {
     std::size_t end = text.find(separator, start);
@@ -352,43 +352,43 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
   }
 }
 
-std::vector<std::string> keywordItems(uint16_t number) {
-  return split(corvmsg().utf8(number), ", ");
+std::vector<std::string> KeywordItems(uint16_t number) {
+  return Split(Corvmsg().Utf8(number), ", ");
 }
 
 }  // namespace
 
 TEST(KeywordBand, EveryTextIsStoredExactly) {
-  for (const auto& [number, text] : expectedBand())
-    EXPECT_EQ(corvmsg().utf8(number), text) << "string " << number;
+  for (const auto& [number, text] : ExpectedBand())
+    EXPECT_EQ(Corvmsg().Utf8(number), text) << "string " << number;
 }
 
 TEST(KeywordBand, HoldsTheGivenTextsAndNoOthers) {
-  EXPECT_EQ(expectedBand().size(), 299u) << "the expected table itself is incomplete";
+  EXPECT_EQ(ExpectedBand().size(), 299u) << "the expected table itself is incomplete";
   std::set<uint16_t> expected, stored;
-  for (const auto& entry : expectedBand()) expected.insert(entry.first);
+  for (const auto& entry : ExpectedBand()) expected.insert(entry.first);
   for (uint32_t number = firstOfBand; number <= lastOfBand; ++number)
-    if (!corvmsg().text(static_cast<uint16_t>(number)).empty())
+    if (!Corvmsg().Text(static_cast<uint16_t>(number)).empty())
       stored.insert(static_cast<uint16_t>(number));
   EXPECT_EQ(stored, expected);
   // The neighbours of the band belong to no band.
-  EXPECT_TRUE(corvmsg().text(firstOfBand - 1).empty());
-  EXPECT_TRUE(corvmsg().text(lastOfBand + 1).empty());
+  EXPECT_TRUE(Corvmsg().Text(firstOfBand - 1).empty());
+  EXPECT_TRUE(Corvmsg().Text(lastOfBand + 1).empty());
 }
 
 TEST(KeywordBand, GapsInsideForceFieldGroupsHoldNoText) {
   char16_t buffer[64] = u"unchanged";
   for (uint16_t number : forceFieldGroupGaps) {
-    EXPECT_EQ(corvmsg().loadStringW(number, buffer, 64), 0) << "string " << number;
+    EXPECT_EQ(Corvmsg().LoadStringW(number, buffer, 64), 0) << "string " << number;
     EXPECT_EQ(buffer[0], u'\0') << "string " << number;
   }
 }
 
 TEST(KeywordBand, SpinMultiplicityNameSitsAtItsComputedNumber) {
   for (int m = 1; m <= 4; ++m)
-    EXPECT_EQ(corvmsg().utf8(static_cast<uint16_t>(spinNameBase + m)), spinMultiplicityNames[m - 1])
+    EXPECT_EQ(Corvmsg().Utf8(static_cast<uint16_t>(spinNameBase + m)), spinMultiplicityNames[m - 1])
         << "multiplicity " << m;
-  EXPECT_TRUE(corvmsg().text(spinNameBase).empty()) << "there is no multiplicity 0";
+  EXPECT_TRUE(Corvmsg().Text(spinNameBase).empty()) << "there is no multiplicity 0";
 }
 
 TEST(KeywordBand, KeywordListsSplitIntoTheirItems) {
@@ -411,7 +411,7 @@ TEST(KeywordBand, KeywordListsSplitIntoTheirItems) {
   };
   const std::regex item("[A-Za-z0-9+*/.&:-]+");
   for (const auto& [number, count] : lists) {
-    const auto items = keywordItems(number);
+    const auto items = KeywordItems(number);
     EXPECT_EQ(items.size(), count) << "string " << number;
     for (const auto& word : items)
       EXPECT_TRUE(std::regex_match(word, item))
@@ -429,17 +429,17 @@ TEST(KeywordBand, CorrespondingListsMatchItemByItem) {
       {9680, 9696},  // true words and their false counterparts
   };
   for (const auto& [left, right] : pairs)
-    EXPECT_EQ(keywordItems(left).size(), keywordItems(right).size())
+    EXPECT_EQ(KeywordItems(left).size(), KeywordItems(right).size())
         << "strings " << left << " and " << right;
 
   // The long isosurface renderings add one without a compact form at the end.
-  const auto longForms = keywordItems(8945);
-  ASSERT_EQ(longForms.size(), keywordItems(8465).size() + 1);
+  const auto longForms = KeywordItems(8945);
+  ASSERT_EQ(longForms.size(), KeywordItems(8465).size() + 1);
   EXPECT_EQ(longForms.back(), "translucent-surface");
 
   // Every colour list ends in the four user colours.
   for (const auto& [number, first] : colourListFirstItems) {
-    const auto colours = keywordItems(number);
+    const auto colours = KeywordItems(number);
     ASSERT_EQ(colours.size(), 13u) << "string " << number;
     EXPECT_EQ(colours.front(), first) << "string " << number;
     EXPECT_EQ(std::vector<std::string>(colours.end() - 4, colours.end()),
@@ -452,9 +452,9 @@ TEST(KeywordBand, BasisSetListsPairEachLabelWithItsFile) {
   // Read as the application reads them: split at every comma, drop the blanks after it.
   for (const auto& [number, unused] : basisSetPairLists) {
     std::vector<std::string> items;
-    for (std::string piece : split(corvmsg().utf8(number), ","))
+    for (std::string piece : Split(Corvmsg().Utf8(number), ","))
       items.push_back(piece.substr(piece.find_first_not_of(' ')));
-    const std::size_t expectedItems = corvmsg().utf8(number).starts_with("STO-") ? 4 : 6;
+    const std::size_t expectedItems = Corvmsg().Utf8(number).starts_with("STO-") ? 4 : 6;
     ASSERT_EQ(items.size(), expectedItems) << "string " << number;
     for (std::size_t k = 0; k < items.size(); k += 2) {
       std::string file;
@@ -471,9 +471,9 @@ TEST(KeywordBand, FileFiltersAlternateDescriptionAndPattern) {
       {10000, 10}, {10016, 6}, {10017, 2}, {10032, 2}, {10048, 2}};
   const std::regex pattern(R"(\*\.[a-z]+(;\*\.[a-z]+)*)");
   for (const auto& [number, fieldCount] : filters) {
-    const std::string text = corvmsg().utf8(number);
+    const std::string text = Corvmsg().Utf8(number);
     ASSERT_TRUE(text.ends_with('|')) << "string " << number;
-    auto fields = split(std::string_view(text).substr(0, text.size() - 1), "|");
+    auto fields = Split(std::string_view(text).substr(0, text.size() - 1), "|");
     ASSERT_EQ(fields.size(), fieldCount) << "string " << number;
     for (std::size_t k = 0; k < fields.size(); k += 2) {
       EXPECT_FALSE(fields[k].empty()) << "string " << number << ", field " << k;
@@ -481,17 +481,17 @@ TEST(KeywordBand, FileFiltersAlternateDescriptionAndPattern) {
           << "string " << number << ", field " << k + 1;
     }
   }
-  EXPECT_EQ(split(corvmsg().utf8(10000), "|")[3], "*.ent;*.pdb");
+  EXPECT_EQ(Split(Corvmsg().Utf8(10000), "|")[3], "*.ent;*.pdb");
 }
 
 TEST(KeywordBand, CommandLineFormatsJoinFolderAndProgram) {
   // Both forms read as 8-bit text and formatted as the application does.
   char line[128];
   char format[64];
-  ASSERT_GT(corvmsg().loadStringA(9824, format, sizeof format), 0);
+  ASSERT_GT(Corvmsg().LoadStringA(9824, format, sizeof format), 0);
   std::snprintf(line, sizeof line, format, "C:\\Corvane\\", "backend", "in", 0x2bcL, "out");
   EXPECT_STREQ(line, "C:\\Corvane\\backend.exe in 2bc out");
-  ASSERT_GT(corvmsg().loadStringA(9825, format, sizeof format), 0);
+  ASSERT_GT(Corvmsg().LoadStringA(9825, format, sizeof format), 0);
   std::snprintf(line, sizeof line, format, "C:\\Corvane", "backend", "in", 0x2bcL, "out");
   EXPECT_STREQ(line, "C:\\Corvane\\backend.exe in 2bc out");
 }
@@ -502,7 +502,7 @@ TEST(KeywordBand, PlaceholdersAndMenuMarksAreTheExpectedOnes) {
   std::map<std::string, std::pair<int, int>> placeholders;
   int percentSigns = 0, marks = 0, textsWithMarks = 0, literalAmpersands = 0;
   for (uint32_t number = firstOfBand; number <= lastOfBand; ++number) {
-    const std::string text = corvmsg().utf8(static_cast<uint16_t>(number));
+    const std::string text = Corvmsg().Utf8(static_cast<uint16_t>(number));
     std::set<std::string> kinds;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
          it != std::sregex_iterator(); ++it) {
@@ -551,7 +551,7 @@ TEST(KeywordBand, LabelsShowAsMenusShowThem) {
       {8364, "Append", 'A'},
   };
   for (const auto& [number, shown, mnemonic] : labels) {
-    const std::string text = corvmsg().utf8(number);
+    const std::string text = Corvmsg().Utf8(number);
     std::string display;
     char underlined = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
@@ -568,7 +568,7 @@ TEST(KeywordBand, LabelsShowAsMenusShowThem) {
 
 TEST(KeywordBand, TextsKeepToTheCharacterRepertoire) {
   for (uint32_t number = firstOfBand; number <= lastOfBand; ++number) {
-    const std::u16string text = corvmsg().text(static_cast<uint16_t>(number));
+    const std::u16string text = Corvmsg().Text(static_cast<uint16_t>(number));
     if (text.empty()) continue;
     EXPECT_GE(text.size(), 2u) << "string " << number;
     EXPECT_LE(text.size(), 156u) << "string " << number;
@@ -576,7 +576,7 @@ TEST(KeywordBand, TextsKeepToTheCharacterRepertoire) {
     for (char16_t c : text)
       EXPECT_TRUE(c >= 0x20 && c <= 0x7E && c != u'"' && c != u'`') << "string " << number;
   }
-  const std::string commandLine = corvmsg().utf8(9825);
+  const std::string commandLine = Corvmsg().Utf8(9825);
   EXPECT_EQ(std::count(commandLine.begin(), commandLine.end(), '\\'), 1);
   EXPECT_EQ(commandLine.find('\\'), 2u)
       << "the backslash separates the folder from the program name";

@@ -99,11 +99,11 @@ const PrefixCase prefixCases[] = {
 };
 
 // The matches as a walk over the whole table sees them.
-std::vector<uint16_t> walkForPrefix(const NameTable& table, std::string_view prefix) {
+std::vector<uint16_t> WalkForPrefix(const NameTable& table, std::string_view prefix) {
   std::vector<uint16_t> numbers;
   for (uint32_t n = table.names.first; n <= table.names.last; ++n) {
     const auto number = static_cast<uint16_t>(n);
-    if (!corvmsg().view(number).empty() && corvmsg().utf8(number).starts_with(prefix))
+    if (!Corvmsg().View(number).empty() && Corvmsg().Utf8(number).starts_with(prefix))
       numbers.push_back(number);
   }
   return numbers;
@@ -114,21 +114,21 @@ struct ToolRun {
   std::string out, err;
 };
 
-std::string shellQuoted(const std::string& argument) {
+std::string ShellQuoted(const std::string& argument) {
   std::string quoted = "'";
   for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
 
 // Runs strtable with the given arguments; "DLL" stands for the built library.
-ToolRun strtable(const std::vector<std::string>& arguments) {
+ToolRun Strtable(const std::vector<std::string>& arguments) {
   const std::string errFile = (std::filesystem::temp_directory_path() /
                                ("strtable-lookups-" + std::to_string(::getpid()) + ".err"))
                                   .string();
   std::string command = STRTABLE_TOOL;
   for (const std::string& argument : arguments)
-    command += " " + shellQuoted(argument == "DLL" ? std::string(CORVMSG_DLL) : argument);
-  command += " 2>" + shellQuoted(errFile);
+    command += " " + ShellQuoted(argument == "DLL" ? std::string(CORVMSG_DLL) : argument);
+  command += " 2>" + ShellQuoted(errFile);
   ToolRun run;
   FILE* pipe = popen(command.c_str(), "r");
   char chunk[4096];
@@ -142,11 +142,11 @@ ToolRun strtable(const std::vector<std::string>& arguments) {
   return run;
 }
 
-size_t lineCount(const std::string& text) {
+size_t LineCount(const std::string& text) {
   return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-bool contains(const std::string& text, std::string_view part) {
+bool Contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
@@ -154,7 +154,7 @@ bool contains(const std::string& text, std::string_view part) {
 
 TEST(NameLookup, FindsNamesAtTheirNumbersAndNothingElse) {
   for (const NameAt& c : namesAndNumbers)
-    EXPECT_EQ(corvmsg_rules::findName(corvmsg(), c.table, c.name), c.number)
+    EXPECT_EQ(corvmsg_rules::FindName(Corvmsg(), c.table, c.name), c.number)
         << c.table.kind << " '" << c.name << "'";
 }
 
@@ -165,31 +165,31 @@ TEST(NameLookup, FindsEveryNameOfBothTables) {
     for (uint32_t n = table.names.first; n <= table.names.last; ++n) {
       const auto number = static_cast<uint16_t>(n);
       if (number == emptyVariableNumber) {
-        EXPECT_TRUE(corvmsg().view(number).empty());
+        EXPECT_TRUE(Corvmsg().View(number).empty());
         continue;
       }
-      EXPECT_EQ(corvmsg_rules::findName(corvmsg(), table, corvmsg().utf8(number)), number)
+      EXPECT_EQ(corvmsg_rules::FindName(Corvmsg(), table, Corvmsg().Utf8(number)), number)
           << table.kind << " " << n;
     }
   }
 }
 
 TEST(NameLookup, PairedTextsLieAtTheTablesDistances) {
-  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(kCommandNames, 20883)), "Get some help.");
-  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(kCommandNames, 20942)), "Program tool bar");
-  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(kScriptVariables, 24576)),
+  EXPECT_EQ(Corvmsg().Utf8(corvmsg_rules::PairedNumber(kCommandNames, 20883)), "Get some help.");
+  EXPECT_EQ(Corvmsg().Utf8(corvmsg_rules::PairedNumber(kCommandNames, 20942)), "Program tool bar");
+  EXPECT_EQ(Corvmsg().Utf8(corvmsg_rules::PairedNumber(kScriptVariables, 24576)),
             "Two electron integral buffer size.");
-  EXPECT_EQ(corvmsg().utf8(corvmsg_rules::pairedNumber(kScriptVariables, 25179)),
+  EXPECT_EQ(Corvmsg().Utf8(corvmsg_rules::PairedNumber(kScriptVariables, 25179)),
             "Select zoom step.");
 }
 
 TEST(NameLookup, IgnoringCaseOffersTheStoredSpelling) {
-  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), kCommandNames, "MENU-HELP"),
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(Corvmsg(), kCommandNames, "MENU-HELP"),
             uint16_t{20883});
   EXPECT_EQ(
-      corvmsg_rules::findNameIgnoringCase(corvmsg(), kScriptVariables, "image-file-bitmaprgb"),
+      corvmsg_rules::FindNameIgnoringCase(Corvmsg(), kScriptVariables, "image-file-bitmaprgb"),
       uint16_t{24822});
-  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(corvmsg(), kScriptVariables, "Menu-Help"),
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(Corvmsg(), kScriptVariables, "Menu-Help"),
             std::nullopt);
 }
 
@@ -197,8 +197,8 @@ TEST(NameLookup, PrefixesListTheirFamilyInTableOrder) {
   for (const PrefixCase& c : prefixCases) {
     SCOPED_TRACE(std::string(c.table.kind) + " prefix '" + std::string(c.prefix) + "'");
     const std::vector<uint16_t> numbers =
-        corvmsg_rules::findNamesWithPrefix(corvmsg(), c.table, c.prefix);
-    EXPECT_EQ(numbers, walkForPrefix(c.table, c.prefix));
+        corvmsg_rules::FindNamesWithPrefix(Corvmsg(), c.table, c.prefix);
+    EXPECT_EQ(numbers, WalkForPrefix(c.table, c.prefix));
     ASSERT_EQ(numbers.size(), c.count);
     if (c.count == 0) continue;
     EXPECT_EQ(numbers.front(), c.first);
@@ -208,7 +208,7 @@ TEST(NameLookup, PrefixesListTheirFamilyInTableOrder) {
 }
 
 TEST(LookupTool, CommandPrintsNumberNameAndHelpText) {
-  const ToolRun run = strtable({"command", "DLL", "menu-help", "menu-tool-bar", "menu-tools-bar"});
+  const ToolRun run = Strtable({"command", "DLL", "menu-help", "menu-tool-bar", "menu-tools-bar"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "20883\tmenu-help\tGet some help.\n"
@@ -218,7 +218,7 @@ TEST(LookupTool, CommandPrintsNumberNameAndHelpText) {
 }
 
 TEST(LookupTool, VariablePrintsNumberNameAndDescription) {
-  const ToolRun run = strtable(
+  const ToolRun run = Strtable(
       {"variable", "DLL", "abinitio-buffer-size", "abinitio-d-orbitals", "zoom-icon-step"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
@@ -228,50 +228,50 @@ TEST(LookupTool, VariablePrintsNumberNameAndDescription) {
 }
 
 TEST(LookupTool, UnknownNamesFailWithANoteAndTheOthersStillPrint) {
-  const ToolRun run = strtable({"command", "DLL", "MENU-HELP", "menu-help", "menu-nothing"});
+  const ToolRun run = Strtable({"command", "DLL", "MENU-HELP", "menu-help", "menu-nothing"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "20883\tmenu-help\tGet some help.\n");
-  EXPECT_TRUE(contains(run.err, "strtable command: no command named 'MENU-HELP' in "));
-  EXPECT_TRUE(contains(run.err, "did you mean 'menu-help'?")) << run.err;
-  EXPECT_TRUE(contains(run.err, "no command named 'menu-nothing'")) << run.err;
-  EXPECT_EQ(lineCount(run.err), 2u) << run.err;
+  EXPECT_TRUE(Contains(run.err, "strtable command: no command named 'MENU-HELP' in "));
+  EXPECT_TRUE(Contains(run.err, "did you mean 'menu-help'?")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "no command named 'menu-nothing'")) << run.err;
+  EXPECT_EQ(LineCount(run.err), 2u) << run.err;
 
-  const ToolRun variable = strtable({"variable", "DLL", "menu-help"});
+  const ToolRun variable = Strtable({"variable", "DLL", "menu-help"});
   EXPECT_EQ(variable.status, 1);
   EXPECT_EQ(variable.out, "");
-  EXPECT_TRUE(contains(variable.err, "no script variable named 'menu-help'")) << variable.err;
-  EXPECT_FALSE(contains(variable.err, "did you mean")) << variable.err;
+  EXPECT_TRUE(Contains(variable.err, "no script variable named 'menu-help'")) << variable.err;
+  EXPECT_FALSE(Contains(variable.err, "did you mean")) << variable.err;
 }
 
 TEST(LookupTool, ListPrintsAFamilyInTableOrder) {
-  const ToolRun help = strtable({"list", "DLL", "commands", "menu-help"});
+  const ToolRun help = Strtable({"list", "DLL", "commands", "menu-help"});
   EXPECT_EQ(help.status, 0) << help.err;
-  EXPECT_EQ(lineCount(help.out), 12u);
+  EXPECT_EQ(LineCount(help.out), 12u);
   EXPECT_TRUE(
       help.out.starts_with("20883\tmenu-help\tGet some help.\n"
                            "20884\tmenu-help-about-corvane\tDisplay program information\n"))
       << help.out;
-  EXPECT_TRUE(help.out.ends_with("20894\tmenu-help-using-help\t" + corvmsg().utf8(20638) + "\n"))
+  EXPECT_TRUE(help.out.ends_with("20894\tmenu-help-using-help\t" + Corvmsg().Utf8(20638) + "\n"))
       << help.out;
 
-  const ToolRun se = strtable({"list", "DLL", "variables", "se"});
+  const ToolRun se = Strtable({"list", "DLL", "variables", "se"});
   EXPECT_EQ(se.status, 0) << se.err;
-  EXPECT_EQ(lineCount(se.out), 26u);
-  EXPECT_TRUE(contains(se.out, "25041\tsemi-empirical-method\t" + corvmsg().utf8(27089) +
+  EXPECT_EQ(LineCount(se.out), 26u);
+  EXPECT_TRUE(Contains(se.out, "25041\tsemi-empirical-method\t" + Corvmsg().Utf8(27089) +
                                    "\n"
                                    "25043\tset-atom-charge\t" +
-                                   corvmsg().utf8(27091) + "\n"))
+                                   Corvmsg().Utf8(27091) + "\n"))
       << se.out;
 
-  EXPECT_EQ(lineCount(strtable({"list", "DLL", "commands"}).out), 208u);
-  EXPECT_EQ(lineCount(strtable({"list", "DLL", "variables"}).out), 603u);
+  EXPECT_EQ(LineCount(Strtable({"list", "DLL", "commands"}).out), 208u);
+  EXPECT_EQ(LineCount(Strtable({"list", "DLL", "variables"}).out), 603u);
 }
 
 TEST(LookupTool, ListOfNothingFails) {
-  const ToolRun run = strtable({"list", "DLL", "variables", "menu-"});
+  const ToolRun run = Strtable({"list", "DLL", "variables", "menu-"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(contains(run.err, "strtable list: no script variable name begins with 'menu-'"))
+  EXPECT_TRUE(Contains(run.err, "strtable list: no script variable name begins with 'menu-'"))
       << run.err;
 }
 
@@ -293,18 +293,18 @@ TEST(LookupTool, BadArgumentsSayWhatIsWrong) {
       {{"list", "/nonexistent/corvmsg.dll", "variables"}, "/nonexistent/corvmsg.dll"},
   };
   for (const BadRun& c : cases) {
-    const ToolRun run = strtable(c.arguments);
+    const ToolRun run = Strtable(c.arguments);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_EQ(run.out, "") << c.message;
-    EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+    EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
   }
 }
 
 TEST(LookupTool, UsageNamesTheLookups) {
-  const ToolRun run = strtable({"--help"});
+  const ToolRun run = Strtable({"--help"});
   EXPECT_EQ(run.status, 0);
   for (std::string_view line :
        {"  command <dll> <name>...", "  variable <dll> <name>...",
         "  list <dll> commands|variables [<prefix>]", "a name was not found"})
-    EXPECT_TRUE(contains(run.out, line)) << line;
+    EXPECT_TRUE(Contains(run.out, line)) << line;
 }

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr corvmsg_rules::NameTable table =
-    corvmsg_rules::pairNames("thing", "note", {100, 107, "things", 8}, "notes", 100, 156);
+    corvmsg_rules::PairNames("thing", "note", {100, 107, "things", 8}, "notes", 100, 156);
 
 struct Layout {
   const char* label;
@@ -32,20 +32,20 @@ const Layout layouts[] = {
     {"all empty", {"", "", "", "", "", "", "", ""}},
 };
 
-reader::StringLibrary libraryWith(const std::vector<std::string>& names) {
+reader::StringLibrary LibraryWith(const std::vector<std::string>& names) {
   std::map<uint16_t, std::u16string> texts = {{99, u"before the table"}, {108, u"after the table"}};
   for (size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
     const auto number = static_cast<uint16_t>(table.names.first + i);
     texts[number] = std::u16string(names[i].begin(), names[i].end());
-    texts[corvmsg_rules::pairedNumber(table, number)] = u"note";
+    texts[corvmsg_rules::PairedNumber(table, number)] = u"note";
   }
-  return reader::StringLibrary::fromBytes(testpe::build(testpe::library(texts)), "names.dll");
+  return reader::StringLibrary::FromBytes(testpe::Build(testpe::Library(texts)), "names.dll");
 }
 
 // Every name, every prefix of one, and texts that sort just before, just
 // after or between the names.
-std::set<std::string> queriesFor(const std::vector<std::string>& names) {
+std::set<std::string> QueriesFor(const std::vector<std::string>& names) {
   std::set<std::string> queries = {"", "0", "zz", "before the table", "after the table", "B", "b-"};
   for (const std::string& name : names) {
     for (size_t length = 1; length <= name.size(); ++length) queries.insert(name.substr(0, length));
@@ -55,14 +55,14 @@ std::set<std::string> queriesFor(const std::vector<std::string>& names) {
   return queries;
 }
 
-std::optional<uint16_t> walkForName(const std::vector<std::string>& names,
+std::optional<uint16_t> WalkForName(const std::vector<std::string>& names,
                                     const std::string& query) {
   for (size_t i = 0; i < names.size(); ++i)
     if (!names[i].empty() && names[i] == query) return static_cast<uint16_t>(table.names.first + i);
   return std::nullopt;
 }
 
-std::vector<uint16_t> walkForPrefix(const std::vector<std::string>& names,
+std::vector<uint16_t> WalkForPrefix(const std::vector<std::string>& names,
                                     const std::string& prefix) {
   std::vector<uint16_t> numbers;
   for (size_t i = 0; i < names.size(); ++i)
@@ -76,37 +76,37 @@ std::vector<uint16_t> walkForPrefix(const std::vector<std::string>& names,
 TEST(NameLookupOnSmallTables, BisectionAgreesWithAWalkWhereverTheEmptyNumbersAre) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.label);
-    const reader::StringLibrary library = libraryWith(layout.names);
-    for (const std::string& query : queriesFor(layout.names)) {
-      EXPECT_EQ(corvmsg_rules::findName(library, table, query), walkForName(layout.names, query))
+    const reader::StringLibrary library = LibraryWith(layout.names);
+    for (const std::string& query : QueriesFor(layout.names)) {
+      EXPECT_EQ(corvmsg_rules::FindName(library, table, query), WalkForName(layout.names, query))
           << "name '" << query << "'";
-      EXPECT_EQ(corvmsg_rules::findNamesWithPrefix(library, table, query),
-                walkForPrefix(layout.names, query))
+      EXPECT_EQ(corvmsg_rules::FindNamesWithPrefix(library, table, query),
+                WalkForPrefix(layout.names, query))
           << "prefix '" << query << "'";
     }
   }
 }
 
 TEST(NameLookupOnSmallTables, IgnoringCaseFindsTheStoredSpelling) {
-  const reader::StringLibrary library = libraryWith({"a", "b", "b-c", "", "cRGB", "d", "e", "f"});
-  EXPECT_EQ(corvmsg_rules::findName(library, table, "B-C"), std::nullopt);
-  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "B-C"), uint16_t{102});
-  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "crgb"), uint16_t{104});
-  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, "b-d"), std::nullopt);
-  EXPECT_EQ(corvmsg_rules::findNameIgnoringCase(library, table, ""), std::nullopt);
+  const reader::StringLibrary library = LibraryWith({"a", "b", "b-c", "", "cRGB", "d", "e", "f"});
+  EXPECT_EQ(corvmsg_rules::FindName(library, table, "B-C"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, table, "B-C"), uint16_t{102});
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, table, "crgb"), uint16_t{104});
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, table, "b-d"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, table, ""), std::nullopt);
 }
 
 // A library without the table at all finds nothing and does not stray
 // outside the table's numbers.
 TEST(NameLookupOnSmallTables, TextsBesideTheTableAreNotNames) {
   const reader::StringLibrary library =
-      reader::StringLibrary::fromBytes(testpe::build(testpe::library()));
-  EXPECT_EQ(corvmsg_rules::findName(library, corvmsg_rules::kCommandNames, "menu-help"),
+      reader::StringLibrary::FromBytes(testpe::Build(testpe::Library()));
+  EXPECT_EQ(corvmsg_rules::FindName(library, corvmsg_rules::kCommandNames, "menu-help"),
             std::nullopt);
   EXPECT_TRUE(
-      corvmsg_rules::findNamesWithPrefix(library, corvmsg_rules::kScriptVariables, "").empty());
+      corvmsg_rules::FindNamesWithPrefix(library, corvmsg_rules::kScriptVariables, "").empty());
 
-  const reader::StringLibrary empty = libraryWith(layouts[6].names);
-  EXPECT_EQ(corvmsg_rules::findName(empty, table, "before the table"), std::nullopt);
-  EXPECT_EQ(corvmsg_rules::findName(empty, table, "after the table"), std::nullopt);
+  const reader::StringLibrary empty = LibraryWith(layouts[6].names);
+  EXPECT_EQ(corvmsg_rules::FindName(empty, table, "before the table"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::FindName(empty, table, "after the table"), std::nullopt);
 }

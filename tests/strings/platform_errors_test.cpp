@@ -122,30 +122,30 @@ const NumberedText socketErrors[] = {
     {21004, "Valid name, no data record of requested type"},
 };
 
-void expectTexts(const NumberedText* first, const NumberedText* last) {
+void ExpectTexts(const NumberedText* first, const NumberedText* last) {
   for (const NumberedText* entry = first; entry != last; ++entry)
-    EXPECT_EQ(corvmsg().utf8(entry->number), entry->text) << "number " << entry->number;
+    EXPECT_EQ(Corvmsg().Utf8(entry->number), entry->text) << "number " << entry->number;
 }
 
-TEST(PlatformErrors, MathErrorTexts) { expectTexts(std::begin(mathErrors), std::end(mathErrors)); }
+TEST(PlatformErrors, MathErrorTexts) { ExpectTexts(std::begin(mathErrors), std::end(mathErrors)); }
 
 TEST(PlatformErrors, CommonDialogTexts) {
-  expectTexts(std::begin(commonDialogErrors), std::end(commonDialogErrors));
+  ExpectTexts(std::begin(commonDialogErrors), std::end(commonDialogErrors));
 }
 
 TEST(PlatformErrors, SocketErrorTexts) {
-  expectTexts(std::begin(socketErrors), std::end(socketErrors));
+  ExpectTexts(std::begin(socketErrors), std::end(socketErrors));
 }
 
 // Kind k of math exception (1 domain ... 6 partial loss) is at 12351 + k and
 // fills the first placeholder of the frame; the routine fills the second.
 TEST(PlatformErrors, MathErrorKindFillsTheFrame) {
-  EXPECT_EQ(corvmsg().utf8(mathErrorBase + 1), "input argument domain error");
-  EXPECT_EQ(corvmsg().utf8(mathErrorBase + 6), "partial loss of output significance");
-  EXPECT_TRUE(corvmsg().text(mathErrorBase).empty());
+  EXPECT_EQ(Corvmsg().Utf8(mathErrorBase + 1), "input argument domain error");
+  EXPECT_EQ(Corvmsg().Utf8(mathErrorBase + 6), "partial loss of output significance");
+  EXPECT_TRUE(Corvmsg().Text(mathErrorBase).empty());
 
-  const std::string frame = corvmsg().utf8(mathErrorFrame);
-  const std::string kind = corvmsg().utf8(mathErrorBase + 3);
+  const std::string frame = Corvmsg().Utf8(mathErrorFrame);
+  const std::string kind = Corvmsg().Utf8(mathErrorBase + 3);
   char message[256];
   std::snprintf(message, sizeof message, frame.c_str(), kind.c_str(), "exp");
   EXPECT_STREQ(
@@ -159,18 +159,18 @@ TEST(PlatformErrors, MathErrorKindFillsTheFrame) {
 TEST(PlatformErrors, CommonDialogNumbersCountInDecimalDigits) {
   for (uint16_t n = commonDialogFirst; n <= commonDialogLast; ++n) {
     const bool decimalDigits = (n & 0xF) <= 9 && ((n >> 4) & 0xF) <= 9;
-    EXPECT_EQ(corvmsg().text(n).empty(), !decimalDigits) << "number " << n;
+    EXPECT_EQ(Corvmsg().Text(n).empty(), !decimalDigits) << "number " << n;
   }
   for (uint16_t n : std::initializer_list<uint16_t>{18186, 18191, 18202, 18207})
-    EXPECT_TRUE(corvmsg().text(n).empty()) << "number " << n;
-  EXPECT_EQ(corvmsg().utf8(unknownCommonDialogError), "Unknown error.");
-  EXPECT_NE(corvmsg().utf8(18216).find('|'), std::string::npos);
+    EXPECT_TRUE(Corvmsg().Text(n).empty()) << "number " << n;
+  EXPECT_EQ(Corvmsg().Utf8(unknownCommonDialogError), "Unknown error.");
+  EXPECT_NE(Corvmsg().Utf8(18216).find('|'), std::string::npos);
 }
 
 TEST(PlatformErrors, LineFeedCarriageReturnOnlyInFourDialogTexts) {
   const std::set<uint16_t> withBreak = {18179, 18194, 18196, 18197};
   for (const NumberedText& entry : commonDialogErrors) {
-    const std::u16string text = corvmsg().text(entry.number);
+    const std::u16string text = Corvmsg().Text(entry.number);
     const auto lf = text.find(u'\n');
     SCOPED_TRACE(entry.number);
     if (withBreak.count(entry.number)) {
@@ -191,17 +191,17 @@ TEST(PlatformErrors, SocketErrorCodePlusTenThousand) {
   for (const NumberedText& entry : socketErrors) codes.insert(entry.number - socketErrorOffset);
   EXPECT_EQ(codes.size(), 50u);
   for (int code = 10000; code <= 10100; ++code)
-    EXPECT_EQ(corvmsg().text(static_cast<uint16_t>(code + socketErrorOffset)).empty(),
+    EXPECT_EQ(Corvmsg().Text(static_cast<uint16_t>(code + socketErrorOffset)).empty(),
               codes.count(code) == 0)
         << "code " << code;
   for (int code = 11000; code <= 11010; ++code)
-    EXPECT_EQ(corvmsg().text(static_cast<uint16_t>(code + socketErrorOffset)).empty(),
+    EXPECT_EQ(Corvmsg().Text(static_cast<uint16_t>(code + socketErrorOffset)).empty(),
               codes.count(code) == 0)
         << "code " << code;
-  EXPECT_EQ(corvmsg().utf8(10004 + socketErrorOffset), "Interrupted system call");
-  EXPECT_EQ(corvmsg().utf8(11001 + socketErrorOffset), "Host not found");
+  EXPECT_EQ(Corvmsg().Utf8(10004 + socketErrorOffset), "Interrupted system call");
+  EXPECT_EQ(Corvmsg().Utf8(11001 + socketErrorOffset), "Host not found");
   for (int empty : {20001, 20072, 20090})
-    EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(empty)).empty()) << "number " << empty;
+    EXPECT_TRUE(Corvmsg().Text(static_cast<uint16_t>(empty)).empty()) << "number " << empty;
 }
 
 }  // namespace

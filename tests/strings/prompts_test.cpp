@@ -186,15 +186,15 @@ struct Band {
 };
 const Band bands[] = {{1024, 1200}, {4096, 6177}};
 
-std::set<uint16_t> numbersWithText() {
+std::set<uint16_t> NumbersWithText() {
   std::set<uint16_t> found;
   for (const Band& band : bands)
     for (unsigned n = band.first; n <= band.last; ++n)
-      if (!corvmsg().text(static_cast<uint16_t>(n)).empty()) found.insert(static_cast<uint16_t>(n));
+      if (!Corvmsg().Text(static_cast<uint16_t>(n)).empty()) found.insert(static_cast<uint16_t>(n));
   return found;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
+bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -203,7 +203,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 TEST(PromptTexts, FixedTextsAreStoredExactly) {
   for (const Entry& entry : fixedTexts)
-    EXPECT_EQ(corvmsg().utf8(entry.number), entry.text) << "number " << entry.number;
+    EXPECT_EQ(Corvmsg().Utf8(entry.number), entry.text) << "number " << entry.number;
 }
 
 TEST(PromptTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBands) {
@@ -211,7 +211,7 @@ TEST(PromptTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBands) {
   for (const Entry& entry : fixedTexts) expected.insert(entry.number);
   ASSERT_EQ(expected.size(), 173u) << "the table above lists a number twice";
 
-  const std::set<uint16_t> found = numbersWithText();
+  const std::set<uint16_t> found = NumbersWithText();
   std::vector<uint16_t> missing, unexpected;
   std::ranges::set_difference(expected, found, std::back_inserter(missing));
   std::ranges::set_difference(found, expected, std::back_inserter(unexpected));
@@ -227,7 +227,7 @@ TEST(PromptTexts, GapsBesideTextsHoldNothing) {
   for (uint16_t n : std::initializer_list<uint16_t>{
            1136, 1184, 1201, 4992, 4994, 4121, 4674, 4739, 4741, 4867, 4930, 5019, 5121, 5129,
            5298, 5395, 5586, 5714, 5769, 5778, 5849, 5865, 5967, 5982, 6143, 6151, 6175, 6178})
-    expectNoText(n);
+    ExpectNoText(n);
 }
 
 TEST(PromptTexts, WordedTextsFollowTheHouseStyle) {
@@ -236,11 +236,11 @@ TEST(PromptTexts, WordedTextsFollowTheHouseStyle) {
   // belong to the fixed texts only; only text and integer placeholders.
   const std::regex placeholder("%(Fs|s|d)");
   for (uint16_t n : wordedTexts) {
-    const std::string text = corvmsg().utf8(n);
+    const std::string text = Corvmsg().Utf8(n);
     SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
     ASSERT_GE(text.size(), 2u);
     EXPECT_LE(text.size(), 156u);
-    EXPECT_TRUE(endsWith(text, ".")) << "ends neither in \"...\" nor in a full stop";
+    EXPECT_TRUE(EndsWith(text, ".")) << "ends neither in \"...\" nor in a full stop";
     EXPECT_NE(text.front(), ' ');
     EXPECT_EQ(text.find_first_of("\n\r\t\"`&"), std::string::npos);
     EXPECT_EQ(text.find("  "), std::string::npos) << "a text of one sentence has no double blank";
@@ -253,8 +253,8 @@ TEST(PromptTexts, WordedTextsFollowTheHouseStyle) {
 TEST(PromptTexts, UnitSignsReachAnsiCallersAsSingleBytes) {
   // Through the 8-bit call the angstrom and degree signs are one byte each.
   char buffer[64];
-  ASSERT_GT(corvmsg().loadStringA(4240, buffer, sizeof buffer), 0);
+  ASSERT_GT(Corvmsg().LoadStringA(4240, buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, "%d water molecules added to box, cutoff from %g\xC5 to %g\xC5.");
-  ASSERT_GT(corvmsg().loadStringA(4144, buffer, sizeof buffer), 0);
+  ASSERT_GT(Corvmsg().LoadStringA(4144, buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, " (build to %g\xB0)");
 }

@@ -757,54 +757,54 @@ struct Variable {
 
 // The variables as the library holds them: every number of the name table
 // that has a text, with the text 2048 above it.
-const std::vector<Variable>& storedVariables() {
+const std::vector<Variable>& StoredVariables() {
   static const std::vector<Variable> variables = [] {
     std::vector<Variable> found;
     for (unsigned n = firstName; n <= lastName; ++n) {
-      std::string name = corvmsg().utf8(static_cast<uint16_t>(n));
+      std::string name = Corvmsg().Utf8(static_cast<uint16_t>(n));
       if (!name.empty())
-        found.push_back({name, corvmsg().utf8(static_cast<uint16_t>(n + descriptionOffset))});
+        found.push_back({name, Corvmsg().Utf8(static_cast<uint16_t>(n + descriptionOffset))});
     }
     return found;
   }();
   return variables;
 }
 
-std::string lowerCase(std::string text) {
+std::string LowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
+bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
-bool endsWith(std::string_view text, std::string_view suffix) {
+bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 TEST(ScriptVariables, EveryNameStandsAtItsNumber) {
   ASSERT_EQ(names.size(), variableCount);
   for (const auto& [number, name] : names)
-    EXPECT_EQ(corvmsg().utf8(number), name) << "number " << number;
-  EXPECT_EQ(corvmsg().utf8(24821), "image-file-bitmap");
-  EXPECT_EQ(corvmsg().utf8(24822), "image-file-bitmapRGB");
-  EXPECT_EQ(corvmsg().utf8(24823), "image-file-metafile");
+    EXPECT_EQ(Corvmsg().Utf8(number), name) << "number " << number;
+  EXPECT_EQ(Corvmsg().Utf8(24821), "image-file-bitmap");
+  EXPECT_EQ(Corvmsg().Utf8(24822), "image-file-bitmapRGB");
+  EXPECT_EQ(Corvmsg().Utf8(24823), "image-file-metafile");
 }
 
 TEST(ScriptVariables, NamesAscendStrictlyInByteOrderAndCaseFreeOrder) {
-  const auto& variables = storedVariables();
+  const auto& variables = StoredVariables();
   ASSERT_EQ(variables.size(), variableCount);
   for (std::size_t i = 1; i < variables.size(); ++i) {
     const std::string& before = variables[i - 1].name;
     const std::string& after = variables[i].name;
     EXPECT_LT(before, after) << "names out of byte order (or equal)";
-    EXPECT_LT(lowerCase(before), lowerCase(after)) << "names out of case-insensitive order";
+    EXPECT_LT(LowerCase(before), LowerCase(after)) << "names out of case-insensitive order";
   }
 }
 
 TEST(ScriptVariables, NamesUseOnlyTheNamingAlphabet) {
-  for (const auto& [name, description] : storedVariables()) {
+  for (const auto& [name, description] : StoredVariables()) {
     EXPECT_GE(name.size(), 3u) << name;
     EXPECT_LE(name.size(), 38u) << name;
     const bool capitalsAllowed = name == "image-file-bitmapRGB";
@@ -818,9 +818,9 @@ TEST(ScriptVariables, NamesUseOnlyTheNamingAlphabet) {
 
 TEST(ScriptVariables, NamesAndDescriptionsPairAt2048) {
   for (unsigned n = firstName; n <= lastName; ++n) {
-    const bool hasName = !corvmsg().text(static_cast<uint16_t>(n)).empty();
+    const bool hasName = !Corvmsg().Text(static_cast<uint16_t>(n)).empty();
     const bool hasDescription =
-        !corvmsg().text(static_cast<uint16_t>(n + descriptionOffset)).empty();
+        !Corvmsg().Text(static_cast<uint16_t>(n + descriptionOffset)).empty();
     EXPECT_EQ(hasName, hasDescription) << "name number " << n;
     EXPECT_EQ(hasName, n != emptyNameNumber) << "name number " << n;
   }
@@ -837,22 +837,22 @@ TEST(ScriptVariables, NumbersAroundAndBetweenTheTablesHoldNoText) {
   };
   for (const auto& [first, last] : emptyRanges)
     for (unsigned n = first; n <= last; ++n) {
-      EXPECT_TRUE(corvmsg().text(static_cast<uint16_t>(n)).empty()) << "number " << n;
+      EXPECT_TRUE(Corvmsg().Text(static_cast<uint16_t>(n)).empty()) << "number " << n;
       char16_t buffer[8] = {u'x'};
-      EXPECT_EQ(corvmsg().loadStringW(static_cast<uint16_t>(n), buffer, 8), 0) << "number " << n;
+      EXPECT_EQ(Corvmsg().LoadStringW(static_cast<uint16_t>(n), buffer, 8), 0) << "number " << n;
     }
 }
 
 TEST(ScriptVariables, FixedDescriptionsAreStoredExactly) {
   for (const auto& [nameNumber, name, description] : fixedDescriptions) {
-    EXPECT_EQ(corvmsg().utf8(nameNumber), name) << "name number " << nameNumber;
-    EXPECT_EQ(corvmsg().utf8(nameNumber + descriptionOffset), description)
+    EXPECT_EQ(Corvmsg().Utf8(nameNumber), name) << "name number " << nameNumber;
+    EXPECT_EQ(Corvmsg().Utf8(nameNumber + descriptionOffset), description)
         << "description of " << name;
   }
 }
 
 TEST(ScriptVariables, DescriptionsAreOnePrintableLineOf10To79Characters) {
-  for (const auto& [name, description] : storedVariables()) {
+  for (const auto& [name, description] : StoredVariables()) {
     EXPECT_GE(description.size(), 10u) << name << ": " << description;
     EXPECT_LE(description.size(), 79u) << name << ": " << description;
     for (char c : description)
@@ -860,7 +860,7 @@ TEST(ScriptVariables, DescriptionsAreOnePrintableLineOf10To79Characters) {
           << name << ": character code " << int(static_cast<unsigned char>(c));
     EXPECT_EQ(description.find('&'), std::string::npos) << name << ": mnemonic mark";
     EXPECT_EQ(description.find('%'), std::string::npos) << name << ": placeholder";
-    EXPECT_FALSE(endsWith(description, " ")) << name << ": ends with a blank";
+    EXPECT_FALSE(EndsWith(description, " ")) << name << ": ends with a blank";
   }
 }
 
@@ -873,24 +873,24 @@ struct Convention {
   std::vector<std::string_view> holders;
 };
 
-bool hasIndexPrefix(std::string_view description, std::string_view prefix) {
-  return startsWith(description, prefix) && description.size() > prefix.size() &&
+bool HasIndexPrefix(std::string_view description, std::string_view prefix) {
+  return StartsWith(description, prefix) && description.size() > prefix.size() &&
          description[prefix.size()] == ' ';
 }
 
-const std::vector<Convention>& conventions() {
+const std::vector<Convention>& Conventions() {
   static const std::regex readOnlyAfterIndex(
       R"(^\((i|iat, imol|ires, imol|imol|temperature)\) RO\. .*)");
   static const std::vector<Convention> all = {
-      {"index prefix (i)", [](auto d) { return hasIndexPrefix(d, "(i)"); }, 21, {}},
-      {"index prefix (iat, imol)", [](auto d) { return hasIndexPrefix(d, "(iat, imol)"); }, 21, {}},
+      {"index prefix (i)", [](auto d) { return HasIndexPrefix(d, "(i)"); }, 21, {}},
+      {"index prefix (iat, imol)", [](auto d) { return HasIndexPrefix(d, "(iat, imol)"); }, 21, {}},
       {"index prefix (ires, imol)",
-       [](auto d) { return hasIndexPrefix(d, "(ires, imol)"); },
+       [](auto d) { return HasIndexPrefix(d, "(ires, imol)"); },
        4,
        {}},
-      {"index prefix (imol)", [](auto d) { return hasIndexPrefix(d, "(imol)"); }, 2, {}},
+      {"index prefix (imol)", [](auto d) { return HasIndexPrefix(d, "(imol)"); }, 2, {}},
       {"index prefix (temperature)",
-       [](auto d) { return hasIndexPrefix(d, "(temperature)"); },
+       [](auto d) { return HasIndexPrefix(d, "(temperature)"); },
        2,
        {}},
       {"RO. after an index prefix",
@@ -898,37 +898,37 @@ const std::vector<Convention>& conventions() {
        3,
        {}},
       {"(RO) at the start",
-       [](auto d) { return startsWith(d, "(RO) "); },
+       [](auto d) { return StartsWith(d, "(RO) "); },
        7,
        {"info-access", "info-enum-id-of", "info-enum-list", "info-factory-setting", "info-id-of",
         "info-type-of", "info-type-of-element"}},
       {", read-only. at the end",
-       [](auto d) { return endsWith(d, ", read-only."); },
+       [](auto d) { return EndsWith(d, ", read-only."); },
        1,
        {"version"}},
       {"(readonly) at the end",
-       [](auto d) { return endsWith(d, "(readonly)"); },
+       [](auto d) { return EndsWith(d, "(readonly)"); },
        1,
        {"global-inhibit-redisplay"}},
       {"any other read-only wording",
        [](auto d) {
-         const std::string lower = lowerCase(std::string(d));
+         const std::string lower = LowerCase(std::string(d));
          return lower.find("read-only") != std::string::npos ||
                 lower.find("readonly") != std::string::npos;
        },
        2,
        {"global-inhibit-redisplay", "version"}},
-      {"begins Whether", [](auto d) { return startsWith(d, "Whether"); }, 62, {}},
-      {"begins Whether or not", [](auto d) { return startsWith(d, "Whether or not"); }, 16, {}},
-      {"begins Should", [](auto d) { return startsWith(d, "Should"); }, 5, {}},
-      {"a question", [](auto d) { return endsWith(d, "?"); }, 16, {}},
+      {"begins Whether", [](auto d) { return StartsWith(d, "Whether"); }, 62, {}},
+      {"begins Whether or not", [](auto d) { return StartsWith(d, "Whether or not"); }, 16, {}},
+      {"begins Should", [](auto d) { return StartsWith(d, "Should"); }, 5, {}},
+      {"a question", [](auto d) { return EndsWith(d, "?"); }, 16, {}},
       {"begins Either",
-       [](auto d) { return startsWith(d, "Either"); },
+       [](auto d) { return StartsWith(d, "Either"); },
        5,
        {"abinitio-d-orbitals", "abinitio-f-orbitals", "abinitio-integral-format",
         "abinitio-mo-initial-guess", "third-party-application"}},
       {"begins One of:",
-       [](auto d) { return startsWith(d, "One of:"); },
+       [](auto d) { return StartsWith(d, "One of:"); },
        2,
        {"ci-criterion", "configuration-interaction"}},
       {"says either inside",
@@ -940,9 +940,9 @@ const std::vector<Convention>& conventions() {
 }
 
 TEST(ScriptVariables, DescriptionConventionsHaveTheirCounts) {
-  for (const Convention& convention : conventions()) {
+  for (const Convention& convention : Conventions()) {
     std::vector<std::string_view> holders;
-    for (const auto& [name, description] : storedVariables())
+    for (const auto& [name, description] : StoredVariables())
       if (convention.holds(description)) holders.push_back(name);
     EXPECT_EQ(holders.size(), convention.count) << convention.what;
     if (!convention.holders.empty()) {
@@ -992,14 +992,14 @@ const std::vector<SharedText> sharedTexts = {
 TEST(ScriptVariables, SharedDescriptionsBelongToTheirVariables) {
   for (const SharedText& shared : sharedTexts) {
     std::vector<std::string_view> holders;
-    for (const auto& [name, description] : storedVariables())
+    for (const auto& [name, description] : StoredVariables())
       if (description == shared.text) holders.push_back(name);
     EXPECT_EQ(holders.size(), shared.count) << shared.text;
     for (std::string_view named : shared.namedHolders)
       EXPECT_NE(std::find(holders.begin(), holders.end(), named), holders.end())
           << named << " lacks \"" << shared.text << "\"";
     for (std::string_view holder : holders)
-      EXPECT_TRUE(startsWith(holder, shared.holderFamily))
+      EXPECT_TRUE(StartsWith(holder, shared.holderFamily))
           << holder << " holds \"" << shared.text << "\"";
   }
 }

@@ -24,7 +24,7 @@ struct ToolRun {
 };
 
 // Standard output only, or with standard error after it when `errors`.
-ToolRun strtable(const std::string& arguments, bool errors = false) {
+ToolRun Strtable(const std::string& arguments, bool errors = false) {
   const std::string command =
       std::string(STRTABLE_TOOL) + " " + arguments + (errors ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
@@ -37,7 +37,7 @@ ToolRun strtable(const std::string& arguments, bool errors = false) {
 }
 
 // The checks that verify reports as failed ("FAIL <name>: ..." lines).
-std::set<std::string> failedChecks(const std::string& out) {
+std::set<std::string> FailedChecks(const std::string& out) {
   std::set<std::string> failed;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);)
@@ -46,9 +46,9 @@ std::set<std::string> failedChecks(const std::string& out) {
 }
 
 // A small library is well formed but cannot show the figures of the full table.
-std::set<std::string> figureCheckNames() {
+std::set<std::string> FigureCheckNames() {
   std::set<std::string> names;
-  for (const corvmsg_rules::Check& check : corvmsg_rules::figureChecks()) names.insert(check.name);
+  for (const corvmsg_rules::Check& check : corvmsg_rules::FigureChecks()) names.insert(check.name);
   return names;
 }
 
@@ -62,7 +62,7 @@ class StrtableTool : public testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  std::string write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
+  std::string Write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
     const fs::path path = folder_ / name;
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
@@ -70,12 +70,12 @@ class StrtableTool : public testing::Test {
     return path.string();
   }
 
-  static testpe::Bytes read(const std::string& path) {
+  static testpe::Bytes Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return testpe::Bytes(std::istreambuf_iterator<char>(in), {});
   }
 
-  std::vector<std::string> filesInFolder() const {
+  std::vector<std::string> FilesInFolder() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_))
       names.push_back(entry.path().filename().string());
@@ -87,37 +87,37 @@ class StrtableTool : public testing::Test {
 };
 
 TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum) {
-  testpe::ImageSpec spec = testpe::library();
+  testpe::ImageSpec spec = testpe::Library();
   for (auto& r : spec.resources) r.codePage = 0;
   testpe::Layout layout;
-  testpe::Bytes bytes = testpe::build(spec, &layout);
-  testpe::put32(bytes, layout.optionalHeader + 64, 0x12345);  // a stale checksum
-  const std::string path = write(bytes);
+  testpe::Bytes bytes = testpe::Build(spec, &layout);
+  testpe::Put32(bytes, layout.optionalHeader + 64, 0x12345);  // a stale checksum
+  const std::string path = Write(bytes);
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-  ASSERT_EQ(strtable("verify " + path).status, 1);
-  EXPECT_EQ(strtable("stamp-codepage " + path + " 1252").status, 0);
+  ASSERT_EQ(Strtable("verify " + path).status, 1);
+  EXPECT_EQ(Strtable("stamp-codepage " + path + " 1252").status, 0);
   // The stamped file replaced the old one whole, with its permissions.
-  EXPECT_EQ(filesInFolder(), std::vector<std::string>{"lib.dll"});
+  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"lib.dll"});
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  const auto stamped = read(path);
+  const auto stamped = Read(path);
   ASSERT_EQ(stamped.size(), bytes.size());
-  const auto library = reader::StringLibrary::fromBytes(stamped);
-  for (const auto& r : library.resources()) EXPECT_EQ(r.codePage, 1252u);
-  EXPECT_EQ(library.headers().checksum,
-            reader::peChecksum(stamped, library.headers().checksumFileOffset));
-  EXPECT_NE(library.headers().checksum, 0x12345u);
+  const auto library = reader::StringLibrary::FromBytes(stamped);
+  for (const auto& r : library.Resources()) EXPECT_EQ(r.codePage, 1252u);
+  EXPECT_EQ(library.Headers().checksum,
+            reader::PeChecksum(stamped, library.Headers().checksumFileOffset));
+  EXPECT_NE(library.Headers().checksum, 0x12345u);
 
   // Only the code pages and the checksum changed.
   size_t changed = 0;
   for (size_t i = 0; i < bytes.size(); ++i) changed += bytes[i] != stamped[i];
   EXPECT_LE(changed, 2 * layout.dataEntryOffsets.size() + 4);
 
-  const ToolRun verify = strtable("verify " + path);
-  EXPECT_EQ(failedChecks(verify.out), figureCheckNames()) << verify.out;
-  const size_t structural = corvmsg_rules::structuralChecks().size(),
-               all = corvmsg_rules::libraryChecks().size();
+  const ToolRun verify = Strtable("verify " + path);
+  EXPECT_EQ(FailedChecks(verify.out), FigureCheckNames()) << verify.out;
+  const size_t structural = corvmsg_rules::StructuralChecks().size(),
+               all = corvmsg_rules::LibraryChecks().size();
   EXPECT_NE(
       verify.out.find(std::to_string(structural) + " of " + std::to_string(all) + " checks passed"),
       std::string::npos)
@@ -126,29 +126,29 @@ TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum) {
 
 TEST_F(StrtableTool, StampCodePageRefusesAMalformedFileWithoutWriting) {
   testpe::Layout layout;
-  testpe::Bytes bytes = testpe::build(testpe::library(), &layout);
-  testpe::put32(bytes, layout.dataEntryOffsets[1], 0x900000);  // data outside every section
-  const std::string path = write(bytes);
-  EXPECT_EQ(strtable("stamp-codepage " + path + " 1252").status, 2);
-  EXPECT_EQ(read(path), bytes);
-  EXPECT_EQ(strtable("stamp-codepage " + path + " cp1252").status, 2);
-  EXPECT_EQ(filesInFolder(), std::vector<std::string>{"lib.dll"});  // no temporary file left
+  testpe::Bytes bytes = testpe::Build(testpe::Library(), &layout);
+  testpe::Put32(bytes, layout.dataEntryOffsets[1], 0x900000);  // data outside every section
+  const std::string path = Write(bytes);
+  EXPECT_EQ(Strtable("stamp-codepage " + path + " 1252").status, 2);
+  EXPECT_EQ(Read(path), bytes);
+  EXPECT_EQ(Strtable("stamp-codepage " + path + " cp1252").status, 2);
+  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"lib.dll"});  // no temporary file left
 }
 
 TEST_F(StrtableTool, VerifyPrintsOneLinePerBrokenRuleAndCapsLongLists) {
-  std::map<uint16_t, std::u16string> texts = testpe::goodTexts();
+  std::map<uint16_t, std::u16string> texts = testpe::GoodTexts();
   for (uint16_t n = 1000; n < 1030; ++n) texts[n] = u"trailing ";
-  testpe::ImageSpec spec = testpe::library(texts);
+  testpe::ImageSpec spec = testpe::Library(texts);
   spec.subsystem = 3;
-  const ToolRun run = strtable("verify " + write(testpe::build(spec)));
+  const ToolRun run = Strtable("verify " + Write(testpe::Build(spec)));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("FAIL subsystem: subsystem is 3, not 2\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("FAIL no-trailing-blank: texts ending with a blank (30): 1000, 1001,"),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("1019 and 10 more\n"), std::string::npos) << run.out;
-  const size_t all = corvmsg_rules::libraryChecks().size(),
-               failed = 2 + corvmsg_rules::figureChecks().size();
+  const size_t all = corvmsg_rules::LibraryChecks().size(),
+               failed = 2 + corvmsg_rules::FigureChecks().size();
   EXPECT_NE(run.out.find(std::to_string(all - failed) + " of " + std::to_string(all) +
                          " checks passed, " + std::to_string(failed) + " failed\n"),
             std::string::npos)
@@ -156,40 +156,40 @@ TEST_F(StrtableTool, VerifyPrintsOneLinePerBrokenRuleAndCapsLongLists) {
 }
 
 TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
-  const std::string path = write(testpe::build(testpe::library()));
-  const ToolRun fetch = strtable("fetch " + path + " 16 0x11");
+  const std::string path = Write(testpe::Build(testpe::Library()));
+  const ToolRun fetch = Strtable("fetch " + path + " 16 0x11");
   EXPECT_EQ(fetch.status, 0);
   EXPECT_EQ(fetch.out, "Lone pair\nBond length 1.5 \xC3\x85\n");
-  const ToolRun absent = strtable("fetch " + path + " 16 15");
+  const ToolRun absent = Strtable("fetch " + path + " 16 15");
   EXPECT_EQ(absent.status, 1);
   EXPECT_EQ(absent.out, "Lone pair\n");
-  EXPECT_EQ(strtable("fetch " + path + " 65536").status, 2);
+  EXPECT_EQ(Strtable("fetch " + path + " 65536").status, 2);
 
-  const ToolRun tsv = strtable("dump " + path);
+  const ToolRun tsv = Strtable("dump " + path);
   EXPECT_EQ(tsv.status, 0);
   EXPECT_NE(tsv.out.find("20\tLine feed then carriage return\\n\\r\n21\t\\tTabbed %s: %Fs %d\n"),
             std::string::npos)
       << tsv.out;
-  const ToolRun json = strtable("dump --format=json " + path);
+  const ToolRun json = Strtable("dump --format=json " + path);
   EXPECT_NE(json.out.find("{\"number\": 17, \"text\": \"Bond length 1.5 \xC3\x85\"},"),
             std::string::npos)
       << json.out;
-  const ToolRun rc = strtable("dump --format=rc " + path);
+  const ToolRun rc = Strtable("dump --format=rc " + path);
   EXPECT_NE(rc.out.find("\nLANGUAGE 9, 1\nSTRINGTABLE\nBEGIN\n  16, L\"Lone pair\"\n"),
             std::string::npos)
       << rc.out;
   EXPECT_NE(rc.out.find("  19, L\"H\\x00FCckel charges\"\n"), std::string::npos) << rc.out;
-  EXPECT_EQ(strtable("dump --format=xml " + path).status, 2);
+  EXPECT_EQ(Strtable("dump --format=xml " + path).status, 2);
 }
 
 TEST_F(StrtableTool, UsageAndUnreadableFiles) {
-  EXPECT_EQ(strtable("").status, 2);
-  const ToolRun help = strtable("-h");
+  EXPECT_EQ(Strtable("").status, 2);
+  const ToolRun help = Strtable("-h");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("stamp-codepage <dll> <codepage>"), std::string::npos);
-  EXPECT_EQ(strtable("frobnicate x").status, 2);
-  EXPECT_EQ(strtable("fetch " + (folder_ / "missing.dll").string() + " 16").status, 2);
-  EXPECT_EQ(strtable("verify " + write({'M', 'Z'}, "tiny.dll")).status, 1);
+  EXPECT_EQ(Strtable("frobnicate x").status, 2);
+  EXPECT_EQ(Strtable("fetch " + (folder_ / "missing.dll").string() + " 16").status, 2);
+  EXPECT_EQ(Strtable("verify " + Write({'M', 'Z'}, "tiny.dll")).status, 1);
 }
 
 // Every command that reads a file ends with status 2 and a message naming
@@ -197,8 +197,8 @@ TEST_F(StrtableTool, UsageAndUnreadableFiles) {
 // command's row are refused before anything is read.
 TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake) {
   const std::string missing = (folder_ / "missing.dll").string();
-  const std::string po = write({'m', 's', 'g'}, "bad.po");
-  const std::string dll = write(testpe::build(testpe::library()), "lib.dll");
+  const std::string po = Write({'m', 's', 'g'}, "bad.po");
+  const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
   const std::string out = (folder_ / "out").string();
   const struct {
     std::string arguments;
@@ -222,7 +222,7 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
       {"language de " + dll + " x", "expected [<code> [<english.dll>]]"},
   };
   for (const auto& c : cases) {
-    const ToolRun run = strtable(c.arguments, true);
+    const ToolRun run = Strtable(c.arguments, true);
     EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.out;
     EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
   }

@@ -10,25 +10,25 @@ constexpr uint32_t kSectionRva = 0x1000;
 constexpr uint32_t kSectionFileOffset = 0x200;
 constexpr uint32_t kHighBit = 0x80000000;
 
-void append16(Bytes& b, uint16_t v) {
+void Append16(Bytes& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v & 0xFF));
   b.push_back(static_cast<uint8_t>(v >> 8));
 }
-void append32(Bytes& b, uint32_t v) {
-  append16(b, static_cast<uint16_t>(v & 0xFFFF));
-  append16(b, static_cast<uint16_t>(v >> 16));
+void Append32(Bytes& b, uint32_t v) {
+  Append16(b, static_cast<uint16_t>(v & 0xFFFF));
+  Append16(b, static_cast<uint16_t>(v >> 16));
 }
-void pad4(Bytes& b) {
+void Pad4(Bytes& b) {
   while (b.size() % 4) b.push_back(0);
 }
-void appendText(Bytes& b, const std::u16string& s, bool nul) {
-  for (char16_t c : s) append16(b, c);
-  if (nul) append16(b, 0);
+void AppendText(Bytes& b, const std::u16string& s, bool nul) {
+  for (char16_t c : s) Append16(b, c);
+  if (nul) Append16(b, 0);
 }
 
 // Lays out the resource tree of `resources` (sorted) at section offset 0 and
 // returns the section's bytes; data entry offsets are relative to the section.
-Bytes resourceSection(std::vector<Resource> resources, std::vector<uint32_t>& dataEntries) {
+Bytes ResourceSection(std::vector<Resource> resources, std::vector<uint32_t>& dataEntries) {
   std::sort(resources.begin(), resources.end(), [](const Resource& a, const Resource& b) {
     return std::tie(a.type, a.name, a.language) < std::tie(b.type, b.name, b.language);
   });
@@ -50,7 +50,7 @@ Bytes resourceSection(std::vector<Resource> resources, std::vector<uint32_t>& da
   Bytes out(dataStart, 0);
   uint32_t nextDirectory = 16 + 8 * static_cast<uint32_t>(tree.size());
   auto directory = [&](uint32_t at, size_t count) {
-    put16(out, at + 14, static_cast<uint16_t>(count));
+    Put16(out, at + 14, static_cast<uint16_t>(count));
   };
   directory(0, tree.size());
   uint32_t typeSlot = 16;
@@ -59,16 +59,16 @@ Bytes resourceSection(std::vector<Resource> resources, std::vector<uint32_t>& da
   for (const auto& [type, names] : tree) {
     const uint32_t typeDir = nextDirectory;
     nextDirectory += 16 + 8 * static_cast<uint32_t>(names.size());
-    put32(out, typeSlot, type);
-    put32(out, typeSlot + 4, kHighBit | typeDir);
+    Put32(out, typeSlot, type);
+    Put32(out, typeSlot + 4, kHighBit | typeDir);
     typeSlot += 8;
     directory(typeDir, names.size());
     uint32_t nameSlot = typeDir + 16;
     for (const auto& [name, languages] : names) {
       const uint32_t nameDir = nextDirectory;
       nextDirectory += 16 + 8 * static_cast<uint32_t>(languages.size());
-      put32(out, nameSlot, name);
-      put32(out, nameSlot + 4, kHighBit | nameDir);
+      Put32(out, nameSlot, name);
+      Put32(out, nameSlot + 4, kHighBit | nameDir);
       nameSlot += 8;
       directory(nameDir, languages.size());
       uint32_t languageSlot = nameDir + 16;
@@ -76,14 +76,14 @@ Bytes resourceSection(std::vector<Resource> resources, std::vector<uint32_t>& da
         const Resource& r = resources[index];
         const uint32_t entry = entriesStart + 16 * static_cast<uint32_t>(dataEntries.size());
         dataEntries.push_back(entry);
-        put32(out, languageSlot, r.language);
-        put32(out, languageSlot + 4, entry);
+        Put32(out, languageSlot, r.language);
+        Put32(out, languageSlot + 4, entry);
         languageSlot += 8;
-        put32(out, entry, kSectionRva + dataStart + static_cast<uint32_t>(data.size()));
-        put32(out, entry + 4, static_cast<uint32_t>(r.data.size()));
-        put32(out, entry + 8, r.codePage);
+        Put32(out, entry, kSectionRva + dataStart + static_cast<uint32_t>(data.size()));
+        Put32(out, entry + 4, static_cast<uint32_t>(r.data.size()));
+        Put32(out, entry + 8, r.codePage);
         data.insert(data.end(), r.data.begin(), r.data.end());
-        pad4(data);
+        Pad4(data);
       }
     }
   }
@@ -93,64 +93,64 @@ Bytes resourceSection(std::vector<Resource> resources, std::vector<uint32_t>& da
 
 }  // namespace
 
-void put16(Bytes& b, size_t o, uint16_t v) {
+void Put16(Bytes& b, size_t o, uint16_t v) {
   b[o] = static_cast<uint8_t>(v & 0xFF);
   b[o + 1] = static_cast<uint8_t>(v >> 8);
 }
-void put32(Bytes& b, size_t o, uint32_t v) {
-  put16(b, o, static_cast<uint16_t>(v & 0xFFFF));
-  put16(b, o + 2, static_cast<uint16_t>(v >> 16));
+void Put32(Bytes& b, size_t o, uint32_t v) {
+  Put16(b, o, static_cast<uint16_t>(v & 0xFFFF));
+  Put16(b, o + 2, static_cast<uint16_t>(v >> 16));
 }
-uint32_t get32(const Bytes& b, size_t o) {
+uint32_t Get32(const Bytes& b, size_t o) {
   return uint32_t{b[o]} | uint32_t{b[o + 1]} << 8 | uint32_t{b[o + 2]} << 16 |
          uint32_t{b[o + 3]} << 24;
 }
 
-Bytes build(const ImageSpec& spec, Layout* layout) {
+Bytes Build(const ImageSpec& spec, Layout* layout) {
   std::vector<uint32_t> dataEntries;
-  Bytes section = resourceSection(spec.resources, dataEntries);
+  Bytes section = ResourceSection(spec.resources, dataEntries);
   const uint32_t resourceSize = static_cast<uint32_t>(section.size());
   while (section.size() % 0x200) section.push_back(0);
 
   Bytes image(kSectionFileOffset, 0);
-  put16(image, 0, 0x5A4D);
+  Put16(image, 0, 0x5A4D);
   const uint32_t pe = 0x40;
-  put32(image, 0x3C, pe);
-  put32(image, pe, 0x00004550);
+  Put32(image, 0x3C, pe);
+  Put32(image, pe, 0x00004550);
   const uint32_t fileHeader = pe + 4;
   const uint16_t optionalSize = spec.pe32plus ? 240 : 224;
-  put16(image, fileHeader, spec.machine);
-  put16(image, fileHeader + 2, 1);
-  put16(image, fileHeader + 16, optionalSize);
-  put16(image, fileHeader + 18, spec.characteristics);
+  Put16(image, fileHeader, spec.machine);
+  Put16(image, fileHeader + 2, 1);
+  Put16(image, fileHeader + 16, optionalSize);
+  Put16(image, fileHeader + 18, spec.characteristics);
   const uint32_t optional = fileHeader + 20;
-  put16(image, optional, spec.pe32plus ? 0x20B : 0x10B);
-  put32(image, optional + 32, 0x1000);  // section alignment
-  put32(image, optional + 36, 0x200);   // file alignment
-  put16(image, optional + 40, spec.osMajor);
-  put16(image, optional + 42, spec.osMinor);
-  put16(image, optional + 48, spec.subsystemMajor);
-  put16(image, optional + 50, spec.subsystemMinor);
-  put32(image, optional + 56,
+  Put16(image, optional, spec.pe32plus ? 0x20B : 0x10B);
+  Put32(image, optional + 32, 0x1000);  // section alignment
+  Put32(image, optional + 36, 0x200);   // file alignment
+  Put16(image, optional + 40, spec.osMajor);
+  Put16(image, optional + 42, spec.osMinor);
+  Put16(image, optional + 48, spec.subsystemMajor);
+  Put16(image, optional + 50, spec.subsystemMinor);
+  Put32(image, optional + 56,
         kSectionRva + static_cast<uint32_t>(section.size()));  // size of image
-  put32(image, optional + 60, kSectionFileOffset);             // size of headers
-  put16(image, optional + 68, spec.subsystem);
+  Put32(image, optional + 60, kSectionFileOffset);             // size of headers
+  Put16(image, optional + 68, spec.subsystem);
   const uint32_t directories = optional + (spec.pe32plus ? 112 : 96);
-  put32(image, directories - 4, 16);
+  Put32(image, directories - 4, 16);
   if (spec.exportDirectory) {
-    put32(image, directories, kSectionRva);
-    put32(image, directories + 4, 0x28);
+    Put32(image, directories, kSectionRva);
+    Put32(image, directories + 4, 0x28);
   }
-  put32(image, directories + 16, kSectionRva);
-  put32(image, directories + 20, resourceSize);
+  Put32(image, directories + 16, kSectionRva);
+  Put32(image, directories + 20, resourceSize);
   const uint32_t sectionTable = optional + optionalSize;
   const char name[] = ".rsrc";
   std::copy(name, name + 5, image.begin() + sectionTable);
-  put32(image, sectionTable + 8, resourceSize);
-  put32(image, sectionTable + 12, kSectionRva);
-  put32(image, sectionTable + 16, static_cast<uint32_t>(section.size()));
-  put32(image, sectionTable + 20, kSectionFileOffset);
-  put32(image, sectionTable + 36, 0x40000040);  // initialised data, readable
+  Put32(image, sectionTable + 8, resourceSize);
+  Put32(image, sectionTable + 12, kSectionRva);
+  Put32(image, sectionTable + 16, static_cast<uint32_t>(section.size()));
+  Put32(image, sectionTable + 20, kSectionFileOffset);
+  Put32(image, sectionTable + 36, 0x40000040);  // initialised data, readable
   image.insert(image.end(), section.begin(), section.end());
 
   if (layout) {
@@ -170,13 +170,13 @@ Bytes stringBlock(const std::map<int, std::u16string>& entries) {
   for (int k = 0; k < 16; ++k) {
     const auto it = entries.find(k);
     const std::u16string text = it == entries.end() ? u"" : it->second;
-    append16(b, static_cast<uint16_t>(text.size()));
-    appendText(b, text, false);
+    Append16(b, static_cast<uint16_t>(text.size()));
+    AppendText(b, text, false);
   }
   return b;
 }
 
-std::vector<Resource> stringTable(const std::map<uint16_t, std::u16string>& texts) {
+std::vector<Resource> StringTable(const std::map<uint16_t, std::u16string>& texts) {
   std::map<uint32_t, std::map<int, std::u16string>> blocks;
   for (const auto& [number, text] : texts) blocks[number / 16 + 1][number % 16] = text;
   std::vector<Resource> resources;
@@ -188,19 +188,19 @@ std::vector<Resource> stringTable(const std::map<uint16_t, std::u16string>& text
 namespace {
 
 // One node of a version block: length, value length, type, key, value, children.
-Bytes versionNode(const std::u16string& key, const Bytes& value, uint16_t valueLength,
+Bytes VersionNode(const std::u16string& key, const Bytes& value, uint16_t valueLength,
                   uint16_t type, const std::vector<Bytes>& children) {
   Bytes b(6, 0);
-  appendText(b, key, true);
-  pad4(b);
+  AppendText(b, key, true);
+  Pad4(b);
   b.insert(b.end(), value.begin(), value.end());
   for (const Bytes& child : children) {
-    pad4(b);
+    Pad4(b);
     b.insert(b.end(), child.begin(), child.end());
   }
-  put16(b, 0, static_cast<uint16_t>(b.size()));
-  put16(b, 2, valueLength);
-  put16(b, 4, type);
+  Put16(b, 0, static_cast<uint16_t>(b.size()));
+  Put16(b, 2, valueLength);
+  Put16(b, 4, type);
   return b;
 }
 
@@ -208,28 +208,28 @@ Bytes versionNode(const std::u16string& key, const Bytes& value, uint16_t valueL
 
 Bytes versionBlock(const VersionSpec& spec) {
   Bytes fixed;
-  for (uint32_t field : spec.fixed) append32(fixed, field);
+  for (uint32_t field : spec.fixed) Append32(fixed, field);
   std::vector<Bytes> tables;
   for (const VersionStrings& table : spec.tables) {
     std::vector<Bytes> strings;
     for (const auto& [key, value] : table.entries) {
       Bytes text;
-      appendText(text, value, true);
-      strings.push_back(versionNode(key, text, static_cast<uint16_t>(value.size() + 1), 1, {}));
+      AppendText(text, value, true);
+      strings.push_back(VersionNode(key, text, static_cast<uint16_t>(value.size() + 1), 1, {}));
     }
-    tables.push_back(versionNode(table.tableKey, {}, 0, 1, strings));
+    tables.push_back(VersionNode(table.tableKey, {}, 0, 1, strings));
   }
   Bytes translation;
-  for (uint16_t word : spec.translation) append16(translation, word);
+  for (uint16_t word : spec.translation) Append16(translation, word);
   std::vector<Bytes> info;
-  if (!spec.tables.empty()) info.push_back(versionNode(u"StringFileInfo", {}, 0, 1, tables));
-  info.push_back(versionNode(u"VarFileInfo", {}, 0, 1,
-                             {versionNode(u"Translation", translation,
+  if (!spec.tables.empty()) info.push_back(VersionNode(u"StringFileInfo", {}, 0, 1, tables));
+  info.push_back(VersionNode(u"VarFileInfo", {}, 0, 1,
+                             {VersionNode(u"Translation", translation,
                                           static_cast<uint16_t>(translation.size()), 0, {})}));
-  return versionNode(u"VS_VERSION_INFO", fixed, static_cast<uint16_t>(fixed.size()), 0, info);
+  return VersionNode(u"VS_VERSION_INFO", fixed, static_cast<uint16_t>(fixed.size()), 0, info);
 }
 
-VersionSpec goodVersion() {
+VersionSpec GoodVersion() {
   VersionSpec spec;
   spec.fixed = {0xFEEF04BD, 0x00010000, 0x00080000, 0, 0x00080000, 0, 0x3F, 0, 4, 2, 0, 0, 0};
   spec.tables = {{u"040904E4",
@@ -246,7 +246,7 @@ VersionSpec goodVersion() {
   return spec;
 }
 
-std::string goodManifest() {
+std::string GoodManifest() {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
          "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
          "  <trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">\r\n"
@@ -259,7 +259,7 @@ std::string goodManifest() {
          "</assembly>\r\n";
 }
 
-std::map<uint16_t, std::u16string> goodTexts() {
+std::map<uint16_t, std::u16string> GoodTexts() {
   return {
       {16, u"Lone pair"},
       {17, u"Bond length 1.5 \u00C5"},
@@ -272,10 +272,10 @@ std::map<uint16_t, std::u16string> goodTexts() {
   };
 }
 
-ImageSpec library(const std::map<uint16_t, std::u16string>& texts, const VersionSpec& version,
+ImageSpec Library(const std::map<uint16_t, std::u16string>& texts, const VersionSpec& version,
                   const std::string& manifest) {
   ImageSpec spec;
-  spec.resources = stringTable(texts);
+  spec.resources = StringTable(texts);
   spec.resources.push_back({16, 1, 1033, versionBlock(version)});
   spec.resources.push_back({24, 2, 1033, Bytes(manifest.begin(), manifest.end())});
   return spec;

@@ -41,12 +41,12 @@ struct Layout {
       dataEntryOffsets;  // file offsets, in resource order as sorted by the builder
 };
 
-Bytes build(const ImageSpec& spec, Layout* layout = nullptr);
+Bytes Build(const ImageSpec& spec, Layout* layout = nullptr);
 
 // One block from entry index (0..15) to text; absent entries have count 0.
 Bytes stringBlock(const std::map<int, std::u16string>& entries);
 // The blocks (type 6, language 1033) that hold the given string numbers.
-std::vector<Resource> stringTable(const std::map<uint16_t, std::u16string>& texts);
+std::vector<Resource> StringTable(const std::map<uint16_t, std::u16string>& texts);
 
 struct VersionStrings {
   std::u16string tableKey = u"040904E4";
@@ -62,15 +62,15 @@ struct VersionSpec {
 Bytes versionBlock(const VersionSpec& spec);
 
 // The texts, version block and manifest of a small well-formed library.
-std::map<uint16_t, std::u16string> goodTexts();
-VersionSpec goodVersion();
-std::string goodManifest();
-ImageSpec library(const std::map<uint16_t, std::u16string>& texts = goodTexts(),
-                  const VersionSpec& version = goodVersion(),
-                  const std::string& manifest = goodManifest());
+std::map<uint16_t, std::u16string> GoodTexts();
+VersionSpec GoodVersion();
+std::string GoodManifest();
+ImageSpec Library(const std::map<uint16_t, std::u16string>& texts = GoodTexts(),
+                  const VersionSpec& version = GoodVersion(),
+                  const std::string& manifest = GoodManifest());
 
-void put16(Bytes& bytes, size_t offset, uint16_t value);
-void put32(Bytes& bytes, size_t offset, uint32_t value);
-uint32_t get32(const Bytes& bytes, size_t offset);
+void Put16(Bytes& bytes, size_t offset, uint16_t value);
+void Put32(Bytes& bytes, size_t offset, uint32_t value);
+uint32_t Get32(const Bytes& bytes, size_t offset);
 
 }  // namespace testpe

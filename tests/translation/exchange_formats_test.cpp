@@ -11,15 +11,15 @@ using namespace translation_test;
 
 // The script po-import writes, without its first line (which names the
 // PO file it came from).
-std::string scriptBody(const std::string& script) { return script.substr(script.find('\n') + 1); }
+std::string ScriptBody(const std::string& script) { return script.substr(script.find('\n') + 1); }
 
 class ExchangeFormats : public ScratchFolder {};
 
 TEST_F(ExchangeFormats, CsvAndXliffRoundTripsImportWithEveryTranslation) {
   // The pseudo-translation translates every entry of the template.
-  ASSERT_EQ(0, strtable("pseudo " CORVMSG_DLL " " + path("qps-ploc.po")).status);
-  const Output direct = strtable("po-import --language=qps-ploc " CORVMSG_DLL " " +
-                                 path("qps-ploc.po") + " " + path("direct.rc"));
+  ASSERT_EQ(0, Strtable("pseudo " CORVMSG_DLL " " + Path("qps-ploc.po")).status);
+  const Output direct = Strtable("po-import --language=qps-ploc " CORVMSG_DLL " " +
+                                 Path("qps-ploc.po") + " " + Path("direct.rc"));
   ASSERT_EQ(0, direct.status) << direct.out;
   const std::string summary = direct.out.substr(direct.out.find("): ") + 3);
   ASSERT_NE(std::string::npos, summary.find(" translated, 0 fuzzy, 0 untranslated")) << summary;
@@ -31,17 +31,18 @@ TEST_F(ExchangeFormats, CsvAndXliffRoundTripsImportWithEveryTranslation) {
   } trips[] = {{"csv", "po2csv", "csv2po"}, {"xlf", "po2xliff", "xliff2po"}};
   for (const auto& trip : trips) {
     SCOPED_TRACE(trip.format);
-    const std::string exchanged = path(std::string("exchanged.") + trip.format);
-    const Output there = run(std::string(trip.there) + " " + path("qps-ploc.po") + " " + exchanged);
+    const std::string exchanged = Path(std::string("exchanged.") + trip.format);
+    const Output there =
+        RunShell(std::string(trip.there) + " " + Path("qps-ploc.po") + " " + exchanged);
     ASSERT_EQ(0, there.status) << there.out;
-    const Output back = run(std::string(trip.back) + " " + exchanged + " " + path("back.po"));
+    const Output back = RunShell(std::string(trip.back) + " " + exchanged + " " + Path("back.po"));
     ASSERT_EQ(0, back.status) << back.out;
     // CSV carries no header, so the language is given.
-    const Output imported = strtable("po-import --language=qps-ploc " CORVMSG_DLL " " +
-                                     path("back.po") + " " + path("back.rc"));
+    const Output imported = Strtable("po-import --language=qps-ploc " CORVMSG_DLL " " +
+                                     Path("back.po") + " " + Path("back.rc"));
     ASSERT_EQ(0, imported.status) << imported.out.substr(0, 3000);
     EXPECT_NE(std::string::npos, imported.out.find(summary)) << imported.out.substr(0, 3000);
-    EXPECT_EQ(scriptBody(readFile(path("direct.rc"))), scriptBody(readFile(path("back.rc"))));
+    EXPECT_EQ(ScriptBody(ReadFile(Path("direct.rc"))), ScriptBody(ReadFile(Path("back.rc"))));
   }
 }
 

@@ -22,7 +22,7 @@ class Sequence {
  public:
   explicit Sequence(uint64_t seed) : state_(seed) {}
   // A number in [0, bound).
-  size_t below(size_t bound) {
+  size_t Below(size_t bound) {
     state_ = state_ * 6364136223846793005u + 1442695040888963407u;
     return static_cast<size_t>((state_ >> 33) % bound);
   }
@@ -39,7 +39,7 @@ struct Hostile {
 // Where a truncation is most likely to find a reader's blind spot: right
 // after each keyword and its blank, after a backslash, inside a UTF-8
 // sequence.
-std::vector<size_t> sharpEdges(const std::string& text) {
+std::vector<size_t> SharpEdges(const std::string& text) {
   std::vector<size_t> at;
   for (const char* mark : {"msgstr ", "msgid ", "msgctxt ", "\\", "\"", "#,", "#. "})
     for (size_t found = text.find(mark); found != std::string::npos && at.size() < 400;
@@ -50,34 +50,34 @@ std::vector<size_t> sharpEdges(const std::string& text) {
   return at;
 }
 
-std::vector<Hostile> hostileFiles(const std::string& german, const std::string& pseudo) {
+std::vector<Hostile> HostileFiles(const std::string& german, const std::string& pseudo) {
   std::vector<Hostile> files;
   Sequence random(20);
   const auto add = [&files](std::string kind, std::string content) {
     files.push_back({kind + "-" + std::to_string(files.size()) + ".po", std::move(content)});
   };
-  const std::vector<size_t> edges = sharpEdges(german);
+  const std::vector<size_t> edges = SharpEdges(german);
   for (int i = 0; i < 80; ++i)
-    add("truncated", german.substr(0, edges[random.below(edges.size())]));
-  for (int i = 0; i < 40; ++i) add("truncated", german.substr(0, random.below(german.size())));
+    add("truncated", german.substr(0, edges[random.Below(edges.size())]));
+  for (int i = 0; i < 40; ++i) add("truncated", german.substr(0, random.Below(german.size())));
   for (int i = 0; i < 20; ++i)
-    add("truncated-pseudo", pseudo.substr(0, random.below(pseudo.size())));
+    add("truncated-pseudo", pseudo.substr(0, random.Below(pseudo.size())));
   for (int i = 0; i < 120; ++i) {
     std::string flipped = german;
-    for (size_t flips = 1 + random.below(4); flips > 0; --flips)
-      flipped[random.below(flipped.size())] ^= static_cast<char>(1 << random.below(8));
+    for (size_t flips = 1 + random.Below(4); flips > 0; --flips)
+      flipped[random.Below(flipped.size())] ^= static_cast<char>(1 << random.Below(8));
     add("flipped", flipped);
   }
   for (int i = 0; i < 80; ++i) {
     const std::string& from = i % 2 ? pseudo : german;
-    const size_t start = random.below(from.size()), length = random.below(2000);
+    const size_t start = random.Below(from.size()), length = random.Below(2000);
     std::string spliced = german;
-    spliced.insert(random.below(spliced.size()), from.substr(start, length));
+    spliced.insert(random.Below(spliced.size()), from.substr(start, length));
     add("spliced", spliced);
   }
   for (int i = 0; i < 60; ++i) {
     std::string nul = german;
-    nul.insert(edges[random.below(edges.size())], std::string(1 + random.below(3), '\0'));
+    nul.insert(edges[random.Below(edges.size())], std::string(1 + random.Below(3), '\0'));
     add("nul", nul);
   }
   // One line of a megabyte or more, in every place a line can stand.
@@ -87,7 +87,7 @@ std::vector<Hostile> hostileFiles(const std::string& german, const std::string& 
         "msgstr \"" + huge, huge})
     for (int i = 0; i < 5; ++i) {
       std::string big = german;
-      const size_t at = big.find("\nmsg", random.below(big.size() - 100));
+      const size_t at = big.find("\nmsg", random.Below(big.size() - 100));
       big.insert(at == std::string::npos ? big.size() : at + 1, line + "\n");
       add("huge", big);
     }
@@ -98,7 +98,7 @@ std::vector<Hostile> hostileFiles(const std::string& german, const std::string& 
   for (int i = 0; i < 60; ++i) {
     const std::string escape = escapes[i % std::size(escapes)];
     const std::string where = i / std::size(escapes) % 2 ? "msgid" : "msgstr";
-    add("escape", germanPo("msgctxt \"8192\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n\n" +
+    add("escape", GermanPo("msgctxt \"8192\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n\n" +
                            std::string(where == "msgid" ? "msgctxt \"8208\"\nmsgid \"" + escape +
                                                               "\"\nmsgstr \"Fehler\"\n"
                                                         : "msgctxt \"8208\"\nmsgid \"Error\"\n"
@@ -127,8 +127,8 @@ std::vector<Hostile> hostileFiles(const std::string& german, const std::string& 
   add("charset", "\xEF\xBB\xBF\xEF\xBB\xBF" + german);  // two byte-order marks
   while (files.size() < 600) {
     std::string mixed = german;
-    mixed.insert(random.below(mixed.size()),
-                 std::string(1, static_cast<char>(0x80 + random.below(0x80))));
+    mixed.insert(random.Below(mixed.size()),
+                 std::string(1, static_cast<char>(0x80 + random.Below(0x80))));
     add("stray-byte", mixed);
   }
   return files;
@@ -137,17 +137,17 @@ std::vector<Hostile> hostileFiles(const std::string& german, const std::string& 
 class HostilePo : public ScratchFolder {};
 
 TEST_F(HostilePo, EveryRunEndsWithAStatusAndAMessageAndRefusalsWriteNothing) {
-  const Output pseudo = strtable("pseudo " CORVMSG_DLL " " + path("qps-ploc.po"));
+  const Output pseudo = Strtable("pseudo " CORVMSG_DLL " " + Path("qps-ploc.po"));
   ASSERT_EQ(0, pseudo.status) << pseudo.out;
-  const auto files = hostileFiles(readFile(SAMPLE_TRANSLATION), readFile(path("qps-ploc.po")));
+  const auto files = HostileFiles(ReadFile(SAMPLE_TRANSLATION), ReadFile(Path("qps-ploc.po")));
   ASSERT_EQ(600u, files.size());
   size_t byStatus[3] = {};
   for (const Hostile& file : files) {
     SCOPED_TRACE(file.name);
-    const std::string po = path(file.name), rc = path("out.rc");
-    writeFile(po, file.content);
+    const std::string po = Path(file.name), rc = Path("out.rc");
+    WriteFile(po, file.content);
     std::filesystem::remove(rc);
-    const Output result = strtable("po-import --language=de " CORVMSG_DLL " " + po + " " + rc);
+    const Output result = Strtable("po-import --language=de " CORVMSG_DLL " " + po + " " + rc);
     ASSERT_TRUE(result.status >= 0 && result.status <= 2) << result.status << "\n" << result.out;
     ++byStatus[result.status];
     EXPECT_EQ(std::string::npos, result.out.find("internal error")) << result.out.substr(0, 2000);
@@ -160,7 +160,7 @@ TEST_F(HostilePo, EveryRunEndsWithAStatusAndAMessageAndRefusalsWriteNothing) {
     }
     std::filesystem::remove(po);
   }
-  EXPECT_FALSE(std::filesystem::exists(path("out.rc.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(Path("out.rc.tmp")));
   std::cout << files.size() << " hostile PO files: " << byStatus[0] << " built, " << byStatus[1]
             << " refused, " << byStatus[2] << " not fit to build from\n";
   // The mix reaches every outcome: files that build, refusals and bad files.

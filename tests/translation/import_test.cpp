@@ -16,7 +16,7 @@ namespace {
 using namespace translation_test;
 
 std::string entry(uint16_t number, const std::string& msgstr, const std::string& flags = "") {
-  std::string msgid = english().utf8(number);
+  std::string msgid = English().Utf8(number);
   std::string escaped;
   for (char c : msgid)
     escaped += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : std::string(1, c);
@@ -24,30 +24,30 @@ std::string entry(uint16_t number, const std::string& msgstr, const std::string&
          "\"\nmsgid \"" + escaped + "\"\nmsgstr \"" + msgstr + "\"\n\n";
 }
 
-corvmsg_translation::ImportResult import(const std::string& po, const char* language = "de") {
-  return corvmsg_translation::importTranslation(english(),
-                                                corvmsg_translation::parsePo(po, "de.po"), "de.po",
-                                                *corvmsg_translation::findLanguage(language));
+corvmsg_translation::ImportResult Import(const std::string& po, const char* language = "de") {
+  return corvmsg_translation::ImportTranslation(English(),
+                                                corvmsg_translation::ParsePo(po, "de.po"), "de.po",
+                                                *corvmsg_translation::FindLanguage(language));
 }
 
 TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
   const std::string po =
-      germanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy") + entry(8224, "") +
+      GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy") + entry(8224, "") +
                "msgctxt \"8358\"\nmsgid \"Open a file\"\nmsgstr \"Datei öffnen\"\n\n" +
                entry(20736, "menü-abbrechen") + "msgctxt \"261\"\nmsgid \"x\"\nmsgstr \"y\"\n");
-  const auto result = import(po);
+  const auto result = Import(po);
   EXPECT_EQ(u"Warnung", result.texts.at(8192));
-  EXPECT_EQ(english().text(8208), result.texts.at(8208)) << "fuzzy";
-  EXPECT_EQ(english().text(8224), result.texts.at(8224)) << "untranslated";
-  EXPECT_EQ(english().text(8358), result.texts.at(8358)) << "English changed since";
-  EXPECT_EQ(english().text(20736), result.texts.at(20736)) << "command name";
+  EXPECT_EQ(English().Text(8208), result.texts.at(8208)) << "fuzzy";
+  EXPECT_EQ(English().Text(8224), result.texts.at(8224)) << "untranslated";
+  EXPECT_EQ(English().Text(8358), result.texts.at(8358)) << "English changed since";
+  EXPECT_EQ(English().Text(20736), result.texts.at(20736)) << "command name";
   EXPECT_EQ(0u, result.texts.count(261));
   EXPECT_EQ(1u, result.translated);
   EXPECT_TRUE(result.refusals.empty());
   // Every English number gets a text, and no other number.
   size_t englishTexts = 0;
   for (uint32_t n = 0; n <= 0xFFFF; ++n)
-    englishTexts += english().view(static_cast<uint16_t>(n)).empty() ? 0 : 1;
+    englishTexts += English().View(static_cast<uint16_t>(n)).empty() ? 0 : 1;
   EXPECT_EQ(englishTexts, result.texts.size());
 
   // Every text kept English has a note with its number and why.
@@ -77,17 +77,17 @@ TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
   // nor kept English for another reason.
   size_t translatable = 0;
   for (uint32_t n = 0; n <= 0xFFFF; ++n)
-    translatable += corvmsg_translation::translatable(static_cast<uint16_t>(n),
-                                                      english().view(static_cast<uint16_t>(n)));
+    translatable += corvmsg_translation::Translatable(static_cast<uint16_t>(n),
+                                                      English().View(static_cast<uint16_t>(n)));
   EXPECT_EQ(translatable - 3, result.kept.at(corvmsg_translation::Kept::kUntranslated));
 }
 
 // A fuzzy translation is not taken, and its note says what the checks would
 // refuse in it, so a reviewer fixes it before removing the mark.
 TEST(Import, AFuzzyEntrysNoteSaysWhatWouldBeRefused) {
-  const auto result = import(germanPo(entry(4096, "Rest %s wird untersucht...", "fuzzy")));
+  const auto result = Import(GermanPo(entry(4096, "Rest %s wird untersucht...", "fuzzy")));
   EXPECT_TRUE(result.refusals.empty());
-  EXPECT_EQ(english().text(4096), result.texts.at(4096));
+  EXPECT_EQ(English().Text(4096), result.texts.at(4096));
   const auto note = std::find_if(result.notes.begin(), result.notes.end(),
                                  [](const auto& n) { return n.number == 4096; });
   ASSERT_NE(result.notes.end(), note);
@@ -99,14 +99,14 @@ TEST(Import, AFuzzyEntrysNoteSaysWhatWouldBeRefused) {
 
 TEST(Import, ARefusalNamesTheLineTheNumberAndBothTexts) {
   const auto result =
-      import(germanPo(entry(8192, "Warnung") + entry(4096, "Rest %s %d wird untersucht...")));
+      Import(GermanPo(entry(8192, "Warnung") + entry(4096, "Rest %s %d wird untersucht...")));
   ASSERT_EQ(1u, result.refusals.size());
-  const std::string message = corvmsg_translation::describeRefusal(result.refusals[0], "de.po");
+  const std::string message = corvmsg_translation::DescribeRefusal(result.refusals[0], "de.po");
   EXPECT_NE(std::string::npos,
             message.find("de.po:11: number 4096: placeholders: the application passes %Fs %d"))
       << message;
   EXPECT_NE(std::string::npos,
-            message.find("English:     " + corvmsg_translation::quoted(english().text(4096))))
+            message.find("English:     " + corvmsg_translation::Quoted(English().Text(4096))))
       << message;
   EXPECT_NE(std::string::npos, message.find("translation: \"Rest %s %d wird untersucht...\""))
       << message;
@@ -116,12 +116,12 @@ TEST(Import, ARefusalNamesTheLineTheNumberAndBothTexts) {
 // English table's "Å" does not fit code page 1250, so Polish must translate
 // those texts.
 TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
-  const auto result = import("msgid \"\"\nmsgstr \"Language: pl\\n\"\n", "pl");
+  const auto result = Import("msgid \"\"\nmsgstr \"Language: pl\\n\"\n", "pl");
   std::vector<uint16_t> expected;
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
-    if (corvmsg_translation::translatable(number, english().view(number)) &&
-        !corvmsg_translation::charactersOutside(english().view(number), 1250).empty())
+    if (corvmsg_translation::Translatable(number, English().View(number)) &&
+        !corvmsg_translation::CharactersOutside(English().View(number), 1250).empty())
       expected.push_back(number);
   }
   ASSERT_FALSE(expected.empty());
@@ -134,7 +134,7 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
   }
   EXPECT_EQ(expected, refused);
   // strtable language lists the same texts for the translator to start with.
-  const Output listed = strtable("language pl " CORVMSG_DLL);
+  const Output listed = Strtable("language pl " CORVMSG_DLL);
   std::vector<uint16_t> mustTranslate;
   for (size_t at = listed.out.find("must-translate\t"); at != std::string::npos;
        at = listed.out.find("must-translate\t", at + 1))
@@ -142,7 +142,7 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
   EXPECT_EQ(expected, mustTranslate) << listed.out;
   // No entry in the file: the message names the file and the number only.
   const std::string message =
-      corvmsg_translation::describeRefusal(result.refusals.front(), "pl.po");
+      corvmsg_translation::DescribeRefusal(result.refusals.front(), "pl.po");
   EXPECT_TRUE(message.starts_with("pl.po: number " + std::to_string(expected.front()) +
                                   ": code-page: no translation is given"))
       << message;
@@ -157,7 +157,7 @@ TEST(Import, TheNumberComesFromMsgctxtOrTheReference) {
         "#: corvmsg.dll:8192\nmsgctxt \"corvmsg.dll:8192\"\n"}) {
     SCOPED_TRACE(keys);
     const auto result =
-        import(germanPo(std::string(keys) + "msgid \"Warning\"\nmsgstr \"Warnung\"\n"));
+        Import(GermanPo(std::string(keys) + "msgid \"Warning\"\nmsgstr \"Warnung\"\n"));
     EXPECT_EQ(u"Warnung", result.texts.at(8192));
   }
 }
@@ -167,28 +167,28 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
     std::string po;
     const char* what;
   } cases[] = {
-      {germanPo("msgid \"Warning\"\nmsgstr \"Warnung\"\n"),
+      {GermanPo("msgid \"Warning\"\nmsgstr \"Warnung\"\n"),
        "de.po:6: entry without a string number: neither a msgctxt nor a reference"},
-      {germanPo("#: corvmsg.dll:8208\nmsgctxt \"8192\"\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
+      {GermanPo("#: corvmsg.dll:8208\nmsgctxt \"8192\"\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
        "de.po:8: msgctxt names number 8192, the reference corvmsg.dll:8208"},
-      {germanPo("#: corvmsg.dll:8192 corvmsg.dll:8208\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
+      {GermanPo("#: corvmsg.dll:8192 corvmsg.dll:8208\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
        "the references name two numbers, 8192 and 8208"},
-      {germanPo("#: corvmsg.dll:70000\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
+      {GermanPo("#: corvmsg.dll:70000\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
        "entry without a string number"},
-      {germanPo("msgctxt \"Warning\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
+      {GermanPo("msgctxt \"Warning\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
        "is not a string number"},
-      {germanPo("msgctxt \"70000\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
+      {GermanPo("msgctxt \"70000\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
        "is not a string number"},
-      {germanPo(entry(8192, "Warnung") + entry(8192, "Achtung")),
+      {GermanPo(entry(8192, "Warnung") + entry(8192, "Achtung")),
        "de.po:11: number 8192 again (first at line 7)"},
       {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
        "msgconv --to-code=UTF-8"},
-      {germanPo(entry(8192, "Warn\xFCng")), "not valid UTF-8"},
+      {GermanPo(entry(8192, "Warn\xFCng")), "not valid UTF-8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.po);
     try {
-      import(c.po);
+      Import(c.po);
       ADD_FAILURE() << "accepted";
     } catch (const corvmsg_translation::PoError& e) {
       EXPECT_NE(std::string::npos, std::string(e.what()).find(c.what)) << e.what();
@@ -199,54 +199,54 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
 class ImportCommand : public ScratchFolder {};
 
 TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {
-  writeFile(path("de.po"), germanPo(entry(8224, "Weiter")));
+  WriteFile(Path("de.po"), GermanPo(entry(8224, "Weiter")));
   const Output refused =
-      strtable("po-import " CORVMSG_DLL " " + path("de.po") + " " + path("texts.rc"));
+      Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " " + Path("texts.rc"));
   EXPECT_EQ(1, refused.status);
   EXPECT_NE(std::string::npos, refused.out.find("number 8224: menu-marks:")) << refused.out;
   EXPECT_NE(std::string::npos, refused.out.find("nothing written")) << refused.out;
-  EXPECT_FALSE(std::filesystem::exists(path("texts.rc")));
-  EXPECT_FALSE(std::filesystem::exists(path("texts.rc.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(Path("texts.rc")));
+  EXPECT_FALSE(std::filesystem::exists(Path("texts.rc.tmp")));
 
-  writeFile(path("de.po"), germanPo(entry(8224, "&Weiter")));
+  WriteFile(Path("de.po"), GermanPo(entry(8224, "&Weiter")));
   const Output done =
-      strtable("po-import " CORVMSG_DLL " " + path("de.po") + " " + path("texts.rc"));
+      Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " " + Path("texts.rc"));
   EXPECT_EQ(0, done.status) << done.out;
-  const std::string script = readFile(path("texts.rc"));
+  const std::string script = ReadFile(Path("texts.rc"));
   EXPECT_NE(std::string::npos, script.find("#define CORVMSG_VERSION_KEY \"040704E4\""))
       << script.substr(0, 400);
   EXPECT_NE(std::string::npos, script.find("  8224, L\"&Weiter\"\n"));
 }
 
 TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
-  writeFile(path("de.po"), germanPo(entry(8192, "Warnung")));
-  writeFile(path("none.po"), entry(8192, "Warnung"));
-  std::string unknown = germanPo(entry(8192, "Warnung"));
+  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung")));
+  WriteFile(Path("none.po"), entry(8192, "Warnung"));
+  std::string unknown = GermanPo(entry(8192, "Warnung"));
   unknown.replace(unknown.find("Language: de"), 12, "Language: xx");
-  writeFile(path("xx.po"), unknown);
+  WriteFile(Path("xx.po"), unknown);
   const struct {
     std::string arguments;
     int status;
     const char* says;
   } cases[] = {
-      {"--language=fr " CORVMSG_DLL " " + path("de.po"), 0,
+      {"--language=fr " CORVMSG_DLL " " + Path("de.po"), 0,
        "note: the header's language is de; --language=fr builds fr-FR"},
-      {"--language=de_AT " CORVMSG_DLL " " + path("de.po"), 0,
+      {"--language=de_AT " CORVMSG_DLL " " + Path("de.po"), 0,
        "de-AT (language 0xC07, code page 1252)"},
-      {std::string(CORVMSG_DLL " ") + path("xx.po"), 2,
+      {std::string(CORVMSG_DLL " ") + Path("xx.po"), 2,
        "the header's language \"xx\" is not in strtable's table (see strtable language): give "
        "--language=CODE"},
-      {"--language=de " CORVMSG_DLL " " + path("xx.po"), 0, "de-DE (language 0x407"},
-      {"--language=xx " CORVMSG_DLL " " + path("de.po"), 2, "unknown language \"xx\""},
-      {std::string(CORVMSG_DLL " ") + path("none.po"), 2,
+      {"--language=de " CORVMSG_DLL " " + Path("xx.po"), 0, "de-DE (language 0x407"},
+      {"--language=xx " CORVMSG_DLL " " + Path("de.po"), 2, "unknown language \"xx\""},
+      {std::string(CORVMSG_DLL " ") + Path("none.po"), 2,
        "names no language: give --language=CODE"},
-      {"--language=de_DE " CORVMSG_DLL " " + path("de.po"), 0,
+      {"--language=de_DE " CORVMSG_DLL " " + Path("de.po"), 0,
        "de-DE (language 0x407, code page 1252)"},
-      {"--language=pl " CORVMSG_DLL " " + path("none.po"), 1, "code page 1250 cannot hold (U+00C5"},
+      {"--language=pl " CORVMSG_DLL " " + Path("none.po"), 1, "code page 1250 cannot hold (U+00C5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const Output result = strtable("po-import " + c.arguments + " " + path("out.rc"));
+    const Output result = Strtable("po-import " + c.arguments + " " + Path("out.rc"));
     EXPECT_EQ(c.status, result.status) << result.out;
     EXPECT_NE(std::string::npos, result.out.find(c.says)) << result.out;
   }
@@ -255,8 +255,8 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
 // The summary line counts every reason a text keeps English; --fail-on turns
 // the reasons it names into a failure that writes nothing, for a release gate.
 TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
-  writeFile(path("de.po"), germanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy")));
-  const std::string files = CORVMSG_DLL " " + path("de.po") + " " + path("out.rc");
+  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy")));
+  const std::string files = CORVMSG_DLL " " + Path("de.po") + " " + Path("out.rc");
   const struct {
     const char* options;
     int status;
@@ -271,11 +271,11 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
-    std::filesystem::remove(path("out.rc"));
-    const Output result = strtable("po-import " + std::string(c.options) + " " + files);
+    std::filesystem::remove(Path("out.rc"));
+    const Output result = Strtable("po-import " + std::string(c.options) + " " + files);
     EXPECT_EQ(c.status, result.status) << result.out;
     EXPECT_NE(std::string::npos, result.out.find(c.says)) << result.out.substr(0, 3000);
-    EXPECT_EQ(c.status == 0, std::filesystem::exists(path("out.rc")));
+    EXPECT_EQ(c.status == 0, std::filesystem::exists(Path("out.rc")));
     // Untranslated texts are counted, and listed only when the gate asks.
     EXPECT_EQ(std::string(c.options).find("untranslated") != std::string::npos ||
                   std::string(c.options).find("all") != std::string::npos,
@@ -311,7 +311,7 @@ TEST(Languages, PlatformCodesFindTheirRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    const corvmsg_translation::Language* language = corvmsg_translation::findLanguage(c.code);
+    const corvmsg_translation::Language* language = corvmsg_translation::FindLanguage(c.code);
     if (!c.locale) {
       EXPECT_EQ(nullptr, language);
       continue;
@@ -319,9 +319,9 @@ TEST(Languages, PlatformCodesFindTheirRow) {
     ASSERT_NE(nullptr, language);
     EXPECT_EQ(c.locale, language->localeName);
   }
-  EXPECT_EQ(1250, corvmsg_translation::findLanguage("sr@latin")->codePage);
-  EXPECT_EQ(1251, corvmsg_translation::findLanguage("sr")->codePage);
-  EXPECT_EQ(0x0C07, corvmsg_translation::findLanguage("de_AT")->languageId);
+  EXPECT_EQ(1250, corvmsg_translation::FindLanguage("sr@latin")->codePage);
+  EXPECT_EQ(1251, corvmsg_translation::FindLanguage("sr")->codePage);
+  EXPECT_EQ(0x0C07, corvmsg_translation::FindLanguage("de_AT")->languageId);
 }
 
 }  // namespace

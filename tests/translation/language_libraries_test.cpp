@@ -17,8 +17,8 @@ const std::string kGerman = std::string(CORVMSG_LANGUAGES_DIR) + "/de-DE/corvmsg
 const std::string kPseudo = std::string(CORVMSG_LANGUAGES_DIR) + "/qps-ploc/corvmsg.dll";
 
 // The file's bytes with the link time stamp and the checksum cleared.
-std::string withoutLinkStamp(const std::string& path) {
-  std::string bytes = readFile(path);
+std::string WithoutLinkStamp(const std::string& path) {
+  std::string bytes = ReadFile(path);
   uint32_t peOffset = 0;
   std::memcpy(&peOffset, bytes.data() + 0x3C, 4);
   std::memset(bytes.data() + peOffset + 8, 0, 4);        // TimeDateStamp
@@ -27,13 +27,13 @@ std::string withoutLinkStamp(const std::string& path) {
 }
 
 TEST(RoundTrip, TheUntouchedTemplateBuildsTheEnglishLibraryAgain) {
-  const Output englishDump = strtable("dump " CORVMSG_DLL);
-  const Output roundTripDump = strtable("dump " CORVMSG_ROUNDTRIP_DLL);
+  const Output englishDump = Strtable("dump " CORVMSG_DLL);
+  const Output roundTripDump = Strtable("dump " CORVMSG_ROUNDTRIP_DLL);
   ASSERT_EQ(0, roundTripDump.status);
   EXPECT_EQ(englishDump.out, roundTripDump.out);
-  EXPECT_TRUE(withoutLinkStamp(CORVMSG_DLL) == withoutLinkStamp(CORVMSG_ROUNDTRIP_DLL))
+  EXPECT_TRUE(WithoutLinkStamp(CORVMSG_DLL) == WithoutLinkStamp(CORVMSG_ROUNDTRIP_DLL))
       << "the libraries differ beyond the link time stamp and checksum";
-  const Output verify = strtable("verify " CORVMSG_ROUNDTRIP_DLL);
+  const Output verify = Strtable("verify " CORVMSG_ROUNDTRIP_DLL);
   EXPECT_EQ(0, verify.status) << verify.out;
 }
 
@@ -41,40 +41,40 @@ class GermanLibrary : public ScratchFolder {};
 
 TEST_F(GermanLibrary, HoldsTheSampleTranslationsAndEnglishElsewhere) {
   // gettext picks the entries that count: translated and not fuzzy.
-  const Output translated = run("msgattrib --translated --no-fuzzy --no-obsolete -o " +
-                                path("de.po") + " " SAMPLE_TRANSLATION);
+  const Output translated = RunShell("msgattrib --translated --no-fuzzy --no-obsolete -o " +
+                                     Path("de.po") + " " SAMPLE_TRANSLATION);
   ASSERT_EQ(0, translated.status) << translated.out;
-  const auto po = corvmsg_translation::parsePo(readFile(path("de.po")), "msgattrib output");
-  const reader::StringLibrary german = reader::StringLibrary::openFile(kGerman);
+  const auto po = corvmsg_translation::ParsePo(ReadFile(Path("de.po")), "msgattrib output");
+  const reader::StringLibrary german = reader::StringLibrary::OpenFile(kGerman);
   std::set<uint16_t> numbers;
   for (const auto& entry : po.entries) {
-    if (entry.isHeader()) continue;
+    if (entry.IsHeader()) continue;
     const auto number = static_cast<uint16_t>(std::stoul(*entry.context));
     numbers.insert(number);
-    EXPECT_EQ(entry.msgstr, german.utf8(number)) << number;
+    EXPECT_EQ(entry.msgstr, german.Utf8(number)) << number;
   }
   EXPECT_GE(numbers.size(), 30u);
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto number = static_cast<uint16_t>(n);
     if (!numbers.count(number)) {
-      EXPECT_EQ(english().view(number), german.view(number)) << number;
+      EXPECT_EQ(English().View(number), german.View(number)) << number;
     }
   }
 }
 
 TEST(LanguageLibraries, PassTheirChecksAndFailThemForAnotherLanguage) {
-  const Output german = strtable("verify-translation --language=de " CORVMSG_DLL " " + kGerman);
+  const Output german = Strtable("verify-translation --language=de " CORVMSG_DLL " " + kGerman);
   EXPECT_EQ(0, german.status) << german.out;
   const Output pseudo =
-      strtable("verify-translation --language=qps-ploc " CORVMSG_DLL " " + kPseudo);
+      Strtable("verify-translation --language=qps-ploc " CORVMSG_DLL " " + kPseudo);
   EXPECT_EQ(0, pseudo.status) << pseudo.out;
 
-  const Output asFrench = strtable("verify-translation --language=fr " CORVMSG_DLL " " + kGerman);
+  const Output asFrench = Strtable("verify-translation --language=fr " CORVMSG_DLL " " + kGerman);
   EXPECT_EQ(1, asFrench.status);
   for (const char* rule : {"FAIL languages:", "FAIL version-strings:", "FAIL version-translation:"})
     EXPECT_NE(std::string::npos, asFrench.out.find(rule)) << asFrench.out;
   // The English checks still hold the English library to language 1033.
-  const Output asEnglish = strtable("verify " + kGerman);
+  const Output asEnglish = Strtable("verify " + kGerman);
   EXPECT_EQ(1, asEnglish.status);
   EXPECT_NE(std::string::npos, asEnglish.out.find("is not in language 1033"))
       << asEnglish.out.substr(0, 500);
@@ -85,17 +85,17 @@ class GermanAsEnglish : public ScratchFolder {};
 // The template, the pseudo-translation and an import are made from the
 // English library: a translated one given in its place is refused by name.
 TEST_F(GermanAsEnglish, TheKitRefusesATranslatedLibraryWhereItNeedsTheEnglishOne) {
-  writeFile(path("de.po"), germanPo(""));
+  WriteFile(Path("de.po"), GermanPo(""));
   for (const std::string& arguments :
-       {"po-export " + kGerman + " " + path("out"), "pseudo " + kGerman + " " + path("out"),
-        "po-import " + kGerman + " " + path("de.po") + " " + path("out")}) {
+       {"po-export " + kGerman + " " + Path("out"), "pseudo " + kGerman + " " + Path("out"),
+        "po-import " + kGerman + " " + Path("de.po") + " " + Path("out")}) {
     SCOPED_TRACE(arguments);
-    const Output refused = strtable(arguments);
+    const Output refused = Strtable(arguments);
     EXPECT_EQ(2, refused.status);
     EXPECT_NE(std::string::npos,
               refused.out.find(kGerman + ": holds texts in German (language 0x0407), not English"))
         << refused.out;
-    EXPECT_FALSE(std::filesystem::exists(path("out")));
+    EXPECT_FALSE(std::filesystem::exists(Path("out")));
   }
 }
 
@@ -105,7 +105,7 @@ class PatchedLibrary : public ScratchFolder {};
 // compares every text with its English one, so a library made some other way
 // than through po-import is held to the same rules.
 TEST_F(PatchedLibrary, VerifyTranslationFindsUnsafeAndChangedProtectedTexts) {
-  std::string bytes = readFile(kGerman);
+  std::string bytes = ReadFile(kGerman);
   const auto replace = [&bytes](std::u16string_view from, std::u16string_view to) {
     const std::string a(reinterpret_cast<const char*>(from.data()), from.size() * 2);
     const std::string b(reinterpret_cast<const char*>(to.data()), to.size() * 2);
@@ -115,9 +115,9 @@ TEST_F(PatchedLibrary, VerifyTranslationFindsUnsafeAndChangedProtectedTexts) {
   };
   replace(u"Warnung", u"Warn%dg");        // 8192: a placeholder the application does not pass
   replace(u"Lone pair;", u"Lone pairs");  // 16: the element record loses its closing ";"
-  writeFile(path("corvmsg.dll"), bytes);
+  WriteFile(Path("corvmsg.dll"), bytes);
   const Output patched =
-      strtable("verify-translation --language=de " CORVMSG_DLL " " + path("corvmsg.dll"));
+      Strtable("verify-translation --language=de " CORVMSG_DLL " " + Path("corvmsg.dll"));
   EXPECT_EQ(1, patched.status);
   EXPECT_NE(std::string::npos, patched.out.find("FAIL translation: number 8192: placeholders:"))
       << patched.out;
@@ -129,14 +129,14 @@ TEST_F(PatchedLibrary, VerifyTranslationFindsUnsafeAndChangedProtectedTexts) {
 }
 
 TEST(PseudoLibrary, ChangesEveryTranslatableTextAndNoOther) {
-  const reader::StringLibrary pseudo = reader::StringLibrary::openFile(kPseudo);
+  const reader::StringLibrary pseudo = reader::StringLibrary::OpenFile(kPseudo);
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto number = static_cast<uint16_t>(n);
-    const auto text = english().view(number);
-    if (corvmsg_translation::translatable(number, text))
-      EXPECT_NE(text, pseudo.view(number)) << number;
+    const auto text = English().View(number);
+    if (corvmsg_translation::Translatable(number, text))
+      EXPECT_NE(text, pseudo.View(number)) << number;
     else
-      EXPECT_EQ(text, pseudo.view(number)) << number;
+      EXPECT_EQ(text, pseudo.View(number)) << number;
   }
 }
 

@@ -8,13 +8,13 @@
 
 namespace {
 
-using corvmsg_translation::formatPo;
-using corvmsg_translation::parsePo;
+using corvmsg_translation::FormatPo;
+using corvmsg_translation::ParsePo;
 using corvmsg_translation::PoEntry;
 using corvmsg_translation::PoError;
 using namespace translation_test;
 
-std::vector<PoEntry> sampleEntries() {
+std::vector<PoEntry> SampleEntries() {
   PoEntry header;
   header.flags = {"fuzzy"};
   header.msgstr = "Language: de\nContent-Type: text/plain; charset=UTF-8\n";
@@ -33,7 +33,7 @@ std::vector<PoEntry> sampleEntries() {
   return {header, plain, broken};
 }
 
-void expectSameEntries(const std::vector<PoEntry>& want, const std::vector<PoEntry>& got) {
+void ExpectSameEntries(const std::vector<PoEntry>& want, const std::vector<PoEntry>& got) {
   ASSERT_EQ(want.size(), got.size());
   for (size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
@@ -46,9 +46,9 @@ void expectSameEntries(const std::vector<PoEntry>& want, const std::vector<PoEnt
 }
 
 TEST(PoFile, WhatWeWriteReadsBackUnchanged) {
-  const auto entries = sampleEntries();
-  const std::string text = formatPo(entries);
-  expectSameEntries(entries, parsePo(text, "sample.po").entries);
+  const auto entries = SampleEntries();
+  const std::string text = FormatPo(entries);
+  ExpectSameEntries(entries, ParsePo(text, "sample.po").entries);
   // A text with a line feed inside is split after it, as gettext does.
   EXPECT_NE(text.find("msgid \"\"\n\"No hook\\n\"\n\"\\r was"), std::string::npos) << text;
 }
@@ -56,14 +56,14 @@ TEST(PoFile, WhatWeWriteReadsBackUnchanged) {
 class PoFileWithGettext : public ScratchFolder {};
 
 TEST_F(PoFileWithGettext, GettextReadsWhatWeWriteAndWeReadWhatItRewrites) {
-  const auto entries = sampleEntries();
-  writeFile(path("ours.po"), formatPo(entries));
-  const Output check = run("msgfmt --check -o /dev/null " + path("ours.po"));
+  const auto entries = SampleEntries();
+  WriteFile(Path("ours.po"), FormatPo(entries));
+  const Output check = RunShell("msgfmt --check -o /dev/null " + Path("ours.po"));
   EXPECT_EQ(0, check.status) << check.out;
   // msgcat rewraps long lines and rewrites the file in its own layout.
-  const Output cat = run("msgcat --width=30 -o " + path("gettext.po") + " " + path("ours.po"));
+  const Output cat = RunShell("msgcat --width=30 -o " + Path("gettext.po") + " " + Path("ours.po"));
   ASSERT_EQ(0, cat.status) << cat.out;
-  expectSameEntries(entries, parsePo(readFile(path("gettext.po")), "gettext.po").entries);
+  ExpectSameEntries(entries, ParsePo(ReadFile(Path("gettext.po")), "gettext.po").entries);
 }
 
 TEST(PoFile, ReadsTheFormsGettextToolsWrite) {
@@ -84,13 +84,13 @@ TEST(PoFile, ReadsTheFormsGettextToolsWrite) {
       "#~ msgctxt \"1\"\n"
       "#~ msgid \"old\"\n"
       "#~ msgstr \"alt\"\n";
-  const auto file = parsePo(text, "x.po");
+  const auto file = ParsePo(text, "x.po");
   ASSERT_EQ(2u, file.entries.size());
-  EXPECT_EQ("pl", file.headerField("Language"));
+  EXPECT_EQ("pl", file.HeaderField("Language"));
   EXPECT_EQ(std::vector<std::string>{"translator comment"}, file.entries[0].translatorComments);
   const PoEntry& entry = file.entries[1];
-  EXPECT_TRUE(entry.hasFlag("fuzzy"));
-  EXPECT_TRUE(entry.hasFlag("c-format"));
+  EXPECT_TRUE(entry.HasFlag("fuzzy"));
+  EXPECT_TRUE(entry.HasFlag("c-format"));
   EXPECT_EQ("Scanning residue", entry.msgid);
   EXPECT_EQ("AB\a", entry.msgstr);
   EXPECT_EQ(9u, entry.line);
@@ -123,7 +123,7 @@ TEST(PoFile, RefusesMalformedFilesNamingTheLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
     try {
-      parsePo(c.content, "p.po");
+      ParsePo(c.content, "p.po");
       ADD_FAILURE() << "accepted";
     } catch (const PoError& e) {
       const std::string message = e.what();
@@ -149,7 +149,7 @@ TEST(PoFile, ReadsEscapes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
-    const auto file = parsePo("msgid \"a\"\nmsgstr \"" + std::string(c.written) + "\"\n", "e.po");
+    const auto file = ParsePo("msgid \"a\"\nmsgstr \"" + std::string(c.written) + "\"\n", "e.po");
     EXPECT_EQ(c.meaning, file.entries.at(0).msgstr);
   }
 }
@@ -170,11 +170,11 @@ TEST_F(PoFileWithGettext, MsgcatKeepsOurLayout) {
     entry.msgstr = text;
     entries.push_back(entry);
   }
-  const std::string ours = formatPo(entries);
-  writeFile(path("ours.po"), ours);
-  const Output cat = run("msgcat --no-wrap -o " + path("gettext.po") + " " + path("ours.po"));
+  const std::string ours = FormatPo(entries);
+  WriteFile(Path("ours.po"), ours);
+  const Output cat = RunShell("msgcat --no-wrap -o " + Path("gettext.po") + " " + Path("ours.po"));
   ASSERT_EQ(0, cat.status) << cat.out;
-  EXPECT_EQ(ours, readFile(path("gettext.po")));
+  EXPECT_EQ(ours, ReadFile(Path("gettext.po")));
 }
 
 }  // namespace

@@ -13,35 +13,35 @@
 namespace {
 
 using namespace translation_test;
-using corvmsg_translation::pseudoLocalise;
+using corvmsg_translation::PseudoLocalise;
 
 TEST(Pseudo, AccentsLettersAndKeepsPlaceholdersMarksAndEdges) {
   EXPECT_EQ(u" [(b\u00FC\u00EEld t\u00F6 %s)\u00B7\u00B7\u00B7\u00B7\u00B7]",
-            pseudoLocalise(u" (build to %s)", 156));
+            PseudoLocalise(u" (build to %s)", 156));
   EXPECT_EQ(
       u"[\u00C5dd H && &M\u00F6d\u00E9l B\u00FC\u00EEld\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7]",
-      pseudoLocalise(u"Add H && &Model Build", 156));
-  EXPECT_EQ(u"\t[T=%g K.\u00B7\u00B7\u00B7]\n", pseudoLocalise(u"\tT=%g K.\n", 156));
+      PseudoLocalise(u"Add H && &Model Build", 156));
+  EXPECT_EQ(u"\t[T=%g K.\u00B7\u00B7\u00B7]\n", PseudoLocalise(u"\tT=%g K.\n", 156));
   // The letter a mnemonic mark underlines stays as it is, so a tester still
   // reaches the item with the key the English has; the other letters change.
   EXPECT_EQ(u"[&Op\u00E9\u00F1 F\u00EEl\u00E9\u00B7\u00B7\u00B7\u00B7]",
-            pseudoLocalise(u"&Open File", 156));
-  EXPECT_EQ(u"[\u00D6p&e\u00F1\u00B7\u00B7]", pseudoLocalise(u"Op&en", 156));
+            PseudoLocalise(u"&Open File", 156));
+  EXPECT_EQ(u"[\u00D6p&e\u00F1\u00B7\u00B7]", PseudoLocalise(u"Op&en", 156));
 }
 
 TEST(Pseudo, LengthensOnlyAsFarAsTheLimitAllows) {
   const std::u16string long150(150, u'x'), long155(155, u'x');
-  const auto fitted = pseudoLocalise(long150, 156);
+  const auto fitted = PseudoLocalise(long150, 156);
   EXPECT_EQ(156u, fitted.size());
   EXPECT_EQ(u'[', fitted.front());
   EXPECT_EQ(u']', fitted.back());
   // No room for the brackets: accented, at its own length.
-  EXPECT_EQ(long155, pseudoLocalise(long155, 156));
-  EXPECT_EQ(u"[\u00E1\u00E1\u00E1\u00E1\u00E1\u00E1\u00B7]", pseudoLocalise(u"aaaaaa", 9));
+  EXPECT_EQ(long155, PseudoLocalise(long155, 156));
+  EXPECT_EQ(u"[\u00E1\u00E1\u00E1\u00E1\u00E1\u00E1\u00B7]", PseudoLocalise(u"aaaaaa", 9));
 }
 
 TEST(Pseudo, TranslatesFilterDescriptionsAndKeepsPatterns) {
-  const auto pseudo = pseudoLocalise(u"Log(*.LOG)|*.log|Script(*.SCR)|*.scr|", 156);
+  const auto pseudo = PseudoLocalise(u"Log(*.LOG)|*.log|Script(*.SCR)|*.scr|", 156);
   EXPECT_TRUE(pseudo.starts_with(u"[L\u00F6g(*.L\u00D6G)")) << common::Utf16ToUtf8(pseudo);
   EXPECT_NE(std::u16string::npos, pseudo.find(u"]|*.log|[\u0160\u00E7r\u00EEpt(*.\u0160\u00C7R)"));
   EXPECT_TRUE(pseudo.ends_with(u"]|*.scr|")) << common::Utf16ToUtf8(pseudo);
@@ -52,15 +52,15 @@ TEST(Pseudo, TranslatesFilterDescriptionsAndKeepsPatterns) {
 // keeps no unaccented vowel outside placeholders, so English that slips
 // through is visible.
 TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
-  const corvmsg_translation::EnglishHabits habits(english());
+  const corvmsg_translation::EnglishHabits habits(English());
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
-    const auto text = english().view(number);
-    if (!corvmsg_translation::translatable(number, text)) continue;
-    const auto* table = corvmsg_translation::tableOf(number);
+    const auto text = English().View(number);
+    if (!corvmsg_translation::Translatable(number, text)) continue;
+    const auto* table = corvmsg_translation::TableOf(number);
     const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
-    const auto pseudo = pseudoLocalise(text, longest);
-    for (const auto& p : corvmsg_translation::checkTranslation(number, text, pseudo, habits, 1252))
+    const auto pseudo = PseudoLocalise(text, longest);
+    for (const auto& p : corvmsg_translation::CheckTranslation(number, text, pseudo, habits, 1252))
       ADD_FAILURE() << number << ": " << p.rule << ": " << p.detail << "\n"
                     << common::Utf16ToUtf8(pseudo);
     EXPECT_NE(text, pseudo) << number;
@@ -68,7 +68,7 @@ TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
       EXPECT_NE(pseudo.npos, pseudo.find(u'[')) << number << " has room for its brackets";
     }
     if (text.size() + 2 + (text.size() + 2) / 3 <= longest &&
-        !corvmsg_translation::isFileFilter(text)) {
+        !corvmsg_translation::IsFileFilter(text)) {
       EXPECT_GE(pseudo.size() * 4, text.size() * 5) << number << " should be about a third longer";
     }
   }
@@ -77,9 +77,9 @@ TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
 class PseudoWithGettext : public ScratchFolder {};
 
 TEST_F(PseudoWithGettext, MsgfmtAcceptsThePseudoTranslation) {
-  const Output made = strtable("pseudo " CORVMSG_DLL " " + path("qps-ploc.po"));
+  const Output made = Strtable("pseudo " CORVMSG_DLL " " + Path("qps-ploc.po"));
   ASSERT_EQ(0, made.status) << made.out;
-  const Output check = run("msgfmt --check --statistics -o /dev/null " + path("qps-ploc.po"));
+  const Output check = RunShell("msgfmt --check --statistics -o /dev/null " + Path("qps-ploc.po"));
   EXPECT_EQ(0, check.status) << check.out;
   EXPECT_EQ(std::string::npos, check.out.find("untranslated")) << check.out;
 }

@@ -35,22 +35,22 @@ const Sample kJapanese = {"ja",
                           {{8192, u"\u8B66\u544A"}, {8208, u"\u30A8\u30E9\u30FC\uFF5E"}},
                           {{u'\u00C5', u"\u212B"}, {u'\u00FC', u"u"}}};
 
-std::string poString(const std::u16string& text) {
-  return "\"" + corvmsg_translation::escapePoString(common::Utf16ToUtf8(text)) + "\"";
+std::string PoString(const std::u16string& text) {
+  return "\"" + corvmsg_translation::EscapePoString(common::Utf16ToUtf8(text)) + "\"";
 }
 
 // A translation of the template for `sample`: its own texts, and every
 // text whose English the code page cannot hold with the substitutes.
-std::string samplePo(const Sample& sample) {
+std::string SamplePo(const Sample& sample) {
   std::string po = "msgid \"\"\nmsgstr \"Language: " + std::string(sample.code) +
                    "\\nContent-Type: text/plain; charset=UTF-8\\n\"\n";
-  for (const auto& entry : corvmsg_translation::templateEntries(english())) {
-    if (entry.isHeader()) continue;
+  for (const auto& entry : corvmsg_translation::TemplateEntries(English())) {
+    if (entry.IsHeader()) continue;
     const auto number = static_cast<uint16_t>(std::stoul(*entry.context));
-    std::u16string text = english().text(number);
+    std::u16string text = English().Text(number);
     if (const auto own = sample.translations.find(number); own != sample.translations.end()) {
       text = own->second;
-    } else if (!corvmsg_translation::charactersOutside(text, sample.codePage).empty()) {
+    } else if (!corvmsg_translation::CharactersOutside(text, sample.codePage).empty()) {
       std::u16string substituted;
       for (char16_t c : text) {
         const auto substitute = sample.substitutes.find(c);
@@ -61,8 +61,8 @@ std::string samplePo(const Sample& sample) {
     } else {
       continue;
     }
-    po += "\nmsgctxt \"" + *entry.context + "\"\nmsgid " + poString(english().text(number)) +
-          "\nmsgstr " + poString(text) + "\n";
+    po += "\nmsgctxt \"" + *entry.context + "\"\nmsgid " + PoString(English().Text(number)) +
+          "\nmsgstr " + PoString(text) + "\n";
   }
   return po;
 }
@@ -70,52 +70,52 @@ std::string samplePo(const Sample& sample) {
 class RcDump : public ScratchFolder {
  protected:
   // Compiles a resource script into a DLL with the GNU tools.
-  std::string withWindres(const std::string& script, const std::string& name) {
-    const std::string object = path(name + ".o"), dll = path(name + ".dll");
-    const Output compiled = run("i686-w64-mingw32-windres -I" + folder_.string() + " " + script +
-                                " -O coff -o " + object);
+  std::string WithWindres(const std::string& script, const std::string& name) {
+    const std::string object = Path(name + ".o"), dll = Path(name + ".dll");
+    const Output compiled = RunShell("i686-w64-mingw32-windres -I" + folder_.string() + " " +
+                                     script + " -O coff -o " + object);
     EXPECT_EQ(0, compiled.status) << compiled.out;
-    const Output linked = run("i686-w64-mingw32-ld --dll -e 0 -o " + dll + " " + object);
+    const Output linked = RunShell("i686-w64-mingw32-ld --dll -e 0 -o " + dll + " " + object);
     EXPECT_EQ(0, linked.status) << linked.out;
     return dll;
   }
 
   // The same with LLVM's rc.exe work-alike and linker.
-  std::string withLlvm(const std::string& script, const std::string& name) {
-    const std::string res = path(name + ".res"), dll = path(name + ".dll");
-    const Output compiled = run("llvm-rc /fo " + res + " " + script);
+  std::string WithLlvm(const std::string& script, const std::string& name) {
+    const std::string res = Path(name + ".res"), dll = Path(name + ".dll");
+    const Output compiled = RunShell("llvm-rc /fo " + res + " " + script);
     EXPECT_EQ(0, compiled.status) << compiled.out;
-    const Output linked = run("lld-link /dll /noentry /machine:x86 /out:" + dll + " " + res);
+    const Output linked = RunShell("lld-link /dll /noentry /machine:x86 /out:" + dll + " " + res);
     EXPECT_EQ(0, linked.status) << linked.out;
     return dll;
   }
 
   // The table the kit builds for `sample`: po-import's script, compiled.
-  std::string kitLibrary(const Sample& sample) {
-    writeFile(path("texts.po"), samplePo(sample));
+  std::string KitLibrary(const Sample& sample) {
+    WriteFile(Path("texts.po"), SamplePo(sample));
     const Output imported =
-        strtable("po-import " CORVMSG_DLL " " + path("texts.po") + " " + path("texts.rc"));
+        Strtable("po-import " CORVMSG_DLL " " + Path("texts.po") + " " + Path("texts.rc"));
     EXPECT_EQ(0, imported.status) << imported.out.substr(0, 3000);
-    writeFile(path("kit.rc"), "#include \"texts.rc\"\n");
-    return withWindres(path("kit.rc"), "kit");
+    WriteFile(Path("kit.rc"), "#include \"texts.rc\"\n");
+    return WithWindres(Path("kit.rc"), "kit");
   }
 
-  void expectSameTable(const std::string& expectedPath, const std::string& actualPath,
+  void ExpectSameTable(const std::string& expectedPath, const std::string& actualPath,
                        const Sample& sample) {
-    const auto expected = reader::StringLibrary::openFile(expectedPath);
-    const auto actual = reader::StringLibrary::openFile(actualPath);
+    const auto expected = reader::StringLibrary::OpenFile(expectedPath);
+    const auto actual = reader::StringLibrary::OpenFile(actualPath);
     size_t differences = 0;
     for (uint32_t n = 0; n <= 0xFFFF; ++n) {
       const auto number = static_cast<uint16_t>(n);
-      if (expected.view(number) != actual.view(number) && ++differences <= 5)
-        ADD_FAILURE() << number << ": " << expected.utf8(number) << " came back as "
-                      << actual.utf8(number);
+      if (expected.View(number) != actual.View(number) && ++differences <= 5)
+        ADD_FAILURE() << number << ": " << expected.Utf8(number) << " came back as "
+                      << actual.Utf8(number);
     }
     EXPECT_EQ(0u, differences);
     for (uint16_t number : {uint16_t{8192}, uint16_t{8208}})
-      EXPECT_EQ(sample.translations.at(number), actual.text(number));
-    ASSERT_EQ(expected.stringBlocks().size(), actual.stringBlocks().size());
-    for (const auto& block : actual.stringBlocks())
+      EXPECT_EQ(sample.translations.at(number), actual.Text(number));
+    ASSERT_EQ(expected.StringBlocks().size(), actual.StringBlocks().size());
+    for (const auto& block : actual.StringBlocks())
       EXPECT_EQ(sample.languageId, block.language) << "block " << block.number;
   }
 };
@@ -123,12 +123,12 @@ class RcDump : public ScratchFolder {
 TEST_F(RcDump, LibrariesInOtherCodePagesCompileBackToTheirTables) {
   for (const Sample* sample : {&kCzech, &kJapanese}) {
     SCOPED_TRACE(sample->code);
-    const std::string library = kitLibrary(*sample);
-    const Output dump = strtable("dump --format=rc " + library);
+    const std::string library = KitLibrary(*sample);
+    const Output dump = Strtable("dump --format=rc " + library);
     ASSERT_EQ(0, dump.status) << dump.out;
-    writeFile(path("dump.rc"), dump.out);
-    expectSameTable(library, withWindres(path("dump.rc"), "windres"), *sample);
-    expectSameTable(library, withLlvm(path("dump.rc"), "llvm"), *sample);
+    WriteFile(Path("dump.rc"), dump.out);
+    ExpectSameTable(library, WithWindres(Path("dump.rc"), "windres"), *sample);
+    ExpectSameTable(library, WithLlvm(Path("dump.rc"), "llvm"), *sample);
   }
 }
 

@@ -15,15 +15,15 @@ namespace {
 
 using namespace translation_test;
 
-std::map<uint16_t, corvmsg_translation::PoEntry> templateByNumber() {
+std::map<uint16_t, corvmsg_translation::PoEntry> TemplateByNumber() {
   std::map<uint16_t, corvmsg_translation::PoEntry> entries;
-  for (auto& entry : corvmsg_translation::templateEntries(english()))
-    if (!entry.isHeader())
+  for (auto& entry : corvmsg_translation::TemplateEntries(English()))
+    if (!entry.IsHeader())
       entries.emplace(static_cast<uint16_t>(std::stoul(*entry.context)), std::move(entry));
   return entries;
 }
 
-bool hasComment(const corvmsg_translation::PoEntry& entry, const std::string& comment) {
+bool HasComment(const corvmsg_translation::PoEntry& entry, const std::string& comment) {
   return std::find(entry.extractedComments.begin(), entry.extractedComments.end(), comment) !=
          entry.extractedComments.end();
 }
@@ -31,30 +31,30 @@ bool hasComment(const corvmsg_translation::PoEntry& entry, const std::string& co
 class TemplateWithGettext : public ScratchFolder {};
 
 TEST_F(TemplateWithGettext, MsgfmtChecksTheTemplateAndATranslationMadeFromIt) {
-  const Output check = run("msgfmt --check -o /dev/null " CORVMSG_TEMPLATE);
+  const Output check = RunShell("msgfmt --check -o /dev/null " CORVMSG_TEMPLATE);
   EXPECT_EQ(0, check.status) << check.out;
   // A translator starts with msginit and fills in texts with any tool.
-  const Output init =
-      run("msginit --no-translator --locale=de_DE -i " CORVMSG_TEMPLATE " -o " + path("de.po"));
+  const Output init = RunShell(
+      "msginit --no-translator --locale=de_DE -i " CORVMSG_TEMPLATE " -o " + Path("de.po"));
   ASSERT_EQ(0, init.status) << init.out;
-  std::string po = readFile(path("de.po"));
-  const std::string entry = "msgctxt \"8192\"\nmsgid \"" + english().utf8(8192) + "\"\nmsgstr \"\"";
+  std::string po = ReadFile(Path("de.po"));
+  const std::string entry = "msgctxt \"8192\"\nmsgid \"" + English().Utf8(8192) + "\"\nmsgstr \"\"";
   const size_t at = po.find(entry);
   ASSERT_NE(std::string::npos, at);
   po.replace(at, entry.size(),
-             "msgctxt \"8192\"\nmsgid \"" + english().utf8(8192) + "\"\nmsgstr \"Warnung\"");
-  writeFile(path("de.po"), po);
-  const Output translated = run("msgfmt --check --statistics -o /dev/null " + path("de.po"));
+             "msgctxt \"8192\"\nmsgid \"" + English().Utf8(8192) + "\"\nmsgstr \"Warnung\"");
+  WriteFile(Path("de.po"), po);
+  const Output translated = RunShell("msgfmt --check --statistics -o /dev/null " + Path("de.po"));
   EXPECT_EQ(0, translated.status) << translated.out;
   EXPECT_NE(std::string::npos, translated.out.find("1 translated message")) << translated.out;
 }
 
 TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
-  const auto entries = templateByNumber();
+  const auto entries = TemplateByNumber();
   size_t protectedTexts = 0;
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
-    const auto text = english().view(number);
+    const auto text = English().View(number);
     if (text.empty()) {
       EXPECT_EQ(0u, entries.count(number)) << number;
       continue;
@@ -62,9 +62,9 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
     if (corvmsg_rules::protectedRange(number)) {
       ++protectedTexts;
       EXPECT_EQ(0u, entries.count(number)) << number << " is not for translation";
-    } else if (corvmsg_translation::translatable(number, text)) {
+    } else if (corvmsg_translation::Translatable(number, text)) {
       ASSERT_EQ(1u, entries.count(number)) << number;
-      EXPECT_EQ(english().utf8(number), entries.at(number).msgid);
+      EXPECT_EQ(English().Utf8(number), entries.at(number).msgid);
     }
   }
   // Whole tables stay out: the element records, command and variable names.
@@ -76,35 +76,35 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
 }
 
 TEST(Template, CommentsSayWhatEachTextIsAndWhatItMustKeep) {
-  const auto entries = templateByNumber();
+  const auto entries = TemplateByNumber();
   const auto& help = entries.at(20627);
-  EXPECT_TRUE(hasComment(help, "command help texts (20480-20687)"));
-  EXPECT_TRUE(hasComment(help, "help text of the command " + english().utf8(20627 + 256)));
-  EXPECT_TRUE(hasComment(help, "at most 156 characters, one line, no tab"));
+  EXPECT_TRUE(HasComment(help, "command help texts (20480-20687)"));
+  EXPECT_TRUE(HasComment(help, "help text of the command " + English().Utf8(20627 + 256)));
+  EXPECT_TRUE(HasComment(help, "at most 156 characters, one line, no tab"));
   const auto& description = entries.at(26624);
-  EXPECT_TRUE(hasComment(description,
-                         "description of the script variable " + english().utf8(26624 - 2048)));
-  EXPECT_TRUE(hasComment(description, "at most 79 characters, one line, no tab"));
+  EXPECT_TRUE(HasComment(description,
+                         "description of the script variable " + English().Utf8(26624 - 2048)));
+  EXPECT_TRUE(HasComment(description, "at most 79 characters, one line, no tab"));
 
   const auto& status = entries.at(4096);
-  EXPECT_TRUE(hasComment(status, "placeholder 1: %Fs takes a text"));
-  EXPECT_TRUE(hasComment(status, "placeholder 2: %d takes an integer, decimal"));
+  EXPECT_TRUE(HasComment(status, "placeholder 1: %Fs takes a text"));
+  EXPECT_TRUE(HasComment(status, "placeholder 2: %d takes an integer, decimal"));
   EXPECT_TRUE(
-      hasComment(entries.at(1040), "placeholder 1: %ld takes an integer, decimal (32-bit)"));
-  EXPECT_TRUE(hasComment(entries.at(14592),
+      HasComment(entries.at(1040), "placeholder 1: %ld takes an integer, decimal (32-bit)"));
+  EXPECT_TRUE(HasComment(entries.at(14592),
                          "placeholder 1: %.150Fs takes a text, at most 150 characters of it"));
-  EXPECT_TRUE(hasComment(entries.at(4112), "begins with a blank: keep it"));
-  EXPECT_TRUE(hasComment(entries.at(4896), "begins with a tab: keep it"));
-  EXPECT_TRUE(hasComment(entries.at(5824), "ends with a line feed: keep it"));
-  EXPECT_TRUE(hasComment(entries.at(8352),
+  EXPECT_TRUE(HasComment(entries.at(4112), "begins with a blank: keep it"));
+  EXPECT_TRUE(HasComment(entries.at(4896), "begins with a tab: keep it"));
+  EXPECT_TRUE(HasComment(entries.at(5824), "ends with a line feed: keep it"));
+  EXPECT_TRUE(HasComment(entries.at(8352),
                          "\"&\" marks the menu mnemonic: keep one before the letter to "
                          "underline; \"&&\" shows one \"&\""));
-  EXPECT_TRUE(hasComment(
+  EXPECT_TRUE(HasComment(
       entries.at(10000),
       "file filter: translate the descriptions only; keep every pattern and every \"|\""));
 
   for (const auto& [number, entry] : entries)
-    EXPECT_EQ(english().utf8(number).find('%') != std::string::npos, entry.hasFlag("c-format"))
+    EXPECT_EQ(English().Utf8(number).find('%') != std::string::npos, entry.HasFlag("c-format"))
         << number;
 
   // Texts that languages of other code pages cannot keep English say so first.
@@ -123,7 +123,7 @@ TEST(Template, CommentsSayWhatEachTextIsAndWhatItMustKeep) {
 // stay English and the LF CR breaks: one row per rule, each a comment the
 // entry must carry.
 TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
-  const auto entries = templateByNumber();
+  const auto entries = TemplateByNumber();
   const std::pair<uint16_t, std::string> cases[] = {
       {4528,
        "placeholder 1: %s takes a text: the opening of the sentence up to and including the first "
@@ -159,15 +159,15 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
       {4912, "placeholder 1: %.1f takes a floating-point number, fixed decimals, 1 decimal"},
   };
   for (const auto& [number, comment] : cases)
-    EXPECT_TRUE(hasComment(entries.at(number), comment)) << number << ": " << comment;
+    EXPECT_TRUE(HasComment(entries.at(number), comment)) << number << ": " << comment;
   // Where the table says nothing, a placeholder gets no guess.
-  EXPECT_TRUE(hasComment(entries.at(4528), "placeholder 7: %s takes a text"));
-  EXPECT_TRUE(hasComment(entries.at(4512), "placeholder 2: %Fs takes a text"));
+  EXPECT_TRUE(HasComment(entries.at(4528), "placeholder 7: %s takes a text"));
+  EXPECT_TRUE(HasComment(entries.at(4512), "placeholder 2: %Fs takes a text"));
   // Each of the four LF CR texts says so, and no other text.
   size_t lineFeedCarriageReturn = 0;
   for (const auto& [number, entry] : entries)
     lineFeedCarriageReturn +=
-        hasComment(entry,
+        HasComment(entry,
                    "the line break is a line feed followed by a carriage return: keep both, in "
                    "this order");
   EXPECT_EQ(4u, lineFeedCarriageReturn);
@@ -176,17 +176,17 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
 // Every entry carries its limit as the flag Weblate reads ("max-length:N"),
 // the limit po-import holds the translation to.
 TEST(Template, EveryEntryCarriesItsLimitAsAFlag) {
-  const corvmsg_translation::EnglishHabits habits(english());
-  for (const auto& [number, entry] : templateByNumber()) {
+  const corvmsg_translation::EnglishHabits habits(English());
+  for (const auto& [number, entry] : TemplateByNumber()) {
     const auto flag =
         std::find_if(entry.flags.begin(), entry.flags.end(),
                      [](const std::string& f) { return f.starts_with("max-length:"); });
     ASSERT_NE(entry.flags.end(), flag) << number;
     const size_t limit = std::stoul(flag->substr(11));
     const std::u16string fits(limit, u'x'), over(limit + 1, u'x');
-    EXPECT_TRUE(corvmsg_translation::checkTranslation(number, u"xx", fits, habits, 1252).empty())
+    EXPECT_TRUE(corvmsg_translation::CheckTranslation(number, u"xx", fits, habits, 1252).empty())
         << number;
-    EXPECT_FALSE(corvmsg_translation::checkTranslation(number, u"xx", over, habits, 1252).empty())
+    EXPECT_FALSE(corvmsg_translation::CheckTranslation(number, u"xx", over, habits, 1252).empty())
         << number;
   }
 }

@@ -131,10 +131,10 @@ const Case kCases[] = {
 };
 
 TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
-  const corvmsg_translation::EnglishHabits habits(english());
+  const corvmsg_translation::EnglishHabits habits(English());
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const auto problems = corvmsg_translation::checkTranslation(c.number, c.english, c.translation,
+    const auto problems = corvmsg_translation::CheckTranslation(c.number, c.english, c.translation,
                                                                 habits, c.codePage);
     if (!c.refusedBy) {
       for (const auto& p : problems) ADD_FAILURE() << "refused by " << p.rule << ": " << p.detail;
@@ -153,12 +153,12 @@ TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
 // page of the English library: the checks ask nothing the English table
 // does not already do.
 TEST(TranslationChecks, EveryEnglishTextPassesAsItsOwnTranslation) {
-  const corvmsg_translation::EnglishHabits habits(english());
+  const corvmsg_translation::EnglishHabits habits(English());
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
-    const auto text = english().view(static_cast<uint16_t>(n));
+    const auto text = English().View(static_cast<uint16_t>(n));
     if (text.empty()) continue;
     for (const auto& p :
-         corvmsg_translation::checkTranslation(static_cast<uint16_t>(n), text, text, habits, 1252))
+         corvmsg_translation::CheckTranslation(static_cast<uint16_t>(n), text, text, habits, 1252))
       ADD_FAILURE() << n << ": " << p.rule << ": " << p.detail;
   }
 }

@@ -16,8 +16,8 @@
 
 namespace translation_test {
 
-inline const reader::StringLibrary& english() {
-  static const reader::StringLibrary library = reader::StringLibrary::openFile(CORVMSG_DLL);
+inline const reader::StringLibrary& English() {
+  static const reader::StringLibrary library = reader::StringLibrary::OpenFile(CORVMSG_DLL);
   return library;
 }
 
@@ -27,7 +27,7 @@ struct Output {
 };
 
 // Runs a shell command line and collects what it prints.
-inline Output run(const std::string& commandLine) {
+inline Output RunShell(const std::string& commandLine) {
   FILE* pipe = popen((commandLine + " 2>&1").c_str(), "r");
   Output result;
   char chunk[4096];
@@ -37,18 +37,18 @@ inline Output run(const std::string& commandLine) {
   return result;
 }
 
-inline Output strtable(const std::string& arguments) {
-  return run(std::string(STRTABLE_TOOL) + " " + arguments);
+inline Output Strtable(const std::string& arguments) {
+  return RunShell(std::string(STRTABLE_TOOL) + " " + arguments);
 }
 
-inline std::string readFile(const std::filesystem::path& path) {
+inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
 }
 
-inline void writeFile(const std::filesystem::path& path, const std::string& content) {
+inline void WriteFile(const std::filesystem::path& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
 }
 
@@ -62,14 +62,14 @@ class ScratchFolder : public testing::Test {
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
   std::filesystem::path folder_;
 };
 
 // A PO file of the given entries ("msgctxt ... msgstr ..." blocks) after a
 // German header.
-inline std::string germanPo(const std::string& entries) {
+inline std::string GermanPo(const std::string& entries) {
   return "msgid \"\"\n"
          "msgstr \"\"\n"
          "\"Language: de\\n\"\n"

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const reader::StringLibrary library = reader::StringLibrary::openFile(argv[1]);
+    const reader::StringLibrary library = reader::StringLibrary::OpenFile(argv[1]);
     const long rounds = std::strtol(argv[2], nullptr, 10);
     char16_t buffer[1024];
     double best = 0;
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     for (long round = 0; round < rounds; ++round) {
       const auto start = std::chrono::steady_clock::now();
       for (unsigned id = 0; id <= 0xFFFF; ++id) {
-        checksum += library.loadStringW(static_cast<std::uint16_t>(id), buffer, 1024);
+        checksum += library.LoadStringW(static_cast<std::uint16_t>(id), buffer, 1024);
       }
       const std::chrono::duration<double, std::nano> elapsed =
           std::chrono::steady_clock::now() - start;

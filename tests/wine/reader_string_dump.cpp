@@ -16,12 +16,12 @@ using string_dump::Field;
 using string_dump::Hex;
 
 std::string WideFields(const reader::StringLibrary& library, std::uint16_t id) {
-  const std::u16string_view text = library.view(id);
+  const std::u16string_view text = library.View(id);
   std::string line =
       Field("W", 0, static_cast<int>(text.size()), string_dump::Escape(text.data(), text.size()));
   for (const int size : string_dump::kBufferSizes) {
     std::vector<char16_t> buffer(size, string_dump::kWideSentinel);
-    const int result = library.loadStringW(id, buffer.data(), size);
+    const int result = library.LoadStringW(id, buffer.data(), size);
     line += Field("W", size, result,
                   string_dump::TouchedPart(buffer.data(), size, string_dump::kWideSentinel));
   }
@@ -32,7 +32,7 @@ std::string AnsiFields(const reader::StringLibrary& library, std::uint16_t id) {
   std::string line;
   for (const int size : string_dump::kBufferSizes) {
     std::vector<char> buffer(size, string_dump::kByteSentinel);
-    const int result = library.loadStringA(id, buffer.data(), size);
+    const int result = library.LoadStringA(id, buffer.data(), size);
     line += Field("A", size, result,
                   string_dump::TouchedPart(buffer.data(), size, string_dump::kByteSentinel));
   }
@@ -55,7 +55,7 @@ bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
 }
 
 std::string VersionLines(const reader::StringLibrary& library) {
-  const auto version = library.version();
+  const auto version = library.Version();
   if (!version) return "version absent\n";
   const reader::VersionBlock& v = *version;
   std::string lines = "version signature=" + Hex(v.signature) + " struct=" + Hex(v.structVersion) +
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const reader::StringLibrary library = reader::StringLibrary::openFile(argv[1]);
+    const reader::StringLibrary library = reader::StringLibrary::OpenFile(argv[1]);
     std::ofstream out(argv[2], std::ios::binary);
     if (!out) {
       std::cerr << "reader_string_dump: cannot write " << argv[2] << "\n";

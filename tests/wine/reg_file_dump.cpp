@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   try {
     ReadRegFile(bytes, argv[1], "HKEY_CURRENT_USER", root);
   } catch (const RegFileError& error) {
-    std::printf("refused\t%zu\t%s\n", error.line(), error.what());
+    std::printf("refused\t%zu\t%s\n", error.Line(), error.what());
     return 3;
   }
   const std::u16string path = Utf8ToUtf16(argv[2]);

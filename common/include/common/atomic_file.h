@@ -14,7 +14,7 @@ namespace common {
 struct [[nodiscard]] WriteResult {
   std::string error;  // empty when the file was written
 
-  bool ok() const { return error.empty(); }
+  bool Ok() const { return error.empty(); }
 };
 
 // Writes `bytes` to a new temporary file of a unique name in the folder of

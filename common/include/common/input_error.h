@@ -16,10 +16,10 @@ class InputError : public std::runtime_error {
   // be opened, a binary file). `file` may be empty when no file is involved.
   InputError(const std::string& file, std::size_t line, const std::string& message);
 
-  const std::string& file() const { return file_; }
-  std::size_t line() const { return line_; }
+  const std::string& File() const { return file_; }
+  std::size_t Line() const { return line_; }
   // What is wrong, without the file and line.
-  const std::string& message() const { return message_; }
+  const std::string& Message() const { return message_; }
 
  private:
   std::string file_;

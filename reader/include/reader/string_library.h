@@ -82,34 +82,34 @@ class StringLibrary {
   // does on a system whose user interface is in that language. US English
   // is the default, the language of a Windows without language packs.
   static constexpr uint32_t kUsEnglish = 0x0409;
-  static StringLibrary openFile(const std::string& path, uint32_t uiLanguage = kUsEnglish);
-  static StringLibrary fromBytes(std::vector<uint8_t> bytes, std::string displayName = "<memory>",
+  static StringLibrary OpenFile(const std::string& path, uint32_t uiLanguage = kUsEnglish);
+  static StringLibrary FromBytes(std::vector<uint8_t> bytes, std::string displayName = "<memory>",
                                  uint32_t uiLanguage = kUsEnglish);
 
   // As Windows' LoadStringW: copies at most bufferChars - 1 code units and a NUL,
   // returns the number of code units copied (0 when the number has no text).
   // The buffer stays untouched when the number's block is not stored or
   // when bufferChars is 1; bufferChars 0 (Windows' pointer form) is view().
-  int loadStringW(uint16_t id, char16_t* buffer, int bufferChars) const;
+  int LoadStringW(uint16_t id, char16_t* buffer, int bufferChars) const;
   // As Windows' LoadStringA under code page 1252 (one byte per code unit,
   // best fit, else '?'); -1 and an untouched buffer when bufferBytes is 0.
-  int loadStringA(uint16_t id, char* buffer, int bufferBytes) const;
+  int LoadStringA(uint16_t id, char* buffer, int bufferBytes) const;
 
-  std::u16string text(uint16_t id) const;  // whole text, empty when there is none
-  std::string utf8(uint16_t id) const;     // the same, as UTF-8
-  std::string cp1252(uint16_t id) const;   // the same, in code page 1252
+  std::u16string Text(uint16_t id) const;  // whole text, empty when there is none
+  std::string Utf8(uint16_t id) const;     // the same, as UTF-8
+  std::string Cp1252(uint16_t id) const;   // the same, in code page 1252
   // The text in place, as LoadStringW with a zero buffer size gives it
   // (pointer and length); empty when the number has no text.
-  std::u16string_view view(uint16_t id) const;
+  std::u16string_view View(uint16_t id) const;
 
-  const PeHeaders& headers() const;
-  const std::vector<ResourceEntry>& resources() const;  // every leaf, in tree order
-  std::optional<VersionBlock> version() const;          // type 16, name 1
-  std::optional<std::string> manifest() const;          // type 24, raw bytes
+  const PeHeaders& Headers() const;
+  const std::vector<ResourceEntry>& Resources() const;  // every leaf, in tree order
+  std::optional<VersionBlock> Version() const;          // type 16, name 1
+  std::optional<std::string> Manifest() const;          // type 24, raw bytes
 
-  const std::vector<StringBlock>& stringBlocks() const;  // in block order
+  const std::vector<StringBlock>& StringBlocks() const;  // in block order
 
-  const std::string& displayName() const;
+  const std::string& DisplayName() const;
 
  private:
   struct TextSlot {
@@ -123,11 +123,11 @@ class StringLibrary {
   };
 
   StringLibrary() = default;
-  void indexStringBlocks();
-  std::vector<int> chooseStringBlocks() const;
-  StringBlock decodeStringBlock(uint32_t number, size_t leaf);
-  bool blockStored(uint16_t id) const;
-  Span findLeaf(uint32_t type, uint32_t name) const;
+  void IndexStringBlocks();
+  std::vector<int> ChooseStringBlocks() const;
+  StringBlock DecodeStringBlock(uint32_t number, size_t leaf);
+  bool BlockStored(uint16_t id) const;
+  Span FindLeaf(uint32_t type, uint32_t name) const;
 
   std::string displayName_;
   uint32_t uiLanguage_ = kUsEnglish;
@@ -145,6 +145,6 @@ class StringLibrary {
 // 16-bit one's-complement-style sum of the file with the CheckSum field
 // (at checksumOffset, see PeHeaders::checksumFileOffset) taken as zero,
 // plus the file length.
-uint32_t peChecksum(const std::vector<uint8_t>& bytes, uint64_t checksumOffset);
+uint32_t PeChecksum(const std::vector<uint8_t>& bytes, uint64_t checksumOffset);
 
 }  // namespace reader

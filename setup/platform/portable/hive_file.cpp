@@ -53,7 +53,7 @@ void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& ro
   try {
     bytes = common::ReadFile(path);
   } catch (const common::InputError& e) {
-    throw RegFileError(path, 0, e.message());
+    throw RegFileError(path, 0, e.Message());
   }
   ReadRegFile(bytes, path, rootName, root);
 }

@@ -10,7 +10,7 @@
 namespace corvmsg_rules {
 namespace {
 
-bool isAlnum(char16_t c) {
+bool IsAlnum(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
@@ -26,7 +26,7 @@ Ampersands ampersands(std::u16string_view text) {
     if (text[i] != u'&') continue;
     if (i + 1 < text.size() && text[i + 1] == u'&')
       ++a.literals, ++i;
-    else if (i + 1 < text.size() && isAlnum(text[i + 1]))
+    else if (i + 1 < text.size() && IsAlnum(text[i + 1]))
       ++a.marks;
     else
       ++a.stray;
@@ -36,24 +36,24 @@ Ampersands ampersands(std::u16string_view text) {
 
 using Texts = std::vector<NumberedText>;
 
-bool has(std::u16string_view text, std::u16string_view part) {
+bool Has(std::u16string_view text, std::u16string_view part) {
   return text.find(part) != text.npos;
 }
 
-void lineBreakFigures(FigureList& figures, const Texts& texts) {
-  figures.count("line-feed", "texts with a line feed", 15,
-                numbersWhere(texts, [](std::u16string_view t) { return has(t, u"\n"); }));
-  figures.count("line-feed-at-end", "texts ending with a line feed", 5,
-                numbersWhere(texts, [](std::u16string_view t) { return t.back() == u'\n'; }));
-  figures.count("line-feed-carriage-return", "texts with LF followed by CR", 4,
-                numbersWhere(texts, [](std::u16string_view t) { return has(t, u"\n\r"); }));
-  figures.count("carriage-return", "texts with a CR (only in LF CR)", 4,
-                numbersWhere(texts, [](std::u16string_view t) { return has(t, u"\r"); }));
-  figures.count("tab", "texts with a tab", 2,
-                numbersWhere(texts, [](std::u16string_view t) { return has(t, u"\t"); }));
+void LineBreakFigures(FigureList& figures, const Texts& texts) {
+  figures.Count("line-feed", "texts with a line feed", 15,
+                NumbersWhere(texts, [](std::u16string_view t) { return Has(t, u"\n"); }));
+  figures.Count("line-feed-at-end", "texts ending with a line feed", 5,
+                NumbersWhere(texts, [](std::u16string_view t) { return t.back() == u'\n'; }));
+  figures.Count("line-feed-carriage-return", "texts with LF followed by CR", 4,
+                NumbersWhere(texts, [](std::u16string_view t) { return Has(t, u"\n\r"); }));
+  figures.Count("carriage-return", "texts with a CR (only in LF CR)", 4,
+                NumbersWhere(texts, [](std::u16string_view t) { return Has(t, u"\r"); }));
+  figures.Count("tab", "texts with a tab", 2,
+                NumbersWhere(texts, [](std::u16string_view t) { return Has(t, u"\t"); }));
 }
 
-void ampersandFigures(FigureList& figures, const Texts& texts) {
+void AmpersandFigures(FigureList& figures, const Texts& texts) {
   std::vector<uint32_t> marked, markOccurrences, literal, stray;
   for (const NumberedText& t : texts) {
     const Ampersands a = ampersands(t.text);
@@ -62,73 +62,73 @@ void ampersandFigures(FigureList& figures, const Texts& texts) {
     literal.insert(literal.end(), a.literals, t.number);
     stray.insert(stray.end(), a.stray, t.number);
   }
-  figures.count("mnemonic-marks", "& before a letter or digit (a text listed once per mark)", 13,
+  figures.Count("mnemonic-marks", "& before a letter or digit (a text listed once per mark)", 13,
                 markOccurrences);
-  figures.count("texts-with-mnemonic", "texts with at least one such mark", 9, marked);
-  figures.count("literal-ampersand", "occurrences of &&", 1, literal);
-  figures.count("stray-ampersand", "& neither a mark nor part of &&", 0, stray);
+  figures.Count("texts-with-mnemonic", "texts with at least one such mark", 9, marked);
+  figures.Count("literal-ampersand", "occurrences of &&", 1, literal);
+  figures.Count("stray-ampersand", "& neither a mark nor part of &&", 0, stray);
 }
 
-void blankFigures(FigureList& figures, const Texts& texts) {
+void BlankFigures(FigureList& figures, const Texts& texts) {
   auto withGap = [](size_t width) {
     return [width](std::u16string_view t) {
-      const std::vector<size_t> gaps = sentenceGaps(t);
+      const std::vector<size_t> gaps = SentenceGaps(t);
       return std::find(gaps.begin(), gaps.end(), width) != gaps.end();
     };
   };
-  figures.count("two-blank-sentence-gap",
+  figures.Count("two-blank-sentence-gap",
                 std::string("texts with a gap of exactly two blanks; ") + kSentenceGapDefinition,
-                54, numbersWhere(texts, withGap(2)));
-  figures.count("one-blank-sentence-gap", "texts with a gap of exactly one blank, as above", 13,
-                numbersWhere(texts, withGap(1)));
-  figures.count("leading-blank", "texts beginning with a blank", 5,
-                numbersWhere(texts, [](std::u16string_view t) { return t.front() == u' '; }));
-  figures.count("trailing-blank", "texts ending with a blank", 0,
-                numbersWhere(texts, [](std::u16string_view t) { return t.back() == u' '; }));
+                54, NumbersWhere(texts, withGap(2)));
+  figures.Count("one-blank-sentence-gap", "texts with a gap of exactly one blank, as above", 13,
+                NumbersWhere(texts, withGap(1)));
+  figures.Count("leading-blank", "texts beginning with a blank", 5,
+                NumbersWhere(texts, [](std::u16string_view t) { return t.front() == u' '; }));
+  figures.Count("trailing-blank", "texts ending with a blank", 0,
+                NumbersWhere(texts, [](std::u16string_view t) { return t.back() == u' '; }));
 }
 
-void letterFigures(FigureList& figures, const Texts& texts) {
+void LetterFigures(FigureList& figures, const Texts& texts) {
   for (const LetterBeyondAscii& letter : kLettersBeyondAscii) {
     std::vector<uint32_t> occurrences;
     for (const NumberedText& t : texts)
       occurrences.insert(occurrences.end(),
                          static_cast<size_t>(std::count(t.text.begin(), t.text.end(), letter.c)),
                          t.number);
-    figures.count(
+    figures.Count(
         std::string("occurrences-") + letter.name,
         std::string("occurrences of ") + letter.name + " (a text listed once per occurrence)",
         letter.occurrences, occurrences);
-    figures.count(
+    figures.Count(
         std::string("texts-with-") + letter.name, std::string("texts with ") + letter.name,
         letter.texts,
-        numbersWhere(texts, [&](std::u16string_view t) { return t.find(letter.c) != t.npos; }));
+        NumbersWhere(texts, [&](std::u16string_view t) { return t.find(letter.c) != t.npos; }));
   }
 }
 
-void lengthFigures(FigureList& figures, const Texts& texts) {
+void LengthFigures(FigureList& figures, const Texts& texts) {
   size_t shortest = texts.empty() ? 0 : SIZE_MAX, longest = 0;
   for (const NumberedText& t : texts)
     shortest = std::min(shortest, t.text.size()), longest = std::max(longest, t.text.size());
-  figures.value("shortest-text", "characters (UTF-16 code units) of the shortest text",
+  figures.Value("shortest-text", "characters (UTF-16 code units) of the shortest text",
                 static_cast<long>(kShortestText), static_cast<long>(shortest),
-                numbersWhere(texts, [&](std::u16string_view t) { return t.size() == shortest; }));
+                NumbersWhere(texts, [&](std::u16string_view t) { return t.size() == shortest; }));
   // The longest text takes the whole of the limit.
-  figures.value("longest-text", "characters of the longest text", static_cast<long>(kLongestText),
+  figures.Value("longest-text", "characters of the longest text", static_cast<long>(kLongestText),
                 static_cast<long>(longest),
-                numbersWhere(texts, [&](std::u16string_view t) { return t.size() == longest; }));
+                NumbersWhere(texts, [&](std::u16string_view t) { return t.size() == longest; }));
 }
 
 }  // namespace
 
-Figures characterFigures(const StringLibrary& library) {
-  const Texts texts = storedTexts(library);
+Figures CharacterFigures(const StringLibrary& library) {
+  const Texts texts = StoredTexts(library);
   FigureList figures;
-  lineBreakFigures(figures, texts);
-  ampersandFigures(figures, texts);
-  blankFigures(figures, texts);
-  letterFigures(figures, texts);
-  lengthFigures(figures, texts);
-  return figures.take();
+  LineBreakFigures(figures, texts);
+  AmpersandFigures(figures, texts);
+  BlankFigures(figures, texts);
+  LetterFigures(figures, texts);
+  LengthFigures(figures, texts);
+  return figures.Take();
 }
 
 }  // namespace corvmsg_rules

@@ -3,7 +3,7 @@
 
 namespace corvmsg_rules {
 
-std::string listNumbers(const std::vector<uint32_t>& numbers, size_t limit) {
+std::string ListNumbers(const std::vector<uint32_t>& numbers, size_t limit) {
   std::string text;
   for (size_t i = 0; i < numbers.size() && i < limit; ++i)
     text += (i ? ", " : "") + std::to_string(numbers[i]);
@@ -11,66 +11,66 @@ std::string listNumbers(const std::vector<uint32_t>& numbers, size_t limit) {
   return text;
 }
 
-void runCheck(const Check& check, const StringLibrary& library, Failures& failures,
+void RunCheck(const Check& check, const StringLibrary& library, Failures& failures,
               std::ostream* figureLog) {
   if (check.run) check.run(library, failures);
-  if (check.figures) reportFigures(check.figures(library), failures, figureLog);
+  if (check.figures) ReportFigures(check.figures(library), failures, figureLog);
 }
 
-const std::vector<Check>& structuralChecks() {
+const std::vector<Check>& StructuralChecks() {
   static const std::vector<Check> checks = {
-      {"machine", "32-bit x86 image (machine i386, PE32)", checkMachine},
-      {"subsystem", "Windows GUI subsystem (2)", checkSubsystem},
-      {"os-version", "operating system and subsystem version 5.1", checkVersions},
-      {"dll", "file marked as a DLL", checkDllFlag},
-      {"no-exports", "no export directory", checkNoExports},
+      {"machine", "32-bit x86 image (machine i386, PE32)", CheckMachine},
+      {"subsystem", "Windows GUI subsystem (2)", CheckSubsystem},
+      {"os-version", "operating system and subsystem version 5.1", CheckVersions},
+      {"dll", "file marked as a DLL", CheckDllFlag},
+      {"no-exports", "no export directory", CheckNoExports},
       {"resource-types", "exactly the resource types 6, 16 and 24, one version and one manifest",
-       checkResourceTypes},
+       CheckResourceTypes},
       {"resource-names", "string blocks named by number 1..4096, version 1, manifest 2",
-       checkResourceNames},
-      {"languages", "every resource in language 1033", checkLanguages},
-      {"code-pages", "every resource data entry marked with code page 1252", checkCodePages},
+       CheckResourceNames},
+      {"languages", "every resource in language 1033", CheckLanguages},
+      {"code-pages", "every resource data entry marked with code page 1252", CheckCodePages},
       {"block-layout", "each string block exactly sixteen entries and nothing else",
-       checkBlockLayout},
-      {"block-has-text", "each stored string block holds at least one text", checkBlocksHoldText},
-      {"no-nul", "no text contains NUL", checkNoNul},
-      {"repertoire", repertoireRule(), checkRepertoire},
-      {"no-quotes", "no text contains a double quote or a backtick", checkNoQuotes},
-      {"text-length", lengthRule(), checkTextLength},
-      {"no-crlf", "no text contains CR LF", checkNoCrLf},
-      {"no-trailing-blank", "no text ends with a blank", checkNoTrailingBlank},
-      {"no-double-percent", "no text contains %%", checkNoDoublePercent},
-      {"version-fixed", "version block fixed part", checkVersionFixedPart},
+       CheckBlockLayout},
+      {"block-has-text", "each stored string block holds at least one text", CheckBlocksHoldText},
+      {"no-nul", "no text contains NUL", CheckNoNul},
+      {"repertoire", RepertoireRule(), CheckRepertoire},
+      {"no-quotes", "no text contains a double quote or a backtick", CheckNoQuotes},
+      {"text-length", LengthRule(), CheckTextLength},
+      {"no-crlf", "no text contains CR LF", CheckNoCrLf},
+      {"no-trailing-blank", "no text ends with a blank", CheckNoTrailingBlank},
+      {"no-double-percent", "no text contains %%", CheckNoDoublePercent},
+      {"version-fixed", "version block fixed part", CheckVersionFixedPart},
       {"version-strings", "version block string table 040904E4 and its nine entries",
-       checkVersionStrings},
-      {"version-translation", "version block Translation 0x0409 0x04E4", checkVersionTranslation},
+       CheckVersionStrings},
+      {"version-translation", "version block Translation 0x0409 0x04E4", CheckVersionTranslation},
       {"manifest-encoding", "manifest in UTF-8 without BOM, every line ended by CR LF",
-       checkManifestEncoding},
-      {"manifest-content", "manifest asks for asInvoker and nothing else", checkManifestContent},
+       CheckManifestEncoding},
+      {"manifest-content", "manifest asks for asInvoker and nothing else", CheckManifestContent},
   };
   return checks;
 }
 
-const std::vector<Check>& figureChecks() {
+const std::vector<Check>& FigureChecks() {
   static const std::vector<Check> checks = {
-      {"figures-table", "texts, stored blocks, bands and ranges", nullptr, tableFigures},
+      {"figures-table", "texts, stored blocks, bands and ranges", nullptr, TableFigures},
       {"figures-allocation", "base numbers and variants in the message bands", nullptr,
-       allocationFigures},
+       AllocationFigures},
       {"figures-placeholders", "conversions by kind, no %%, lone placeholders", nullptr,
-       placeholderFigures},
+       PlaceholderFigures},
       {"figures-characters",
        "line breaks, tabs, menu marks, sentence gaps, letters beyond ASCII, lengths", nullptr,
-       characterFigures},
-      {"figures-commands", "command help texts, names and menu labels", nullptr, commandFigures},
-      {"figures-variables", "script variable names and descriptions", nullptr, variableFigures},
+       CharacterFigures},
+      {"figures-commands", "command help texts, names and menu labels", nullptr, CommandFigures},
+      {"figures-variables", "script variable names and descriptions", nullptr, VariableFigures},
   };
   return checks;
 }
 
-const std::vector<Check>& libraryChecks() {
+const std::vector<Check>& LibraryChecks() {
   static const std::vector<Check> checks = [] {
-    std::vector<Check> all = structuralChecks();
-    all.insert(all.end(), figureChecks().begin(), figureChecks().end());
+    std::vector<Check> all = StructuralChecks();
+    all.insert(all.end(), FigureChecks().begin(), FigureChecks().end());
     return all;
   }();
   return checks;

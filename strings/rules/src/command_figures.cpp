@@ -49,94 +49,94 @@ constexpr FixedHelp kFixedHelp[] = {
     {"help-replace-selected-hydrogens", "Replace Selected Hydrogens with ", false, 11},
 };
 
-bool inGroup(std::u16string_view name, const Group& group) {
+bool InGroup(std::u16string_view name, const Group& group) {
   for (std::string_view word : group.menuWords) {
     const std::string stem = "menu-" + std::string(word);
-    if (equals(name, stem) || startsWith(name, stem + "-")) return true;
+    if (Equals(name, stem) || StartsWith(name, stem + "-")) return true;
   }
   return false;
 }
 
 using Texts = std::vector<NumberedText>;
 
-void helpFigures(FigureList& figures, const StringLibrary& library, const Texts& help) {
+void HelpFigures(FigureList& figures, const StringLibrary& library, const Texts& help) {
   const LengthRange helpLengths = lengthRange(help);
-  figures.value("shortest-help-text",
+  figures.Value("shortest-help-text",
                 "characters of the shortest help text (" + kNames.paired.span() + ")", 11,
                 helpLengths.shortest);
-  figures.value("longest-help-text", "characters of the longest help text", 64,
+  figures.Value("longest-help-text", "characters of the longest help text", 64,
                 helpLengths.longest);
-  figures.count("help-not-plain",
+  figures.Count("help-not-plain",
                 "help texts with a character outside printable ASCII, a % or an &", 0,
-                numbersWhere(help, [](std::u16string_view t) { return !plainPrintable(t); }));
-  figures.count("help-without-capital", "help texts that do not begin with an upper-case letter", 0,
-                numbersWhere(help, [](std::u16string_view t) {
+                NumbersWhere(help, [](std::u16string_view t) { return !PlainPrintable(t); }));
+  figures.Count("help-without-capital", "help texts that do not begin with an upper-case letter", 0,
+                NumbersWhere(help, [](std::u16string_view t) {
                   return !(t.front() >= u'A' && t.front() <= u'Z');
                 }));
-  figures.count("help-with-full-stop", "help texts ending with a full stop", 1,
-                numbersWhere(help, [](std::u16string_view t) { return t.back() == u'.'; }));
+  figures.Count("help-with-full-stop", "help texts ending with a full stop", 1,
+                NumbersWhere(help, [](std::u16string_view t) { return t.back() == u'.'; }));
   for (const FixedHelp& f : kFixedHelp)
-    figures.count(
+    figures.Count(
         f.name,
         std::string(f.whole ? "help texts reading \"" : "help texts beginning \"") + f.text + "\"",
-        f.texts, numbersWhere(help, [&](std::u16string_view t) {
-          return f.whole ? equals(t, f.text) : startsWith(t, f.text);
+        f.texts, NumbersWhere(help, [&](std::u16string_view t) {
+          return f.whole ? Equals(t, f.text) : StartsWith(t, f.text);
         }));
-  figures.count(
+  figures.Count(
       "help-without-name",
       "help texts with no command name " + std::to_string(kNameDistance) + " numbers above", 0,
-      unpaired(library, help, kNameDistance));
+      Unpaired(library, help, kNameDistance));
 }
 
-void nameFigures(FigureList& figures, const StringLibrary& library, const Texts& names) {
-  figures.count(
+void NameFigures(FigureList& figures, const StringLibrary& library, const Texts& names) {
+  figures.Count(
       "name-without-help",
       "command names with no help text " + std::to_string(kNameDistance) + " numbers below", 0,
-      unpaired(library, names, -kNameDistance));
+      Unpaired(library, names, -kNameDistance));
   const LengthRange nameLengths = lengthRange(names);
-  figures.value("shortest-command-name",
+  figures.Value("shortest-command-name",
                 "characters of the shortest command name (" + kNames.names.span() + ")", 9,
                 nameLengths.shortest);
-  figures.value("longest-command-name", "characters of the longest command name", 43,
+  figures.Value("longest-command-name", "characters of the longest command name", 43,
                 nameLengths.longest);
-  figures.count("name-alphabet", "command names with a character other than a-z, 1-4 and -", 0,
-                numbersWhere(names, [](std::u16string_view t) {
-                  return !std::all_of(t.begin(), t.end(), nameCharacter);
+  figures.Count("name-alphabet", "command names with a character other than a-z, 1-4 and -", 0,
+                NumbersWhere(names, [](std::u16string_view t) {
+                  return !std::all_of(t.begin(), t.end(), NameCharacter);
                 }));
-  figures.count("name-without-menu-prefix", "command names not beginning \"menu-\"", 0,
-                numbersWhere(names, [](std::u16string_view t) { return !startsWith(t, "menu-"); }));
-  figures.count("name-byte-order", "command names not strictly after the one before in byte order",
-                0, outOfOrder(names));
+  figures.Count("name-without-menu-prefix", "command names not beginning \"menu-\"", 0,
+                NumbersWhere(names, [](std::u16string_view t) { return !StartsWith(t, "menu-"); }));
+  figures.Count("name-byte-order", "command names not strictly after the one before in byte order",
+                0, OutOfOrder(names));
   for (const Group& group : kGroups)
-    figures.count(
+    figures.Count(
         std::string("menu-group-") + group.label,
         std::string("command names of menu ") + group.label + " (menu-<word> or menu-<word>-...)",
-        group.names, numbersWhere(names, [&](std::u16string_view t) { return inGroup(t, group); }));
+        group.names, NumbersWhere(names, [&](std::u16string_view t) { return InGroup(t, group); }));
 }
 
 // The labels are counted over the whole string block of the band, so that a
 // label stored beside the band is seen too.
-void menuLabelFigures(FigureList& figures, const StringLibrary& library) {
+void MenuLabelFigures(FigureList& figures, const StringLibrary& library) {
   const uint16_t first = static_cast<uint16_t>(kMenuLabels.first & ~0xFu);
   const uint16_t last = static_cast<uint16_t>(first + 15);
-  const Texts labels = textsBetween(library, first, last);
-  figures.count("menu-labels",
+  const Texts labels = TextsBetween(library, first, last);
+  figures.Count("menu-labels",
                 "labels in the block " + std::to_string(first) + "-" + std::to_string(last),
-                kMenuLabels.texts, numbersWhere(labels, [](auto) { return true; }));
-  figures.count("menu-labels-with-ellipsis", "labels ending \"...\"", 3,
-                numbersWhere(labels, [](std::u16string_view t) { return endsWith(t, "..."); }));
-  figures.count("menu-labels-with-mnemonic", "labels with an & mark", 3,
-                numbersWhere(labels, [](std::u16string_view t) { return t.find(u'&') != t.npos; }));
+                kMenuLabels.texts, NumbersWhere(labels, [](auto) { return true; }));
+  figures.Count("menu-labels-with-ellipsis", "labels ending \"...\"", 3,
+                NumbersWhere(labels, [](std::u16string_view t) { return EndsWith(t, "..."); }));
+  figures.Count("menu-labels-with-mnemonic", "labels with an & mark", 3,
+                NumbersWhere(labels, [](std::u16string_view t) { return t.find(u'&') != t.npos; }));
 }
 
 }  // namespace
 
-Figures commandFigures(const StringLibrary& library) {
+Figures CommandFigures(const StringLibrary& library) {
   FigureList figures;
-  helpFigures(figures, library, textsBetween(library, kNames.paired.first, kNames.paired.last));
-  nameFigures(figures, library, textsBetween(library, kNames.names.first, kNames.names.last));
-  menuLabelFigures(figures, library);
-  return figures.take();
+  HelpFigures(figures, library, TextsBetween(library, kNames.paired.first, kNames.paired.last));
+  NameFigures(figures, library, TextsBetween(library, kNames.names.first, kNames.names.last));
+  MenuLabelFigures(figures, library);
+  return figures.Take();
 }
 
 }  // namespace corvmsg_rules

@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kListedNumbers = 60;
 
-bool sameAscii(std::u16string_view text, std::string_view ascii) {
+bool SameAscii(std::u16string_view text, std::string_view ascii) {
   if (text.size() != ascii.size()) return false;
   for (size_t i = 0; i < ascii.size(); ++i)
     if (text[i] != static_cast<unsigned char>(ascii[i])) return false;
@@ -18,71 +18,71 @@ bool sameAscii(std::u16string_view text, std::string_view ascii) {
 
 }  // namespace
 
-void FigureList::count(std::string name, std::string definition, long target,
+void FigureList::Count(std::string name, std::string definition, long target,
                        std::vector<uint32_t> numbers) {
   const long actual = static_cast<long>(numbers.size());
   figures_.push_back(
       {std::move(name), std::move(definition), target, actual, std::move(numbers), {}});
 }
 
-void FigureList::value(std::string name, std::string definition, long target, long actual,
+void FigureList::Value(std::string name, std::string definition, long target, long actual,
                        std::vector<uint32_t> numbers) {
   figures_.push_back(
       {std::move(name), std::move(definition), target, actual, std::move(numbers), {}});
 }
 
-std::vector<NumberedText> textsBetween(const StringLibrary& library, uint16_t first,
+std::vector<NumberedText> TextsBetween(const StringLibrary& library, uint16_t first,
                                        uint16_t last) {
   std::vector<NumberedText> texts;
   for (uint32_t n = first; n <= last; ++n) {
-    const std::u16string_view text = library.view(static_cast<uint16_t>(n));
+    const std::u16string_view text = library.View(static_cast<uint16_t>(n));
     if (!text.empty()) texts.push_back({static_cast<uint16_t>(n), text});
   }
   return texts;
 }
 
-std::vector<NumberedText> storedTexts(const StringLibrary& library) {
+std::vector<NumberedText> StoredTexts(const StringLibrary& library) {
   std::vector<NumberedText> texts;
-  for (const StringBlock& block : library.stringBlocks()) {
+  for (const StringBlock& block : library.StringBlocks()) {
     const uint32_t base = (block.number - 1u) * 16u;
     for (const NumberedText& t :
-         textsBetween(library, static_cast<uint16_t>(base), static_cast<uint16_t>(base + 15)))
+         TextsBetween(library, static_cast<uint16_t>(base), static_cast<uint16_t>(base + 15)))
       texts.push_back(t);
   }
   return texts;
 }
 
-bool startsWith(std::u16string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && sameAscii(text.substr(0, prefix.size()), prefix);
+bool StartsWith(std::u16string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameAscii(text.substr(0, prefix.size()), prefix);
 }
 
-bool endsWith(std::u16string_view text, std::string_view suffix) {
+bool EndsWith(std::u16string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() &&
-         sameAscii(text.substr(text.size() - suffix.size()), suffix);
+         SameAscii(text.substr(text.size() - suffix.size()), suffix);
 }
 
-bool contains(std::u16string_view text, std::string_view part) {
+bool Contains(std::u16string_view text, std::string_view part) {
   for (size_t i = 0; i + part.size() <= text.size(); ++i)
-    if (sameAscii(text.substr(i, part.size()), part)) return true;
+    if (SameAscii(text.substr(i, part.size()), part)) return true;
   return false;
 }
 
-bool equals(std::u16string_view text, std::string_view ascii) { return sameAscii(text, ascii); }
+bool Equals(std::u16string_view text, std::string_view ascii) { return SameAscii(text, ascii); }
 
-void reportFigures(const Figures& figures, Failures& failures, std::ostream* out) {
+void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out) {
   for (const Figure& f : figures) {
-    const bool excused = !f.holds() && !f.exception.empty();
-    const char* verdict = f.holds() ? "OK" : excused ? "KNOWN EXCEPTION" : "FAIL";
+    const bool excused = !f.Holds() && !f.exception.empty();
+    const char* verdict = f.Holds() ? "OK" : excused ? "KNOWN EXCEPTION" : "FAIL";
     if (out) {
       *out << "figure " << f.name << ": target " << f.target << ", actual " << f.actual << ", "
            << verdict << " [" << f.definition << "]";
-      if (!f.holds() && !f.numbers.empty())
+      if (!f.Holds() && !f.numbers.empty())
         *out << "; numbers (" << f.numbers.size()
-             << "): " << listNumbers(f.numbers, kListedNumbers);
+             << "): " << ListNumbers(f.numbers, kListedNumbers);
       if (excused) *out << "; why: " << f.exception;
       *out << "\n";
     }
-    if (!f.holds() && !excused)
+    if (!f.Holds() && !excused)
       failures.push_back(
           {f.name + " is " + std::to_string(f.actual) + ", not " + std::to_string(f.target),
            f.numbers});

@@ -14,7 +14,7 @@ constexpr uint16_t kSubsystemWindowsGui = 2;
 constexpr uint32_t kStringTable = 6, kVersion = 16, kManifest = 24;
 constexpr uint32_t kLanguage = 1033, kCodePage = 1252;
 
-std::string describe(const ResourceEntry& r) {
+std::string Describe(const ResourceEntry& r) {
   auto part = [](uint32_t id, const std::u16string& text) {
     if (text.empty()) return std::to_string(id);
     std::string name = "\"";
@@ -27,21 +27,21 @@ std::string describe(const ResourceEntry& r) {
 
 }  // namespace
 
-void checkMachine(const StringLibrary& library, Failures& failures) {
-  const PeHeaders& h = library.headers();
+void CheckMachine(const StringLibrary& library, Failures& failures) {
+  const PeHeaders& h = library.Headers();
   if (h.machine != kMachineI386)
     failures.push_back({"machine is " + common::Hex(h.machine, 4) + ", not 0x014C (i386)", {}});
   if (h.pe32plus) failures.push_back({"optional header is PE32+, not PE32", {}});
 }
 
-void checkSubsystem(const StringLibrary& library, Failures& failures) {
-  if (library.headers().subsystem != kSubsystemWindowsGui)
+void CheckSubsystem(const StringLibrary& library, Failures& failures) {
+  if (library.Headers().subsystem != kSubsystemWindowsGui)
     failures.push_back(
-        {"subsystem is " + std::to_string(library.headers().subsystem) + ", not 2", {}});
+        {"subsystem is " + std::to_string(library.Headers().subsystem) + ", not 2", {}});
 }
 
-void checkVersions(const StringLibrary& library, Failures& failures) {
-  const PeHeaders& h = library.headers();
+void CheckVersions(const StringLibrary& library, Failures& failures) {
+  const PeHeaders& h = library.Headers();
   auto check = [&](const char* what, uint16_t major, uint16_t minor) {
     if (major != 5 || minor != 1)
       failures.push_back({std::string(what) + " version is " + std::to_string(major) + "." +
@@ -52,24 +52,24 @@ void checkVersions(const StringLibrary& library, Failures& failures) {
   check("subsystem", h.subsystemMajor, h.subsystemMinor);
 }
 
-void checkDllFlag(const StringLibrary& library, Failures& failures) {
-  if (!(library.headers().characteristics & kFileDll))
-    failures.push_back({"characteristics " + common::Hex(library.headers().characteristics, 4) +
+void CheckDllFlag(const StringLibrary& library, Failures& failures) {
+  if (!(library.Headers().characteristics & kFileDll))
+    failures.push_back({"characteristics " + common::Hex(library.Headers().characteristics, 4) +
                             " lack the DLL flag",
                         {}});
 }
 
-void checkNoExports(const StringLibrary& library, Failures& failures) {
-  if (library.headers().hasExportDirectory)
+void CheckNoExports(const StringLibrary& library, Failures& failures) {
+  if (library.Headers().hasExportDirectory)
     failures.push_back({"the image has an export directory", {}});
 }
 
-void checkResourceTypes(const StringLibrary& library, Failures& failures) {
+void CheckResourceTypes(const StringLibrary& library, Failures& failures) {
   std::map<uint32_t, int> perType;
-  for (const ResourceEntry& r : library.resources()) {
+  for (const ResourceEntry& r : library.Resources()) {
     if (!r.typeText.empty() ||
         (r.type != kStringTable && r.type != kVersion && r.type != kManifest))
-      failures.push_back({"unexpected resource " + describe(r), {}});
+      failures.push_back({"unexpected resource " + Describe(r), {}});
     else
       ++perType[r.type];
   }
@@ -81,15 +81,15 @@ void checkResourceTypes(const StringLibrary& library, Failures& failures) {
                           {}});
 }
 
-void checkResourceNames(const StringLibrary& library, Failures& failures) {
+void CheckResourceNames(const StringLibrary& library, Failures& failures) {
   std::vector<uint32_t> duplicateBlocks;
   std::set<uint32_t> blocks;
-  for (const ResourceEntry& r : library.resources()) {
+  for (const ResourceEntry& r : library.Resources()) {
     if (!r.typeText.empty()) continue;
     const bool badName =
         !r.nameText.empty() || (r.type == kStringTable && (r.name == 0 || r.name > 4096)) ||
         (r.type == kVersion && r.name != 1) || (r.type == kManifest && r.name != 2);
-    if (badName) failures.push_back({"unexpected name of resource " + describe(r), {}});
+    if (badName) failures.push_back({"unexpected name of resource " + Describe(r), {}});
     if (r.type == kStringTable && r.nameText.empty() && !blocks.insert(r.name).second)
       duplicateBlocks.push_back(r.name);
   }
@@ -97,47 +97,47 @@ void checkResourceNames(const StringLibrary& library, Failures& failures) {
     failures.push_back({"string blocks stored more than once", duplicateBlocks});
 }
 
-void checkLanguages(const StringLibrary& library, Failures& failures) {
-  checkLanguagesAre(library, failures, kLanguage);
+void CheckLanguages(const StringLibrary& library, Failures& failures) {
+  CheckLanguagesAre(library, failures, kLanguage);
 }
 
-void checkLanguagesAre(const StringLibrary& library, Failures& failures, uint32_t language) {
-  for (const ResourceEntry& r : library.resources())
+void CheckLanguagesAre(const StringLibrary& library, Failures& failures, uint32_t language) {
+  for (const ResourceEntry& r : library.Resources())
     if (r.language != language)
       failures.push_back(
-          {"resource " + describe(r) + " is not in language " + std::to_string(language), {}});
+          {"resource " + Describe(r) + " is not in language " + std::to_string(language), {}});
 }
 
-void checkCodePages(const StringLibrary& library, Failures& failures) {
-  checkCodePagesAre(library, failures, kCodePage);
+void CheckCodePages(const StringLibrary& library, Failures& failures) {
+  CheckCodePagesAre(library, failures, kCodePage);
 }
 
-void checkCodePagesAre(const StringLibrary& library, Failures& failures, uint32_t codePage) {
+void CheckCodePagesAre(const StringLibrary& library, Failures& failures, uint32_t codePage) {
   std::vector<uint32_t> blocks;
-  for (const ResourceEntry& r : library.resources()) {
+  for (const ResourceEntry& r : library.Resources()) {
     if (r.codePage == codePage) continue;
     if (r.type == kStringTable && r.typeText.empty() && r.nameText.empty())
       blocks.push_back(r.name);
     else
       failures.push_back(
-          {"resource " + describe(r) + " has code page " + std::to_string(r.codePage), {}});
+          {"resource " + Describe(r) + " has code page " + std::to_string(r.codePage), {}});
   }
   if (!blocks.empty())
     failures.push_back(
         {"string blocks whose data entry code page is not " + std::to_string(codePage), blocks});
 }
 
-void checkBlockLayout(const StringLibrary& library, Failures& failures) {
+void CheckBlockLayout(const StringLibrary& library, Failures& failures) {
   std::vector<uint32_t> blocks;
-  for (const StringBlock& block : library.stringBlocks())
+  for (const StringBlock& block : library.StringBlocks())
     if (block.usedSize != block.size) blocks.push_back(block.number);
   if (!blocks.empty())
     failures.push_back({"string blocks whose data is longer than their sixteen entries", blocks});
 }
 
-void checkBlocksHoldText(const StringLibrary& library, Failures& failures) {
+void CheckBlocksHoldText(const StringLibrary& library, Failures& failures) {
   std::vector<uint32_t> blocks;
-  for (const StringBlock& block : library.stringBlocks()) {
+  for (const StringBlock& block : library.StringBlocks()) {
     bool anyText = false;
     for (uint16_t count : block.counts) anyText = anyText || count > 0;
     if (!anyText) blocks.push_back(block.number);

@@ -10,15 +10,15 @@ namespace {
 const std::string kAsmV1 = "urn:schemas-microsoft-com:asm.v1";
 const std::string kAsmV3 = "urn:schemas-microsoft-com:asm.v3";
 
-std::optional<std::string> readManifest(const StringLibrary& library, Failures& failures) {
-  auto manifest = library.manifest();
+std::optional<std::string> ReadManifest(const StringLibrary& library, Failures& failures) {
+  auto manifest = library.Manifest();
   if (!manifest) failures.push_back({"no manifest (type 24, name 2)", {}});
   return manifest;
 }
 
 // The single child of `parent` that must be `localName` in `namespaceUri`; null after reporting
 // otherwise.
-const XmlElement* onlyChild(const XmlElement& parent, const std::string& localName,
+const XmlElement* OnlyChild(const XmlElement& parent, const std::string& localName,
                             const std::string& namespaceUri, Failures& failures) {
   if (parent.children.size() != 1) {
     std::string names;
@@ -41,9 +41,9 @@ const XmlElement* onlyChild(const XmlElement& parent, const std::string& localNa
   return &child;
 }
 
-void expectAttribute(const XmlElement& element, const char* name, const char* expected,
+void ExpectAttribute(const XmlElement& element, const char* name, const char* expected,
                      Failures& failures) {
-  const std::string* value = element.attribute(name);
+  const std::string* value = element.Attribute(name);
   if (!value || *value != expected)
     failures.push_back({"<" + element.localName + "> " + name + " is " +
                             (value ? "\"" + *value + "\"" : std::string("missing")) +
@@ -53,8 +53,8 @@ void expectAttribute(const XmlElement& element, const char* name, const char* ex
 
 }  // namespace
 
-void checkManifestEncoding(const StringLibrary& library, Failures& failures) {
-  const auto manifest = readManifest(library, failures);
+void CheckManifestEncoding(const StringLibrary& library, Failures& failures) {
+  const auto manifest = ReadManifest(library, failures);
   if (!manifest) return;
   const std::string& text = *manifest;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0)
@@ -77,12 +77,12 @@ void checkManifestEncoding(const StringLibrary& library, Failures& failures) {
     failures.push_back({"manifest's last line is not ended by CR LF", {}});
 }
 
-void checkManifestContent(const StringLibrary& library, Failures& failures) {
-  const auto manifest = readManifest(library, failures);
+void CheckManifestContent(const StringLibrary& library, Failures& failures) {
+  const auto manifest = ReadManifest(library, failures);
   if (!manifest) return;
   XmlElement root;
   try {
-    root = parseXml(*manifest, "manifest");
+    root = ParseXml(*manifest, "manifest");
   } catch (const XmlError& e) {
     failures.push_back({e.what(), {}});
     return;
@@ -93,17 +93,17 @@ void checkManifestContent(const StringLibrary& library, Failures& failures) {
                         {}});
     return;
   }
-  expectAttribute(root, "manifestVersion", "1.0", failures);
-  const XmlElement* trustInfo = onlyChild(root, "trustInfo", kAsmV3, failures);
+  ExpectAttribute(root, "manifestVersion", "1.0", failures);
+  const XmlElement* trustInfo = OnlyChild(root, "trustInfo", kAsmV3, failures);
   const XmlElement* security =
-      trustInfo ? onlyChild(*trustInfo, "security", kAsmV3, failures) : nullptr;
+      trustInfo ? OnlyChild(*trustInfo, "security", kAsmV3, failures) : nullptr;
   const XmlElement* privileges =
-      security ? onlyChild(*security, "requestedPrivileges", kAsmV3, failures) : nullptr;
+      security ? OnlyChild(*security, "requestedPrivileges", kAsmV3, failures) : nullptr;
   const XmlElement* level =
-      privileges ? onlyChild(*privileges, "requestedExecutionLevel", kAsmV3, failures) : nullptr;
+      privileges ? OnlyChild(*privileges, "requestedExecutionLevel", kAsmV3, failures) : nullptr;
   if (!level) return;
-  expectAttribute(*level, "level", "asInvoker", failures);
-  expectAttribute(*level, "uiAccess", "false", failures);
+  ExpectAttribute(*level, "level", "asInvoker", failures);
+  ExpectAttribute(*level, "uiAccess", "false", failures);
   if (!level->children.empty() || level->hasText)
     failures.push_back({"<requestedExecutionLevel> must be empty", {}});
 }

@@ -32,10 +32,10 @@ struct Placeholders {
   std::vector<uint32_t> withAny, doublePercent, malformed, lone;
 };
 
-Placeholders scanPlaceholders(const StringLibrary& library) {
+Placeholders ScanPlaceholders(const StringLibrary& library) {
   Placeholders found;
-  for (const NumberedText& t : storedTexts(library)) {
-    const FormatScan scan = scanFormat(t.text);
+  for (const NumberedText& t : StoredTexts(library)) {
+    const FormatScan scan = ScanFormat(t.text);
     if (scan.doublePercents) found.doublePercent.push_back(t.number);
     if (!scan.malformed.empty()) found.malformed.push_back(t.number);
     if (scan.conversions.empty()) continue;
@@ -52,55 +52,55 @@ Placeholders scanPlaceholders(const StringLibrary& library) {
   return found;
 }
 
-std::vector<uint32_t> numbersOf(const BySpec& bySpec, const char* spec) {
+std::vector<uint32_t> NumbersOf(const BySpec& bySpec, const char* spec) {
   const auto found = bySpec.find(spec);
   return found == bySpec.end() ? std::vector<uint32_t>{} : found->second;
 }
 
-bool listed(const std::string& spec) {
+bool Listed(const std::string& spec) {
   return std::any_of(std::begin(kKinds), std::end(kKinds),
                      [&](const Kind& kind) { return spec == kind.spec; });
 }
 
 // One figure for the occurrences of every kind outside kKinds, naming them.
-void unlistedFigure(FigureList& figures, const Placeholders& found) {
+void UnlistedFigure(FigureList& figures, const Placeholders& found) {
   std::vector<uint32_t> unlisted;
   std::string others;
   for (const auto& [spec, numbers] : found.occurrences) {
-    if (listed(spec)) continue;
+    if (Listed(spec)) continue;
     unlisted.insert(unlisted.end(), numbers.begin(), numbers.end());
     others += (others.empty() ? " (" : " ") + spec;
   }
   if (!others.empty()) others += ")";
-  figures.count("unlisted-conversions",
+  figures.Count("unlisted-conversions",
                 "occurrences of conversions that are not among the kinds above" + others, 0,
                 unlisted);
 }
 
 }  // namespace
 
-Figures placeholderFigures(const StringLibrary& library) {
-  const Placeholders found = scanPlaceholders(library);
+Figures PlaceholderFigures(const StringLibrary& library) {
+  const Placeholders found = ScanPlaceholders(library);
   FigureList figures;
   const std::string scanner =
       "conversion = % [flags -+ #0] [width] [.precision] [length h hh l ll L F N] letter";
-  figures.count("texts-with-placeholders", "texts with at least one conversion; " + scanner, 401,
+  figures.Count("texts-with-placeholders", "texts with at least one conversion; " + scanner, 401,
                 found.withAny);
   for (const Kind& kind : kKinds) {
-    figures.count(std::string("occurrences-") + kind.spec,
+    figures.Count(std::string("occurrences-") + kind.spec,
                   std::string("occurrences of ") + kind.spec +
                       " exactly as written (a text is listed once per occurrence)",
-                  kind.occurrences, numbersOf(found.occurrences, kind.spec));
-    figures.count(std::string("texts-with-") + kind.spec, std::string("texts with ") + kind.spec,
-                  kind.texts, numbersOf(found.textsWith, kind.spec));
+                  kind.occurrences, NumbersOf(found.occurrences, kind.spec));
+    figures.Count(std::string("texts-with-") + kind.spec, std::string("texts with ") + kind.spec,
+                  kind.texts, NumbersOf(found.textsWith, kind.spec));
   }
-  unlistedFigure(figures, found);
-  figures.count("malformed-percent", "texts with a % that starts no conversion", 0,
+  UnlistedFigure(figures, found);
+  figures.Count("malformed-percent", "texts with a % that starts no conversion", 0,
                 found.malformed);
-  figures.count("double-percent", "texts with %%", 0, found.doublePercent);
-  figures.count("lone-placeholder", "texts that are one conversion and nothing else", 6,
+  figures.Count("double-percent", "texts with %%", 0, found.doublePercent);
+  figures.Count("lone-placeholder", "texts that are one conversion and nothing else", 6,
                 found.lone);
-  return figures.take();
+  return figures.Take();
 }
 
 }  // namespace corvmsg_rules

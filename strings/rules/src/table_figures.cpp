@@ -8,75 +8,75 @@
 namespace corvmsg_rules {
 namespace {
 
-std::vector<uint32_t> numbersOf(const std::vector<NumberedText>& texts) {
+std::vector<uint32_t> NumbersOf(const std::vector<NumberedText>& texts) {
   std::vector<uint32_t> numbers;
   numbers.reserve(texts.size());
   for (const NumberedText& t : texts) numbers.push_back(t.number);
   return numbers;
 }
 
-std::vector<NumberedText> textsIn(const StringLibrary& library, const NumberRange& range) {
-  return textsBetween(library, range.first, range.last);
+std::vector<NumberedText> TextsIn(const StringLibrary& library, const NumberRange& range) {
+  return TextsBetween(library, range.first, range.last);
 }
 
-bool inAnyBand(uint16_t number) {
+bool InAnyBand(uint16_t number) {
   for (const NumberRange& band : kBands)
-    if (band.holds(number)) return true;
+    if (band.Holds(number)) return true;
   return false;
 }
 
 }  // namespace
 
-Figures tableFigures(const StringLibrary& library) {
+Figures TableFigures(const StringLibrary& library) {
   FigureList figures;
-  const std::vector<NumberedText> texts = storedTexts(library);
-  figures.count("texts", "numbers that hold a text", 2773, numbersOf(texts));
+  const std::vector<NumberedText> texts = StoredTexts(library);
+  figures.Count("texts", "numbers that hold a text", 2773, NumbersOf(texts));
 
   std::vector<uint32_t> blocks;
-  for (const StringBlock& block : library.stringBlocks()) blocks.push_back(block.number);
-  figures.count("stored-blocks", "string blocks stored in the library", 661, blocks);
-  figures.value("lowest-block", "number of the lowest stored block", 2,
+  for (const StringBlock& block : library.StringBlocks()) blocks.push_back(block.number);
+  figures.Count("stored-blocks", "string blocks stored in the library", 661, blocks);
+  figures.Value("lowest-block", "number of the lowest stored block", 2,
                 blocks.empty() ? 0 : blocks.front());
-  figures.value("highest-block", "number of the highest stored block", 1702,
+  figures.Value("highest-block", "number of the highest stored block", 1702,
                 blocks.empty() ? 0 : blocks.back());
 
   for (const NumberRange& band : kBands)
-    figures.count("band-" + band.span(), "texts in the band: " + std::string(band.content),
-                  band.texts, numbersOf(textsIn(library, band)));
+    figures.Count("band-" + band.span(), "texts in the band: " + std::string(band.content),
+                  band.texts, NumbersOf(TextsIn(library, band)));
   std::vector<uint32_t> outside;
   for (const NumberedText& t : texts)
-    if (!inAnyBand(t.number)) outside.push_back(t.number);
-  figures.count("outside-bands", "texts at numbers outside every band", 0, outside);
+    if (!InAnyBand(t.number)) outside.push_back(t.number);
+  figures.Count("outside-bands", "texts at numbers outside every band", 0, outside);
 
   for (const NumberRange& range : kRangesInBands)
-    figures.count("range-" + range.span(), "texts in the range: " + std::string(range.content),
-                  range.texts, numbersOf(textsIn(library, range)));
+    figures.Count("range-" + range.span(), "texts in the range: " + std::string(range.content),
+                  range.texts, NumbersOf(TextsIn(library, range)));
   std::vector<uint32_t> ownErrors;
-  for (const NumberedText& t : textsIn(library, kErrorMessages))
-    if (!kFloatingPointErrors.holds(t.number) && !kCommonDialogErrors.holds(t.number))
+  for (const NumberedText& t : TextsIn(library, kErrorMessages))
+    if (!kFloatingPointErrors.Holds(t.number) && !kCommonDialogErrors.Holds(t.number))
       ownErrors.push_back(t.number);
-  figures.count("own-error-texts",
+  figures.Count("own-error-texts",
                 "texts of " + kErrorMessages.span() + " outside " + kFloatingPointErrors.span() +
                     " and " + kCommonDialogErrors.span(),
                 458, ownErrors);
 
   std::vector<uint32_t> statusAtBase, statusElsewhere;
-  for (const NumberedText& t : textsIn(library, kStatusAndLogTexts))
+  for (const NumberedText& t : TextsIn(library, kStatusAndLogTexts))
     (t.number % 16 == 0 ? statusAtBase : statusElsewhere).push_back(t.number);
-  figures.count("status-at-base",
+  figures.Count("status-at-base",
                 "status texts of " + kStatusAndLogTexts.span() + " at a multiple of 16", 115,
                 statusAtBase);
-  figures.count("status-inside-block",
+  figures.Count("status-inside-block",
                 "status texts of " + kStatusAndLogTexts.span() + " at other numbers", 25,
                 statusElsewhere);
-  return figures.take();
+  return figures.Take();
 }
 
-Figures allocationFigures(const StringLibrary& library) {
+Figures AllocationFigures(const StringLibrary& library) {
   std::vector<NumberedText> texts;
   std::string where = " in the message bands";
   for (const NumberRange& band : kMessageBands) {
-    for (const NumberedText& t : textsIn(library, band)) texts.push_back(t);
+    for (const NumberedText& t : TextsIn(library, band)) texts.push_back(t);
     where += (&band == kMessageBands ? " " : ", ") + band.span();
   }
 
@@ -99,17 +99,17 @@ Figures allocationFigures(const StringLibrary& library) {
   }
 
   FigureList figures;
-  figures.count("message-texts", "texts" + where, 966, numbersOf(texts));
-  figures.count("message-blocks", "blocks holding a text" + where + " (listed by base number)", 542,
+  figures.Count("message-texts", "texts" + where, 966, NumbersOf(texts));
+  figures.Count("message-blocks", "blocks holding a text" + where + " (listed by base number)", 542,
                 blocks);
-  figures.count("blocks-with-base-text", "of those, blocks with a text at their base number", 537,
+  figures.Count("blocks-with-base-text", "of those, blocks with a text at their base number", 537,
                 withBase);
-  figures.count("blocks-with-base-text-only",
+  figures.Count("blocks-with-base-text-only",
                 "of those, blocks holding nothing but their base text", 434, onlyBase);
-  figures.count("texts-at-base-plus-8", "message texts at base + 8", 43, atBasePlus8);
-  figures.count("texts-at-other-offsets", "message texts neither at the base nor at base + 8", 386,
+  figures.Count("texts-at-base-plus-8", "message texts at base + 8", 43, atBasePlus8);
+  figures.Count("texts-at-other-offsets", "message texts neither at the base nor at base + 8", 386,
                 atOtherOffsets);
-  return figures.take();
+  return figures.Take();
 }
 
 }  // namespace corvmsg_rules

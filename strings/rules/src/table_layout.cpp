@@ -3,34 +3,34 @@
 namespace corvmsg_rules {
 namespace {
 
-constexpr bool inside(const NumberRange& inner, const NumberRange& outer) {
+constexpr bool Inside(const NumberRange& inner, const NumberRange& outer) {
   return inner.first >= outer.first && inner.last <= outer.last;
 }
 
-constexpr bool insideABand(const NumberRange& range) {
+constexpr bool InsideABand(const NumberRange& range) {
   for (const NumberRange& band : kBands)
-    if (inside(range, band)) return true;
+    if (Inside(range, band)) return true;
   return false;
 }
 
 // The layout holds together: bands apart from each other, every smaller
 // range and every protected range inside one band, name tables as long as
 // their paired texts.
-constexpr bool consistent() {
+constexpr bool Consistent() {
   for (const NumberRange& a : kBands) {
     if (a.first > a.last) return false;
     for (const NumberRange& b : kBands)
       if (&a != &b && a.first <= b.last && b.first <= a.last) return false;
   }
   for (const NumberRange& range : kRangesInBands)
-    if (!insideABand(range)) return false;
+    if (!InsideABand(range)) return false;
   for (const ProtectedRange& p : kProtectedRanges)
-    if (!insideABand(p.range)) return false;
+    if (!InsideABand(p.range)) return false;
   for (const NameTable& t : {kCommandNames, kScriptVariables})
     if (t.paired.last - t.paired.first != t.names.last - t.names.first) return false;
   return true;
 }
-static_assert(consistent());
+static_assert(Consistent());
 
 }  // namespace
 
@@ -38,7 +38,7 @@ std::string NumberRange::span() const { return std::to_string(first) + "-" + std
 
 const ProtectedRange* protectedRange(uint16_t number) {
   for (const ProtectedRange& p : kProtectedRanges)
-    if (p.range.holds(number)) return &p;
+    if (p.range.Holds(number)) return &p;
   return nullptr;
 }
 

@@ -9,20 +9,20 @@ namespace {
 
 // Collects the numbers of the texts for which `broken` holds into one failure.
 template <typename Predicate>
-void textsWhere(const StringLibrary& library, Failures& failures, const std::string& message,
+void TextsWhere(const StringLibrary& library, Failures& failures, const std::string& message,
                 Predicate broken) {
   std::vector<uint32_t> numbers;
-  for (const StringBlock& block : library.stringBlocks()) {
+  for (const StringBlock& block : library.StringBlocks()) {
     for (uint32_t k = 0; k < 16; ++k) {
       const uint16_t number = static_cast<uint16_t>((block.number - 1) * 16 + k);
-      const std::u16string_view text = library.view(number);
+      const std::u16string_view text = library.View(number);
       if (!text.empty() && broken(text)) numbers.push_back(number);
     }
   }
   if (!numbers.empty()) failures.push_back({message, numbers});
 }
 
-bool allowed(char16_t c) {
+bool Allowed(char16_t c) {
   if ((c >= 0x20 && c <= 0x7E) || c == u'\n' || c == u'\r' || c == u'\t') return true;
   for (const LetterBeyondAscii& letter : kLettersBeyondAscii)
     if (c == letter.c) return true;
@@ -31,57 +31,57 @@ bool allowed(char16_t c) {
 
 }  // namespace
 
-std::string repertoireRule() {
+std::string RepertoireRule() {
   std::string rule = "texts use printable ASCII, LF, CR, tab";
   for (const LetterBeyondAscii& letter : kLettersBeyondAscii)
     rule += std::string(", ") + letter.name;
   return rule + " only";
 }
 
-std::string lengthRule() {
+std::string LengthRule() {
   return "every text has " + std::to_string(kShortestText) + " to " + std::to_string(kLongestText) +
          " characters";
 }
 
-void checkNoNul(const StringLibrary& library, Failures& failures) {
-  textsWhere(library, failures, "texts containing NUL",
+void CheckNoNul(const StringLibrary& library, Failures& failures) {
+  TextsWhere(library, failures, "texts containing NUL",
              [](std::u16string_view t) { return t.find(char16_t{0}) != t.npos; });
 }
 
-void checkRepertoire(const StringLibrary& library, Failures& failures) {
-  textsWhere(library, failures, "texts with characters outside the repertoire",
+void CheckRepertoire(const StringLibrary& library, Failures& failures) {
+  TextsWhere(library, failures, "texts with characters outside the repertoire",
              [](std::u16string_view t) {
                for (char16_t c : t)
-                 if (c != 0 && !allowed(c)) return true;
+                 if (c != 0 && !Allowed(c)) return true;
                return false;
              });
 }
 
-void checkNoQuotes(const StringLibrary& library, Failures& failures) {
-  textsWhere(library, failures, "texts containing a double quote or a backtick",
+void CheckNoQuotes(const StringLibrary& library, Failures& failures) {
+  TextsWhere(library, failures, "texts containing a double quote or a backtick",
              [](std::u16string_view t) { return t.find_first_of(u"\"`") != t.npos; });
 }
 
-void checkTextLength(const StringLibrary& library, Failures& failures) {
-  textsWhere(
+void CheckTextLength(const StringLibrary& library, Failures& failures) {
+  TextsWhere(
       library, failures,
       "texts shorter than " + std::to_string(kShortestText) + " or longer than " +
           std::to_string(kLongestText) + " characters",
       [](std::u16string_view t) { return t.size() < kShortestText || t.size() > kLongestText; });
 }
 
-void checkNoCrLf(const StringLibrary& library, Failures& failures) {
-  textsWhere(library, failures, "texts containing CR LF",
+void CheckNoCrLf(const StringLibrary& library, Failures& failures) {
+  TextsWhere(library, failures, "texts containing CR LF",
              [](std::u16string_view t) { return t.find(u"\r\n") != t.npos; });
 }
 
-void checkNoTrailingBlank(const StringLibrary& library, Failures& failures) {
-  textsWhere(library, failures, "texts ending with a blank",
+void CheckNoTrailingBlank(const StringLibrary& library, Failures& failures) {
+  TextsWhere(library, failures, "texts ending with a blank",
              [](std::u16string_view t) { return t.back() == u' '; });
 }
 
-void checkNoDoublePercent(const StringLibrary& library, Failures& failures) {
-  textsWhere(library, failures, "texts containing %%",
+void CheckNoDoublePercent(const StringLibrary& library, Failures& failures) {
+  TextsWhere(library, failures, "texts containing %%",
              [](std::u16string_view t) { return t.find(u"%%") != t.npos; });
 }
 

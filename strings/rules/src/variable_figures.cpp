@@ -74,7 +74,7 @@ constexpr Convention kConventions[] = {
      "Controls presentation of filename, line number in error messages.", 2},
 };
 
-const char* describe(Where where) {
+const char* Describe(Where where) {
   switch (where) {
     case Where::Begins:
       return "descriptions beginning \"";
@@ -88,111 +88,111 @@ const char* describe(Where where) {
   return "";
 }
 
-bool matches(std::u16string_view t, const Convention& c) {
+bool Matches(std::u16string_view t, const Convention& c) {
   switch (c.where) {
     case Where::Begins:
-      return startsWith(t, c.text);
+      return StartsWith(t, c.text);
     case Where::Ends:
-      return endsWith(t, c.text);
+      return EndsWith(t, c.text);
     case Where::Contains:
-      return contains(t, c.text);
+      return Contains(t, c.text);
     case Where::Whole:
-      return equals(t, c.text);
+      return Equals(t, c.text);
   }
   return false;
 }
 
 // "RO." right after an index prefix: "(iat, imol) RO. ...".
-bool readOnlyAfterIndex(std::u16string_view t) {
+bool ReadOnlyAfterIndex(std::u16string_view t) {
   if (t.empty() || t.front() != u'(') return false;
   const size_t close = t.find(u')');
-  return close != t.npos && startsWith(t.substr(close + 1), " RO.");
+  return close != t.npos && StartsWith(t.substr(close + 1), " RO.");
 }
 
-bool hasCapital(std::u16string_view t) {
+bool HasCapital(std::u16string_view t) {
   return std::any_of(t.begin(), t.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
 }
 
 using Texts = std::vector<NumberedText>;
 
-void nameFigures(FigureList& figures, const Texts& names) {
+void NameFigures(FigureList& figures, const Texts& names) {
   const LengthRange nameLengths = lengthRange(names);
-  figures.value("shortest-variable-name",
+  figures.Value("shortest-variable-name",
                 "characters of the shortest script variable name (" + kNames.names.span() + ")", 3,
                 nameLengths.shortest);
-  figures.value("longest-variable-name", "characters of the longest script variable name", 38,
+  figures.Value("longest-variable-name", "characters of the longest script variable name", 38,
                 nameLengths.longest);
-  figures.count("variable-name-alphabet", "names with a character other than a-z, A-Z, 1-4 and -",
-                0, numbersWhere(names, [](std::u16string_view t) {
+  figures.Count("variable-name-alphabet", "names with a character other than a-z, A-Z, 1-4 and -",
+                0, NumbersWhere(names, [](std::u16string_view t) {
                   return !std::all_of(t.begin(), t.end(), [](char16_t c) {
-                    return nameCharacter(c) || (c >= u'A' && c <= u'Z');
+                    return NameCharacter(c) || (c >= u'A' && c <= u'Z');
                   });
                 }));
-  figures.count("variable-name-capitals", "names with an upper-case letter", 1,
-                numbersWhere(names, hasCapital));
-  figures.count("variable-name-byte-order", "names not strictly after the one before in byte order",
-                0, outOfOrder(names));
-  figures.count("variable-name-case-order",
+  figures.Count("variable-name-capitals", "names with an upper-case letter", 1,
+                NumbersWhere(names, HasCapital));
+  figures.Count("variable-name-byte-order", "names not strictly after the one before in byte order",
+                0, OutOfOrder(names));
+  figures.Count("variable-name-case-order",
                 "names not strictly after the one before, ignoring case", 0,
-                outOfOrder(names, true));
+                OutOfOrder(names, true));
 }
 
-void pairingFigures(FigureList& figures, const StringLibrary& library, const Texts& names,
+void PairingFigures(FigureList& figures, const StringLibrary& library, const Texts& names,
                     const Texts& descriptions) {
   const std::string distance = std::to_string(kDescriptionDistance);
-  figures.count("name-without-description",
+  figures.Count("name-without-description",
                 "names with no description " + distance + " numbers above", 0,
-                unpaired(library, names, kDescriptionDistance));
-  figures.count("description-without-name",
+                Unpaired(library, names, kDescriptionDistance));
+  figures.Count("description-without-name",
                 "descriptions with no name " + distance + " numbers below", 0,
-                unpaired(library, descriptions, -kDescriptionDistance));
+                Unpaired(library, descriptions, -kDescriptionDistance));
 }
 
-void familyFigures(FigureList& figures, const Texts& names) {
+void FamilyFigures(FigureList& figures, const Texts& names) {
   for (const Family& family : kFamilies)
-    figures.count(
+    figures.Count(
         std::string("family-") + family.stem,
         std::string("names \"") + family.stem + "\" or beginning \"" + family.stem + "-\"",
-        family.names, numbersWhere(names, [&](std::u16string_view t) {
-          return equals(t, family.stem) || startsWith(t, std::string(family.stem) + "-");
+        family.names, NumbersWhere(names, [&](std::u16string_view t) {
+          return Equals(t, family.stem) || StartsWith(t, std::string(family.stem) + "-");
         }));
   for (const Ending& ending : kEndings)
-    figures.count(
+    figures.Count(
         std::string("ending") + ending.suffix,
         std::string("names ending \"") + ending.suffix + "\"", ending.names,
-        numbersWhere(names, [&](std::u16string_view t) { return endsWith(t, ending.suffix); }));
+        NumbersWhere(names, [&](std::u16string_view t) { return EndsWith(t, ending.suffix); }));
 }
 
-void descriptionFigures(FigureList& figures, const Texts& descriptions) {
+void DescriptionFigures(FigureList& figures, const Texts& descriptions) {
   const LengthRange descriptionLengths = lengthRange(descriptions);
-  figures.value("shortest-description",
+  figures.Value("shortest-description",
                 "characters of the shortest description (" + kNames.paired.span() + ")", 10,
                 descriptionLengths.shortest);
   // The longest description takes the whole of its limit.
-  figures.value("longest-description", "characters of the longest description",
+  figures.Value("longest-description", "characters of the longest description",
                 static_cast<long>(kNames.longestPaired), descriptionLengths.longest);
-  figures.count(
+  figures.Count(
       "description-not-plain", "descriptions with a character outside printable ASCII, a % or an &",
-      0, numbersWhere(descriptions, [](std::u16string_view t) { return !plainPrintable(t); }));
-  figures.count("read-only-after-index",
+      0, NumbersWhere(descriptions, [](std::u16string_view t) { return !PlainPrintable(t); }));
+  figures.Count("read-only-after-index",
                 "descriptions with \"RO.\" right after a leading parenthesised index", 3,
-                numbersWhere(descriptions, readOnlyAfterIndex));
+                NumbersWhere(descriptions, ReadOnlyAfterIndex));
   for (const Convention& c : kConventions)
-    figures.count(c.name, describe(c.where) + std::string(c.text) + "\"", c.descriptions,
-                  numbersWhere(descriptions, [&](std::u16string_view t) { return matches(t, c); }));
+    figures.Count(c.name, Describe(c.where) + std::string(c.text) + "\"", c.descriptions,
+                  NumbersWhere(descriptions, [&](std::u16string_view t) { return Matches(t, c); }));
 }
 
 }  // namespace
 
-Figures variableFigures(const StringLibrary& library) {
-  const Texts names = textsBetween(library, kNames.names.first, kNames.names.last);
-  const Texts descriptions = textsBetween(library, kNames.paired.first, kNames.paired.last);
+Figures VariableFigures(const StringLibrary& library) {
+  const Texts names = TextsBetween(library, kNames.names.first, kNames.names.last);
+  const Texts descriptions = TextsBetween(library, kNames.paired.first, kNames.paired.last);
   FigureList figures;
-  nameFigures(figures, names);
-  pairingFigures(figures, library, names, descriptions);
-  familyFigures(figures, names);
-  descriptionFigures(figures, descriptions);
-  return figures.take();
+  NameFigures(figures, names);
+  PairingFigures(figures, library, names, descriptions);
+  FamilyFigures(figures, names);
+  DescriptionFigures(figures, descriptions);
+  return figures.Take();
 }
 
 }  // namespace corvmsg_rules

@@ -7,9 +7,9 @@
 namespace corvmsg_rules {
 namespace {
 
-std::optional<VersionBlock> readVersion(const StringLibrary& library, Failures& failures) {
+std::optional<VersionBlock> ReadVersion(const StringLibrary& library, Failures& failures) {
   try {
-    auto version = library.version();
+    auto version = library.Version();
     if (!version) failures.push_back({"no version block (type 16, name 1)", {}});
     return version;
   } catch (const ReadError& e) {
@@ -55,8 +55,8 @@ const std::pair<const char16_t*, const char16_t*> kStringEntries[] = {
 
 }  // namespace
 
-void checkVersionFixedPart(const StringLibrary& library, Failures& failures) {
-  const auto version = readVersion(library, failures);
+void CheckVersionFixedPart(const StringLibrary& library, Failures& failures) {
+  const auto version = ReadVersion(library, failures);
   if (!version) return;
   for (const FixedField& f : kFixedFields)
     if ((*version).*f.field != f.expected)
@@ -65,13 +65,13 @@ void checkVersionFixedPart(const StringLibrary& library, Failures& failures) {
                           {}});
 }
 
-void checkVersionStrings(const StringLibrary& library, Failures& failures) {
-  checkVersionStringsKeyed(library, failures, u"040904E4");
+void CheckVersionStrings(const StringLibrary& library, Failures& failures) {
+  CheckVersionStringsKeyed(library, failures, u"040904E4");
 }
 
-void checkVersionStringsKeyed(const StringLibrary& library, Failures& failures,
+void CheckVersionStringsKeyed(const StringLibrary& library, Failures& failures,
                               std::u16string_view tableKey) {
-  const auto version = readVersion(library, failures);
+  const auto version = ReadVersion(library, failures);
   if (!version) return;
   if (version->stringTables.size() != 1 || version->stringTables[0].first != tableKey) {
     std::string keys;
@@ -109,13 +109,13 @@ void checkVersionStringsKeyed(const StringLibrary& library, Failures& failures,
   }
 }
 
-void checkVersionTranslation(const StringLibrary& library, Failures& failures) {
-  checkVersionTranslationIs(library, failures, 0x0409, 0x04E4);
+void CheckVersionTranslation(const StringLibrary& library, Failures& failures) {
+  CheckVersionTranslationIs(library, failures, 0x0409, 0x04E4);
 }
 
-void checkVersionTranslationIs(const StringLibrary& library, Failures& failures, uint16_t language,
+void CheckVersionTranslationIs(const StringLibrary& library, Failures& failures, uint16_t language,
                                uint16_t codePage) {
-  const auto version = readVersion(library, failures);
+  const auto version = ReadVersion(library, failures);
   if (!version) return;
   if (version->translation != std::vector<uint16_t>{language, codePage}) {
     std::string message = "Translation is";

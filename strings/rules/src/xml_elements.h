@@ -31,11 +31,11 @@ struct XmlElement {
   std::vector<XmlElement> children;
   bool hasText = false;  // non-blank character data directly inside
 
-  const std::string* attribute(std::string_view name) const;
+  const std::string* Attribute(std::string_view name) const;
 };
 
 // The root element of `document`; `name` stands for the document in errors.
 // Throws XmlError.
-XmlElement parseXml(std::string_view document, const std::string& name);
+XmlElement ParseXml(std::string_view document, const std::string& name);
 
 }  // namespace corvmsg_rules

@@ -19,15 +19,15 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
   ~Converter() {
-    if (valid()) iconv_close(cd_);
+    if (Valid()) iconv_close(cd_);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
   // The whole input converted, or nullopt when a character does not convert.
-  std::optional<std::string> convert(std::string_view input) {
+  std::optional<std::string> Convert(std::string_view input) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string out(input.size() * 4 + 16, '\0');
     char* in = const_cast<char*>(input.data());
@@ -59,25 +59,25 @@ class Repertoire {
     }
     const std::string name = "CP" + std::to_string(codePage);
     Converter out(name.c_str(), "UTF-16LE"), back("UTF-16LE", name.c_str());
-    if (!out.valid() || !back.valid())
+    if (!out.Valid() || !back.Valid())
       throw CodePageError("code page " + std::to_string(codePage) + " is not known to iconv (" +
                           name + ")");
     for (uint32_t c = 1; c < 0x10000; ++c) {
       if (c >= 0xD800 && c <= 0xDFFF) continue;
       const std::string unit = common::Utf16LeBytes(std::u16string(1, static_cast<char16_t>(c)));
-      const auto encoded = out.convert(unit);
+      const auto encoded = out.Convert(unit);
       if (!encoded) continue;
-      const auto decoded = back.convert(*encoded);
+      const auto decoded = back.Convert(*encoded);
       holds_[c] = decoded && *decoded == unit;
     }
   }
-  bool holds(char16_t c) const { return holds_[c]; }
+  bool Holds(char16_t c) const { return holds_[c]; }
 
  private:
   std::vector<bool> holds_;
 };
 
-const Repertoire& repertoireOf(uint16_t codePage) {
+const Repertoire& RepertoireOf(uint16_t codePage) {
   static std::mutex mutex;
   static std::map<uint16_t, Repertoire> cache;
   std::lock_guard lock(mutex);
@@ -88,23 +88,23 @@ const Repertoire& repertoireOf(uint16_t codePage) {
 
 }  // namespace
 
-std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
+std::optional<std::u16string> Utf16FromUtf8(std::string_view text) {
   size_t malformed = 0;
   std::u16string utf16 = common::Utf8ToUtf16(text, &malformed);
   if (malformed != text.npos) return std::nullopt;
   return utf16;
 }
 
-std::vector<char16_t> charactersOutside(std::u16string_view text, uint16_t codePage) {
-  const Repertoire& repertoire = repertoireOf(codePage);
+std::vector<char16_t> CharactersOutside(std::u16string_view text, uint16_t codePage) {
+  const Repertoire& repertoire = RepertoireOf(codePage);
   std::vector<char16_t> outside;
   for (char16_t c : text)
-    if (!repertoire.holds(c) && std::find(outside.begin(), outside.end(), c) == outside.end())
+    if (!repertoire.Holds(c) && std::find(outside.begin(), outside.end(), c) == outside.end())
       outside.push_back(c);
   return outside;
 }
 
-std::string describeCharacter(char16_t c) {
+std::string DescribeCharacter(char16_t c) {
   std::string text = common::Hex(c, 4, "U+");
   if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF))
     text += " (" + common::Utf16ToUtf8(std::u16string_view(&c, 1)) + ")";

@@ -75,7 +75,7 @@ const std::pair<std::string_view, std::string_view> kAliases[] = {
 // "de_DE", "de-de" and "DE-DE" all become "de-de"; gettext's script
 // modifiers become script subtags ("sr@latin" and "sr_Latn" are "sr-latn"),
 // and a charset suffix is dropped ("de_DE.UTF-8").
-std::string normalised(std::string_view code) {
+std::string Normalised(std::string_view code) {
   code = code.substr(0, code.find('.'));
   std::string out;
   for (char c : code)
@@ -86,27 +86,27 @@ std::string normalised(std::string_view code) {
   return out;
 }
 
-const Language* findExactly(const std::string& wanted) {
+const Language* FindExactly(const std::string& wanted) {
   for (const Language& language : kLanguages)
-    if (normalised(language.poCode) == wanted || normalised(language.localeName) == wanted)
+    if (Normalised(language.poCode) == wanted || Normalised(language.localeName) == wanted)
       return &language;
   return nullptr;
 }
 
 }  // namespace
 
-const std::vector<Language>& languages() { return kLanguages; }
+const std::vector<Language>& Languages() { return kLanguages; }
 
-const Language* findLanguage(std::string_view code) {
-  const std::string wanted = normalised(code);
-  if (const Language* language = findExactly(wanted)) return language;
+const Language* FindLanguage(std::string_view code) {
+  const std::string wanted = Normalised(code);
+  if (const Language* language = FindExactly(wanted)) return language;
   for (const auto& [alias, poCode] : kAliases)
-    if (alias == wanted) return findExactly(normalised(poCode));
+    if (alias == wanted) return FindExactly(Normalised(poCode));
   return nullptr;
 }
 
-const Language& englishLanguage() { return kLanguages.front(); }
+const Language& EnglishLanguage() { return kLanguages.front(); }
 
-const Language& pseudoLanguage() { return kLanguages.back(); }
+const Language& PseudoLanguage() { return kLanguages.back(); }
 
 }  // namespace corvmsg_translation

@@ -24,7 +24,7 @@ constexpr std::array<std::pair<char, std::string_view>, 12> kKinds = {{
 
 }  // namespace
 
-std::string describePlaceholder(const corvmsg_rules::Conversion& conversion) {
+std::string DescribePlaceholder(const corvmsg_rules::Conversion& conversion) {
   std::string kind = "a value";
   for (const auto& [letter, words] : kKinds)
     if (letter == conversion.conversion) kind = words;
@@ -45,8 +45,8 @@ std::string describePlaceholder(const corvmsg_rules::Conversion& conversion) {
   return kind;
 }
 
-std::vector<corvmsg_rules::Conversion> placeholdersOf(std::u16string_view text) {
-  return corvmsg_rules::scanFormat(text).conversions;
+std::vector<corvmsg_rules::Conversion> PlaceholdersOf(std::u16string_view text) {
+  return corvmsg_rules::ScanFormat(text).conversions;
 }
 
 }  // namespace corvmsg_translation

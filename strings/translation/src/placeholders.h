@@ -10,9 +10,9 @@
 namespace corvmsg_translation {
 
 // "a text", "an integer, decimal", ... for one conversion as written.
-std::string describePlaceholder(const corvmsg_rules::Conversion& conversion);
+std::string DescribePlaceholder(const corvmsg_rules::Conversion& conversion);
 
 // The conversions of a text, in order.
-std::vector<corvmsg_rules::Conversion> placeholdersOf(std::u16string_view text);
+std::vector<corvmsg_rules::Conversion> PlaceholdersOf(std::u16string_view text);
 
 }  // namespace corvmsg_translation

@@ -24,7 +24,7 @@ class Parser {
   Parser(std::string_view content, const std::string& fileName)
       : content_(content), fileName_(fileName) {}
 
-  PoFile parse() {
+  PoFile Parse() {
     size_t start = 0;
     while (start <= content_.size()) {
       size_t end = content_.find('\n', start);
@@ -33,44 +33,44 @@ class Parser {
       std::string_view line = content_.substr(start, end - start);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-      readLine(line);
+      ReadLine(line);
       start = end + 1;
     }
-    finishEntry();
+    FinishEntry();
     return std::move(file_);
   }
 
  private:
   enum class Field { None, Context, Id, Str };
 
-  [[noreturn]] void fail(const std::string& what) const {
+  [[noreturn]] void Fail(const std::string& what) const {
     throw PoError(fileName_, lineNumber_, what);
   }
 
-  void readLine(std::string_view line) {
+  void ReadLine(std::string_view line) {
     const size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
-      finishEntry();
+      FinishEntry();
       return;
     }
     line.remove_prefix(first);
     if (line.starts_with("#~")) {
-      readObsolete(line.substr(2));
+      ReadObsolete(line.substr(2));
       return;
     }
     if (line.starts_with("#")) {
-      if (sawStr_) finishEntry();
-      readComment(line);
+      if (sawStr_) FinishEntry();
+      ReadComment(line);
       return;
     }
     if (line.starts_with("\"")) {
-      appendString(line);
+      AppendString(line);
       return;
     }
-    readKeyword(line);
+    ReadKeyword(line);
   }
 
-  void readComment(std::string_view line) {
+  void ReadComment(std::string_view line) {
     auto rest = [&](size_t from) {
       std::string_view text = line.substr(from);
       if (text.starts_with(" ")) text.remove_prefix(1);
@@ -98,7 +98,7 @@ class Parser {
     }
   }
 
-  void readKeyword(std::string_view line) {
+  void ReadKeyword(std::string_view line) {
     const size_t blank = line.find_first_of(" \t");
     const std::string_view keyword = line.substr(0, blank);
     // The keyword may be the line's last word ("msgstr " at the end of a
@@ -107,67 +107,67 @@ class Parser {
     const std::string_view rest =
         string == std::string_view::npos ? std::string_view() : line.substr(string);
     if (keyword == "msgctxt" || keyword == "msgid") {
-      if (sawStr_) finishEntry();
+      if (sawStr_) FinishEntry();
       if (keyword == "msgctxt") {
-        if (entry_.context || sawId_) fail("msgctxt out of place");
+        if (entry_.context || sawId_) Fail("msgctxt out of place");
         entry_.context.emplace();
         field_ = Field::Context;
       } else {
-        if (sawId_) fail("a second msgid without msgstr before it");
+        if (sawId_) Fail("a second msgid without msgstr before it");
         sawId_ = true;
         entry_.line = lineNumber_;
         field_ = Field::Id;
       }
     } else if (keyword == "msgstr") {
-      if (!sawId_ || sawStr_) fail("msgstr without a msgid before it");
+      if (!sawId_ || sawStr_) Fail("msgstr without a msgid before it");
       sawStr_ = true;
       field_ = Field::Str;
     } else if (keyword == "msgid_plural" || keyword.starts_with("msgstr[")) {
-      fail("plural forms are not supported: a string table text has one form");
+      Fail("plural forms are not supported: a string table text has one form");
     } else {
-      fail("unknown keyword '" + std::string(keyword) + "'");
+      Fail("unknown keyword '" + std::string(keyword) + "'");
     }
     if (rest.empty() || rest.front() != '"')
-      fail("expected a quoted string after " + std::string(keyword));
-    appendString(rest);
+      Fail("expected a quoted string after " + std::string(keyword));
+    AppendString(rest);
   }
 
-  void appendString(std::string_view quoted) {
-    if (field_ == Field::None) fail("a string outside msgctxt, msgid or msgstr");
+  void AppendString(std::string_view quoted) {
+    if (field_ == Field::None) Fail("a string outside msgctxt, msgid or msgstr");
     std::string& target = field_ == Field::Context ? *entry_.context
                           : field_ == Field::Id    ? entry_.msgid
                                                    : entry_.msgstr;
-    target += unquote(quoted);
+    target += Unquote(quoted);
   }
 
-  std::string unquote(std::string_view quoted) const {
+  std::string Unquote(std::string_view quoted) const {
     const size_t last = quoted.find_last_not_of(" \t");
     if (quoted.size() < 2 || quoted.front() != '"' || quoted[last] != '"' || last == 0)
-      fail("malformed string: expected text in double quotes");
+      Fail("malformed string: expected text in double quotes");
     std::string_view body = quoted.substr(1, last - 1);
     std::string out;
     for (size_t i = 0; i < body.size(); ++i) {
       const char c = body[i];
-      if (c == '"') fail("unescaped double quote inside a string");
-      out += c == '\\' ? escape(body, ++i) : c;
+      if (c == '"') Fail("unescaped double quote inside a string");
+      out += c == '\\' ? Escape(body, ++i) : c;
     }
     return out;
   }
 
   // The character a backslash escape stands for; `i` is at the character
   // after the backslash and is left at the escape's last character.
-  char escape(std::string_view body, size_t& i) const {
-    if (i == body.size()) fail("a string ends with a lone backslash");
+  char Escape(std::string_view body, size_t& i) const {
+    if (i == body.size()) Fail("a string ends with a lone backslash");
     const char e = body[i];
     for (const auto& [letter, meaning] : kLetterEscapes)
       if (e == letter) return meaning;
-    if (e >= '0' && e <= '7') return octalEscape(body, i);
-    if (e == 'x') return hexEscape(body, i);
-    fail(std::string("unknown escape \\") + e);
+    if (e >= '0' && e <= '7') return OctalEscape(body, i);
+    if (e == 'x') return HexEscape(body, i);
+    Fail(std::string("unknown escape \\") + e);
   }
 
   // \ooo: one to three octal digits.
-  static char octalEscape(std::string_view body, size_t& i) {
+  static char OctalEscape(std::string_view body, size_t& i) {
     int value = 0;
     size_t digits = 0;
     for (; digits < 3 && i < body.size() && body[i] >= '0' && body[i] <= '7'; ++digits, ++i)
@@ -178,7 +178,7 @@ class Parser {
 
   // \xhh...: hexadecimal digits, as many as follow; the low byte counts
   // (kept as the digits come, so no run of digits overflows).
-  char hexEscape(std::string_view body, size_t& i) const {
+  char HexEscape(std::string_view body, size_t& i) const {
     unsigned value = 0;
     size_t digits = 0;
     for (++i; i < body.size() && std::isxdigit(static_cast<unsigned char>(body[i])); ++digits, ++i)
@@ -187,20 +187,20 @@ class Parser {
                                                       : (body[i] | 0x20) - 'a' + 10)) &
               0xFF;
     --i;
-    if (digits == 0) fail("\\x without hexadecimal digits");
+    if (digits == 0) Fail("\\x without hexadecimal digits");
     return static_cast<char>(value & 0xFF);
   }
 
-  void readObsolete(std::string_view) {
+  void ReadObsolete(std::string_view) {
     // Obsolete entries are kept by gettext's tools for later reuse; they
     // never build, so they are skipped.
     ++file_.obsoleteLines;
   }
 
-  void finishEntry() {
+  void FinishEntry() {
     if (sawId_ && !sawStr_)
-      fail("the msgid of line " + std::to_string(entry_.line) + " has no msgstr");
-    if (!sawId_ && entry_.context) fail("an entry without msgid");
+      Fail("the msgid of line " + std::to_string(entry_.line) + " has no msgstr");
+    if (!sawId_ && entry_.context) Fail("an entry without msgid");
     if (sawId_) file_.entries.push_back(std::move(entry_));
     entry_ = PoEntry();
     sawId_ = sawStr_ = false;
@@ -216,39 +216,39 @@ class Parser {
   Field field_ = Field::None;
 };
 
-void writeString(std::string& out, std::string_view keyword, std::string_view text) {
+void WriteString(std::string& out, std::string_view keyword, std::string_view text) {
   const size_t inner = text.find('\n');
   const bool split = inner != std::string_view::npos && inner + 1 < text.size();
   out.append(keyword).append(" \"");
   if (!split) {
-    out.append(escapePoString(text)).append("\"\n");
+    out.append(EscapePoString(text)).append("\"\n");
     return;
   }
   out.append("\"\n");
   while (!text.empty()) {
     const size_t lineEnd = text.find('\n');
     const size_t take = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
-    out.append("\"").append(escapePoString(text.substr(0, take))).append("\"\n");
+    out.append("\"").append(EscapePoString(text.substr(0, take))).append("\"\n");
     text.remove_prefix(take);
   }
 }
 
 }  // namespace
 
-bool PoEntry::hasFlag(std::string_view flag) const {
+bool PoEntry::HasFlag(std::string_view flag) const {
   for (const std::string& f : flags)
     if (f == flag) return true;
   return false;
 }
 
-const PoEntry* PoFile::header() const {
+const PoEntry* PoFile::Header() const {
   for (const PoEntry& entry : entries)
-    if (entry.isHeader()) return &entry;
+    if (entry.IsHeader()) return &entry;
   return nullptr;
 }
 
-std::string PoFile::headerField(std::string_view name) const {
-  const PoEntry* entry = header();
+std::string PoFile::HeaderField(std::string_view name) const {
+  const PoEntry* entry = Header();
   if (!entry) return {};
   std::string_view rest = entry->msgstr;
   while (!rest.empty()) {
@@ -266,20 +266,20 @@ std::string PoFile::headerField(std::string_view name) const {
   return {};
 }
 
-PoFile parsePo(std::string_view content, const std::string& fileName) {
-  return Parser(content, fileName).parse();
+PoFile ParsePo(std::string_view content, const std::string& fileName) {
+  return Parser(content, fileName).Parse();
 }
 
-const char* shortEscape(char c) {
+const char* ShortEscape(char c) {
   for (const auto& [character, escape] : kShortEscapes)
     if (c == character) return escape;
   return nullptr;
 }
 
-std::string escapePoString(std::string_view text) {
+std::string EscapePoString(std::string_view text) {
   std::string out;
   for (const char c : text) {
-    if (const char* escape = shortEscape(c)) {
+    if (const char* escape = ShortEscape(c)) {
       out += escape;
     } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
       char code[8];
@@ -292,7 +292,7 @@ std::string escapePoString(std::string_view text) {
   return out;
 }
 
-std::string formatPo(const std::vector<PoEntry>& entries) {
+std::string FormatPo(const std::vector<PoEntry>& entries) {
   std::string out;
   for (const PoEntry& entry : entries) {
     if (!out.empty()) out += "\n";
@@ -308,9 +308,9 @@ std::string formatPo(const std::vector<PoEntry>& entries) {
         out.append(i ? ", " : " ").append(entry.flags[i]);
       out += "\n";
     }
-    if (entry.context) writeString(out, "msgctxt", *entry.context);
-    writeString(out, "msgid", entry.msgid);
-    writeString(out, "msgstr", entry.msgstr);
+    if (entry.context) WriteString(out, "msgctxt", *entry.context);
+    WriteString(out, "msgid", entry.msgid);
+    WriteString(out, "msgstr", entry.msgstr);
   }
   return out;
 }

@@ -21,15 +21,15 @@ constexpr std::u16string_view kAccented =
 constexpr char16_t kFiller = u'\u00B7';  // middle dot
 constexpr std::u16string_view kEdges = u" \t\r\n";
 
-char16_t accented(char16_t c) {
+char16_t Accented(char16_t c) {
   const size_t at = kPlain.find(c);
   return at == kPlain.npos ? c : kAccented[at];
 }
 
 // Accents the letters of `text`, leaving placeholders and the character a
 // mnemonic mark underlines as they are.
-std::u16string accentLetters(std::u16string_view text) {
-  const auto placeholders = placeholdersOf(text);
+std::u16string AccentLetters(std::u16string_view text) {
+  const auto placeholders = PlaceholdersOf(text);
   std::u16string out;
   size_t next = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -41,7 +41,7 @@ std::u16string accentLetters(std::u16string_view text) {
       out += text.substr(i, 2);
       ++i;
     } else {
-      out += accented(text[i]);
+      out += Accented(text[i]);
     }
   }
   return out;
@@ -49,12 +49,12 @@ std::u16string accentLetters(std::u16string_view text) {
 
 // "[" + accented core + filler + "]" inside the text's own leading and
 // trailing breaks and blanks, shortened to fit `longest`.
-std::u16string bracketed(std::u16string_view text, size_t longest) {
+std::u16string Bracketed(std::u16string_view text, size_t longest) {
   const size_t first = text.find_first_not_of(kEdges);
   if (first == text.npos) return std::u16string(text);
   const size_t last = text.find_last_not_of(kEdges);
   const std::u16string_view core = text.substr(first, last + 1 - first);
-  const std::u16string accentedCore = accentLetters(core);
+  const std::u16string accentedCore = AccentLetters(core);
   if (text.size() + 2 > longest)
     return std::u16string(text.substr(0, first)) + accentedCore +
            std::u16string(text.substr(last + 1));
@@ -65,7 +65,7 @@ std::u16string bracketed(std::u16string_view text, size_t longest) {
 }
 
 // Replaces the value of one "Name: value" line of a PO header.
-void setHeaderField(std::string& header, std::string_view name, std::string_view value) {
+void SetHeaderField(std::string& header, std::string_view name, std::string_view value) {
   const std::string key = std::string(name) + ": ";
   const size_t start = header.find(key);
   if (start == std::string::npos) return;
@@ -75,8 +75,8 @@ void setHeaderField(std::string& header, std::string_view name, std::string_view
 
 }  // namespace
 
-std::u16string pseudoLocalise(std::u16string_view english, size_t longest) {
-  if (!isFileFilter(english)) return bracketed(english, longest);
+std::u16string PseudoLocalise(std::u16string_view english, size_t longest) {
+  if (!IsFileFilter(english)) return Bracketed(english, longest);
   // Descriptions and patterns alternate, each ended by "|": only the
   // descriptions change, and they share the room that is left.
   std::u16string out;
@@ -88,7 +88,7 @@ std::u16string pseudoLocalise(std::u16string_view english, size_t longest) {
     const std::u16string_view part = english.substr(start, bar - start);
     if (field % 2 == 0) {
       const size_t share = room / ((fields + 1) / 2);
-      out += bracketed(part, part.size() + share);
+      out += Bracketed(part, part.size() + share);
     } else {
       out += part;
     }
@@ -99,22 +99,22 @@ std::u16string pseudoLocalise(std::u16string_view english, size_t longest) {
   return out;
 }
 
-std::vector<PoEntry> pseudoTranslation(std::vector<PoEntry> entries) {
+std::vector<PoEntry> PseudoTranslation(std::vector<PoEntry> entries) {
   for (PoEntry& entry : entries) {
-    if (entry.isHeader()) {
-      setHeaderField(entry.msgstr, "Last-Translator", "strtable pseudo");
-      setHeaderField(entry.msgstr, "Language-Team", "none");
-      setHeaderField(entry.msgstr, "Language", pseudoLanguage().poCode);
+    if (entry.IsHeader()) {
+      SetHeaderField(entry.msgstr, "Last-Translator", "strtable pseudo");
+      SetHeaderField(entry.msgstr, "Language-Team", "none");
+      SetHeaderField(entry.msgstr, "Language", PseudoLanguage().poCode);
       entry.flags.clear();
       continue;
     }
     uint32_t number = 0;
     std::from_chars(entry.context->data(), entry.context->data() + entry.context->size(), number);
-    const TextTable* table = tableOf(static_cast<uint16_t>(number));
-    const auto english = utf16FromUtf8(entry.msgid);
+    const TextTable* table = TableOf(static_cast<uint16_t>(number));
+    const auto english = Utf16FromUtf8(entry.msgid);
     if (english)
       entry.msgstr = common::Utf16ToUtf8(
-          pseudoLocalise(*english, table ? table->longest : corvmsg_rules::kLongestText));
+          PseudoLocalise(*english, table ? table->longest : corvmsg_rules::kLongestText));
   }
   return entries;
 }

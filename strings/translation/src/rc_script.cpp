@@ -4,7 +4,7 @@
 
 namespace corvmsg_translation {
 
-std::string wideRcLiteral(std::u16string_view text) {
+std::string WideRcLiteral(std::u16string_view text) {
   std::string out = "L\"";
   for (char16_t unit : text) {
     if (unit == u'"')
@@ -20,7 +20,7 @@ std::string wideRcLiteral(std::u16string_view text) {
   return out + "\"";
 }
 
-std::string formatLanguageScript(const std::map<uint16_t, std::u16string>& texts,
+std::string FormatLanguageScript(const std::map<uint16_t, std::u16string>& texts,
                                  const Language& language, const std::string& source) {
   const unsigned primary = language.languageId & 0x3FFu, sub = language.languageId >> 10;
   std::string out =
@@ -43,7 +43,7 @@ std::string formatLanguageScript(const std::map<uint16_t, std::u16string>& texts
       "LANGUAGE CORVMSG_LANGUAGE\n"
       "BEGIN\n";
   for (const auto& [number, text] : texts)
-    out += "  " + std::to_string(number) + ", " + wideRcLiteral(text) + "\n";
+    out += "  " + std::to_string(number) + ", " + WideRcLiteral(text) + "\n";
   return out + "END\n";
 }
 

@@ -24,27 +24,27 @@ constexpr std::pair<char16_t, char16_t> kSubstitutes[] = {
     {u'\u2126', u'\u03A9'},  // OHM SIGN, GREEK CAPITAL LETTER OMEGA
 };
 
-bool holds(char16_t c, uint16_t codePage) {
+bool Holds(char16_t c, uint16_t codePage) {
   const char16_t text[1] = {c};
-  return charactersOutside(std::u16string_view(text, 1), codePage).empty();
+  return CharactersOutside(std::u16string_view(text, 1), codePage).empty();
 }
 
 }  // namespace
 
-std::optional<char16_t> substituteIn(char16_t c, uint16_t codePage) {
+std::optional<char16_t> SubstituteIn(char16_t c, uint16_t codePage) {
   for (const auto& [a, b] : kSubstitutes) {
     const char16_t other = c == a ? b : c == b ? a : 0;
-    if (other && holds(other, codePage)) return other;
+    if (other && Holds(other, codePage)) return other;
   }
   return std::nullopt;
 }
 
-std::string describeCharactersOutside(std::u16string_view text, uint16_t codePage) {
+std::string DescribeCharactersOutside(std::u16string_view text, uint16_t codePage) {
   std::string list;
-  for (char16_t c : charactersOutside(text, codePage)) {
-    list += (list.empty() ? "" : ", ") + describeCharacter(c);
-    if (const auto substitute = substituteIn(c, codePage))
-      list += ": code page " + std::to_string(codePage) + " has " + describeCharacter(*substitute) +
+  for (char16_t c : CharactersOutside(text, codePage)) {
+    list += (list.empty() ? "" : ", ") + DescribeCharacter(c);
+    if (const auto substitute = SubstituteIn(c, codePage))
+      list += ": code page " + std::to_string(codePage) + " has " + DescribeCharacter(*substitute) +
               " instead";
   }
   return list;

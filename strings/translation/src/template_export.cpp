@@ -19,9 +19,9 @@ namespace {
 // The file name the entries' references give, with the number as the line.
 constexpr std::string_view kReferenceFile = "corvmsg.dll";
 
-std::string versionOf(const reader::StringLibrary& english) {
+std::string VersionOf(const reader::StringLibrary& english) {
   try {
-    const auto version = english.version();
+    const auto version = english.Version();
     if (version)
       for (const auto& table : version->stringTables)
         for (const auto& [key, value] : table.second)
@@ -32,7 +32,7 @@ std::string versionOf(const reader::StringLibrary& english) {
   return "unknown";
 }
 
-PoEntry headerEntry(const reader::StringLibrary& english) {
+PoEntry HeaderEntry(const reader::StringLibrary& english) {
   PoEntry header;
   header.translatorComments = {
       "Texts of Corvane's string library corvmsg.dll.",
@@ -41,7 +41,7 @@ PoEntry headerEntry(const reader::StringLibrary& english) {
       "records) are not in this file: they stay English in every language.",
   };
   header.flags = {"fuzzy"};
-  header.msgstr = "Project-Id-Version: corvmsg " + versionOf(english) +
+  header.msgstr = "Project-Id-Version: corvmsg " + VersionOf(english) +
                   "\n"
                   "Report-Msgid-Bugs-To: \n"
                   "PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\n"
@@ -54,7 +54,7 @@ PoEntry headerEntry(const reader::StringLibrary& english) {
   return header;
 }
 
-std::string edgeWords(std::u16string_view edge) {
+std::string EdgeWords(std::u16string_view edge) {
   std::string words;
   for (char16_t c : edge) {
     const char* word = c == u' '    ? "a blank"
@@ -77,8 +77,8 @@ CodePageGap codePageGap(std::u16string_view text) {
   CodePageGap gap;
   std::set<std::string_view> codes;
   std::u16string lacking;
-  for (const Language& language : languages()) {
-    const auto outside = charactersOutside(text, language.codePage);
+  for (const Language& language : Languages()) {
+    const auto outside = CharactersOutside(text, language.codePage);
     if (outside.empty()) continue;
     codes.insert(language.poCode);
     for (char16_t c : outside)
@@ -87,34 +87,34 @@ CodePageGap codePageGap(std::u16string_view text) {
   for (std::string_view code : codes)
     gap.languages += (gap.languages.empty() ? "" : ", ") + std::string(code);
   for (char16_t c : lacking)
-    gap.characters += (gap.characters.empty() ? "" : ", ") + describeCharacter(c);
+    gap.characters += (gap.characters.empty() ? "" : ", ") + DescribeCharacter(c);
   return gap;
 }
 
-size_t longestFor(uint16_t number) {
-  const TextTable* table = tableOf(number);
+size_t LongestFor(uint16_t number) {
+  const TextTable* table = TableOf(number);
   return table ? table->longest : corvmsg_rules::kLongestText;
 }
 
-std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint16_t number,
+std::vector<std::string> CommentsFor(const reader::StringLibrary& english, uint16_t number,
                                      std::u16string_view text) {
   std::vector<std::string> comments;
   // First, so a translator of those languages sees it before anything else.
   if (const CodePageGap gap = codePageGap(text); !gap.languages.empty())
     comments.push_back("must be translated for " + gap.languages + ": their code pages lack " +
                        gap.characters + ", so the English text cannot stay");
-  const TextTable* table = tableOf(number);
-  if (table) comments.push_back(std::string(table->name()) + " (" + table->range.span() + ")");
+  const TextTable* table = TableOf(number);
+  if (table) comments.push_back(std::string(table->Name()) + " (" + table->range.span() + ")");
   uint16_t nameNumber = 0;
-  if (table && describedName(*table, number, nameNumber))
+  if (table && DescribedName(*table, number, nameNumber))
     comments.push_back(std::string(table->describes->pairedKind) + " of the " +
-                       std::string(table->describes->kind) + " " + english.utf8(nameNumber));
+                       std::string(table->describes->kind) + " " + english.Utf8(nameNumber));
 
-  const auto placeholders = placeholdersOf(text);
+  const auto placeholders = PlaceholdersOf(text);
   for (size_t i = 0; i < placeholders.size(); ++i) {
-    const std::string fill = placeholderFill(number, text, i);
+    const std::string fill = PlaceholderFill(number, text, i);
     comments.push_back("placeholder " + std::to_string(i + 1) + ": " + placeholders[i].spec +
-                       " takes " + describePlaceholder(placeholders[i]) +
+                       " takes " + DescribePlaceholder(placeholders[i]) +
                        (fill.empty() ? "" : ": " + fill));
   }
   if (!placeholders.empty())
@@ -123,31 +123,31 @@ std::vector<std::string> commentsFor(const reader::StringLibrary& english, uint1
   if (text.find(u'&') != text.npos)
     comments.push_back(
         "\"&\" marks the menu mnemonic: keep one before the letter to underline; \"&&\" shows one \"&\"");
-  if (isFileFilter(text))
+  if (IsFileFilter(text))
     comments.push_back(
         "file filter: translate the descriptions only; keep every pattern and every \"|\"");
 
-  for (std::string& note : contextNotes(english, number, text)) comments.push_back(std::move(note));
+  for (std::string& note : ContextNotes(english, number, text)) comments.push_back(std::move(note));
 
   const size_t lead = text.find_first_not_of(u" \t\r\n");
   const size_t last = text.find_last_not_of(u" \t\r\n");
   if (lead != 0 && lead != text.npos)
-    comments.push_back("begins with " + edgeWords(text.substr(0, lead)) + ": keep it");
+    comments.push_back("begins with " + EdgeWords(text.substr(0, lead)) + ": keep it");
   if (last != text.npos && last + 1 < text.size())
-    comments.push_back("ends with " + edgeWords(text.substr(last + 1)) + ": keep it");
+    comments.push_back("ends with " + EdgeWords(text.substr(last + 1)) + ": keep it");
 
   // The limit is worth a line where it is tight: a table of one-line texts,
   // or an English text that already takes most of it.
-  const size_t longest = longestFor(number);
+  const size_t longest = LongestFor(number);
   if ((table && table->oneLine) || text.size() * 3 > longest * 2)
     comments.push_back("at most " + std::to_string(longest) + " characters" +
                        (table && table->oneLine ? ", one line, no tab" : ""));
   return comments;
 }
 
-bool hasWords(std::u16string_view text) {
+bool HasWords(std::u16string_view text) {
   std::u16string rest(text);
-  const auto placeholders = placeholdersOf(text);
+  const auto placeholders = PlaceholdersOf(text);
   for (auto it = placeholders.rbegin(); it != placeholders.rend(); ++it)
     rest.erase(it->offset, it->spec.size());
   for (char16_t c : rest)
@@ -157,12 +157,12 @@ bool hasWords(std::u16string_view text) {
 
 }  // namespace
 
-std::string otherLanguageThanEnglish(const reader::StringLibrary& library) {
-  const uint16_t english = englishLanguage().languageId;
-  for (const reader::StringBlock& block : library.stringBlocks()) {
+std::string OtherLanguageThanEnglish(const reader::StringLibrary& library) {
+  const uint16_t english = EnglishLanguage().languageId;
+  for (const reader::StringBlock& block : library.StringBlocks()) {
     if (block.language == english) continue;
     const std::string id = common::Hex(block.language, 4);
-    for (const Language& language : languages())
+    for (const Language& language : Languages())
       if (language.languageId == block.language)
         return std::string(language.englishName) + " (language " + id + ")";
     return "language " + id;
@@ -170,11 +170,11 @@ std::string otherLanguageThanEnglish(const reader::StringLibrary& library) {
   return {};
 }
 
-std::string numberReference(uint16_t number) {
+std::string NumberReference(uint16_t number) {
   return std::string(kReferenceFile) + ":" + std::to_string(number);
 }
 
-std::optional<uint16_t> numberFromReference(std::string_view reference) {
+std::optional<uint16_t> NumberFromReference(std::string_view reference) {
   // Translate Toolkit's csv2po writes the reference of an English text that
   // several entries share into msgctxt, once per such entry and run
   // together: "corvmsg.dll:20609corvmsg.dll:20609". Every copy must agree.
@@ -196,26 +196,26 @@ std::optional<uint16_t> numberFromReference(std::string_view reference) {
   return number;
 }
 
-bool translatable(uint16_t number, std::u16string_view english) {
-  return !english.empty() && !corvmsg_rules::protectedRange(number) && hasWords(english);
+bool Translatable(uint16_t number, std::u16string_view english) {
+  return !english.empty() && !corvmsg_rules::protectedRange(number) && HasWords(english);
 }
 
-std::vector<PoEntry> templateEntries(const reader::StringLibrary& english) {
-  std::vector<PoEntry> entries = {headerEntry(english)};
+std::vector<PoEntry> TemplateEntries(const reader::StringLibrary& english) {
+  std::vector<PoEntry> entries = {HeaderEntry(english)};
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
-    const std::u16string_view text = english.view(number);
-    if (!translatable(number, text)) continue;
+    const std::u16string_view text = english.View(number);
+    if (!Translatable(number, text)) continue;
     PoEntry entry;
-    entry.extractedComments = commentsFor(english, number, text);
-    if (!placeholdersOf(text).empty()) entry.flags.push_back("c-format");
+    entry.extractedComments = CommentsFor(english, number, text);
+    if (!PlaceholdersOf(text).empty()) entry.flags.push_back("c-format");
     // The limit in the form Weblate reads as the entry's maximum length.
-    entry.flags.push_back("max-length:" + std::to_string(longestFor(number)));
+    entry.flags.push_back("max-length:" + std::to_string(LongestFor(number)));
     entry.context = std::to_string(number);
     // The number again as the entry's location: tools that key entries on
     // their reference (Translate Toolkit's CSV and XLIFF converters) keep
     // it where they drop msgctxt, and po-import reads it back.
-    entry.references.push_back(numberReference(number));
+    entry.references.push_back(NumberReference(number));
     entry.msgid = common::Utf16ToUtf8(text);
     entries.push_back(std::move(entry));
   }

@@ -8,7 +8,7 @@ namespace {
 namespace rules = corvmsg_rules;
 
 // The paired texts of a name table: one line each, within the table's limit.
-constexpr TextTable pairedTexts(const rules::NameTable& names) {
+constexpr TextTable PairedTexts(const rules::NameTable& names) {
   return {names.paired, names.longestPaired, true, &names};
 }
 
@@ -28,21 +28,21 @@ constexpr std::array kTables = {
     TextTable{rules::kErrorMessages},
     TextTable{rules::kSocketErrors},
     TextTable{rules::kHostNameErrors},
-    pairedTexts(rules::kCommandNames),
+    PairedTexts(rules::kCommandNames),
     TextTable{rules::kCommandNames.names},
     TextTable{rules::kScriptVariables.names},
-    pairedTexts(rules::kScriptVariables),
+    PairedTexts(rules::kScriptVariables),
 };
 
 }  // namespace
 
-const TextTable* tableOf(uint16_t number) {
+const TextTable* TableOf(uint16_t number) {
   for (const TextTable& table : kTables)
-    if (table.range.holds(number)) return &table;
+    if (table.range.Holds(number)) return &table;
   return nullptr;
 }
 
-bool describedName(const TextTable& table, uint16_t number, uint16_t& nameNumber) {
+bool DescribedName(const TextTable& table, uint16_t number, uint16_t& nameNumber) {
   if (!table.describes) return false;
   nameNumber = static_cast<uint16_t>(number - table.describes->pairedDistance);
   return true;

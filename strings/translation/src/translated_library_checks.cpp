@@ -26,14 +26,14 @@ const std::set<std::string> kSharedStructure = {
 const std::set<std::string> kSharedFigures = {"figures-table", "figures-allocation",
                                               "figures-placeholders"};
 
-void compareWithEnglish(const reader::StringLibrary& english,
+void CompareWithEnglish(const reader::StringLibrary& english,
                         const reader::StringLibrary& translated, const Language& language,
                         corvmsg_rules::Failures& failures) {
   const EnglishHabits habits(english);
   std::vector<uint32_t> missing, extra, changedProtected;
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const uint16_t number = static_cast<uint16_t>(n);
-    const auto want = english.view(number), got = translated.view(number);
+    const auto want = english.View(number), got = translated.View(number);
     if (want.empty() != got.empty()) {
       (want.empty() ? extra : missing).push_back(n);
       continue;
@@ -43,7 +43,7 @@ void compareWithEnglish(const reader::StringLibrary& english,
       if (want != got) changedProtected.push_back(n);
       continue;
     }
-    for (const Problem& problem : checkTranslation(number, want, got, habits, language.codePage))
+    for (const Problem& problem : CheckTranslation(number, want, got, habits, language.codePage))
       failures.push_back(
           {"number " + std::to_string(n) + ": " + problem.rule + ": " + problem.detail, {n}});
   }
@@ -55,31 +55,31 @@ void compareWithEnglish(const reader::StringLibrary& english,
 }
 
 // A check of the English library that a translated one meets as it is.
-LibraryCheck shared(const corvmsg_rules::Check& check) {
+LibraryCheck Shared(const corvmsg_rules::Check& check) {
   return {check.name, check.rule,
           [&check](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-            corvmsg_rules::runCheck(check, l, f, nullptr);
+            corvmsg_rules::RunCheck(check, l, f, nullptr);
           }};
 }
 
 }  // namespace
 
-std::vector<LibraryCheck> translatedLibraryChecks(const reader::StringLibrary& english,
+std::vector<LibraryCheck> TranslatedLibraryChecks(const reader::StringLibrary& english,
                                                   const Language& language) {
   std::vector<LibraryCheck> checks;
-  for (const corvmsg_rules::Check& check : corvmsg_rules::structuralChecks())
-    if (kSharedStructure.count(check.name)) checks.push_back(shared(check));
+  for (const corvmsg_rules::Check& check : corvmsg_rules::StructuralChecks())
+    if (kSharedStructure.count(check.name)) checks.push_back(Shared(check));
   const uint16_t id = language.languageId, codePage = language.codePage;
   const std::string languageText =
       std::to_string(id) + " (" + std::string(language.localeName) + ")";
   checks.push_back({"languages", "every resource in language " + languageText,
                     [id](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-                      corvmsg_rules::checkLanguagesAre(l, f, id);
+                      corvmsg_rules::CheckLanguagesAre(l, f, id);
                     }});
   checks.push_back({"code-pages",
                     "every resource data entry marked with code page " + std::to_string(codePage),
                     [codePage](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-                      corvmsg_rules::checkCodePagesAre(l, f, codePage);
+                      corvmsg_rules::CheckCodePagesAre(l, f, codePage);
                     }});
   const std::u16string key = [&] {
     const std::string ascii = common::Hex(id, 4, "") + common::Hex(codePage, 4, "");
@@ -89,13 +89,13 @@ std::vector<LibraryCheck> translatedLibraryChecks(const reader::StringLibrary& e
                     "version block string table " + common::Hex(id, 4, "") +
                         common::Hex(codePage, 4, "") + " and its nine entries",
                     [key](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-                      corvmsg_rules::checkVersionStringsKeyed(l, f, key);
+                      corvmsg_rules::CheckVersionStringsKeyed(l, f, key);
                     }});
   checks.push_back(
       {"version-translation",
        "version block Translation " + common::Hex(id, 4) + " " + common::Hex(codePage, 4),
        [id, codePage](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-         corvmsg_rules::checkVersionTranslationIs(l, f, id, codePage);
+         corvmsg_rules::CheckVersionTranslationIs(l, f, id, codePage);
        }});
   checks.push_back(
       {"translation",
@@ -103,10 +103,10 @@ std::vector<LibraryCheck> translatedLibraryChecks(const reader::StringLibrary& e
        "texts not for translation unchanged, all in code page " +
            std::to_string(codePage),
        [&english, &language](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-         compareWithEnglish(english, l, language, f);
+         CompareWithEnglish(english, l, language, f);
        }});
-  for (const corvmsg_rules::Check& check : corvmsg_rules::figureChecks())
-    if (kSharedFigures.count(check.name)) checks.push_back(shared(check));
+  for (const corvmsg_rules::Check& check : corvmsg_rules::FigureChecks())
+    if (kSharedFigures.count(check.name)) checks.push_back(Shared(check));
   return checks;
 }
 

@@ -13,17 +13,17 @@ namespace {
 
 constexpr std::u16string_view kEdgeCharacters = u" \t\r\n";
 
-std::string specList(const std::vector<corvmsg_rules::Conversion>& conversions) {
+std::string SpecList(const std::vector<corvmsg_rules::Conversion>& conversions) {
   if (conversions.empty()) return "none";
   std::string list;
   for (const corvmsg_rules::Conversion& c : conversions) list += (list.empty() ? "" : " ") + c.spec;
   return list;
 }
 
-void comparePlaceholders(std::u16string_view english, std::u16string_view translation,
+void ComparePlaceholders(std::u16string_view english, std::u16string_view translation,
                          std::vector<Problem>& problems) {
-  const corvmsg_rules::FormatScan want = corvmsg_rules::scanFormat(english);
-  const corvmsg_rules::FormatScan got = corvmsg_rules::scanFormat(translation);
+  const corvmsg_rules::FormatScan want = corvmsg_rules::ScanFormat(english);
+  const corvmsg_rules::FormatScan got = corvmsg_rules::ScanFormat(translation);
   for (const corvmsg_rules::Conversion& c : got.malformed)
     problems.push_back({"placeholders", "\"" + c.spec + "\" is a % that starts no placeholder"});
   if (got.doublePercents > 0)
@@ -34,13 +34,13 @@ void comparePlaceholders(std::u16string_view english, std::u16string_view transl
   for (size_t i = 0; same && i < want.conversions.size(); ++i)
     same = want.conversions[i].spec == got.conversions[i].spec;
   if (!same) {
-    std::string detail = "the application passes " + specList(want.conversions) +
-                         " in this order; the translation has " + specList(got.conversions);
+    std::string detail = "the application passes " + SpecList(want.conversions) +
+                         " in this order; the translation has " + SpecList(got.conversions);
     for (size_t i = 0; i < std::min(want.conversions.size(), got.conversions.size()); ++i) {
       if (want.conversions[i].spec != got.conversions[i].spec) {
         detail += " (placeholder " + std::to_string(i + 1) + " is " + got.conversions[i].spec +
                   " where " + want.conversions[i].spec + " takes " +
-                  describePlaceholder(want.conversions[i]) + ")";
+                  DescribePlaceholder(want.conversions[i]) + ")";
         break;
       }
     }
@@ -50,7 +50,7 @@ void comparePlaceholders(std::u16string_view english, std::u16string_view transl
 
 // A mnemonic mark underlines the character after it: a letter or digit of
 // any script, never a blank, a control character or ASCII punctuation.
-bool canUnderline(char16_t c) {
+bool CanUnderline(char16_t c) {
   if (c >= 0x80) return c != 0xA0;
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
@@ -61,7 +61,7 @@ struct Marks {
 };
 
 // "&&" is one literal ampersand and no mark.
-Marks countMarks(std::u16string_view text) {
+Marks CountMarks(std::u16string_view text) {
   Marks marks;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != u'&') continue;
@@ -70,7 +70,7 @@ Marks countMarks(std::u16string_view text) {
       continue;
     }
     ++marks.mnemonics;
-    if (i + 1 == text.size() || !canUnderline(text[i + 1])) marks.dangling = true;
+    if (i + 1 == text.size() || !CanUnderline(text[i + 1])) marks.dangling = true;
   }
   return marks;
 }
@@ -78,9 +78,9 @@ Marks countMarks(std::u16string_view text) {
 // The count of mnemonic marks is the application's: a label keeps its one
 // underlined letter. Literal ampersands ("&&") are words, which a
 // translation may add or drop.
-void compareMarks(std::u16string_view english, std::u16string_view translation,
+void CompareMarks(std::u16string_view english, std::u16string_view translation,
                   std::vector<Problem>& problems) {
-  const Marks want = countMarks(english), got = countMarks(translation);
+  const Marks want = CountMarks(english), got = CountMarks(translation);
   if (want.mnemonics != got.mnemonics)
     problems.push_back(
         {"menu-marks",
@@ -94,38 +94,38 @@ void compareMarks(std::u16string_view english, std::u16string_view translation,
                         "underlines (\"&&\" for a literal ampersand)"});
 }
 
-std::u16string_view leadingEdge(std::u16string_view text) {
+std::u16string_view LeadingEdge(std::u16string_view text) {
   const size_t end = text.find_first_not_of(kEdgeCharacters);
   return text.substr(0, end == text.npos ? text.size() : end);
 }
 
-std::u16string_view trailingEdge(std::u16string_view text) {
+std::u16string_view TrailingEdge(std::u16string_view text) {
   const size_t last = text.find_last_not_of(kEdgeCharacters);
   return last == text.npos ? text : text.substr(last + 1);
 }
 
-void compareEdges(std::u16string_view english, std::u16string_view translation,
+void CompareEdges(std::u16string_view english, std::u16string_view translation,
                   std::vector<Problem>& problems) {
   const auto describe = [](std::u16string_view edge) {
-    return edge.empty() ? std::string("nothing") : quoted(edge);
+    return edge.empty() ? std::string("nothing") : Quoted(edge);
   };
-  if (leadingEdge(english) != leadingEdge(translation))
-    problems.push_back({"edges", "the English begins with " + describe(leadingEdge(english)) +
+  if (LeadingEdge(english) != LeadingEdge(translation))
+    problems.push_back({"edges", "the English begins with " + describe(LeadingEdge(english)) +
                                      " (blank, tab, CR, LF), the translation with " +
-                                     describe(leadingEdge(translation))});
-  if (trailingEdge(english) != trailingEdge(translation))
-    problems.push_back({"edges", "the English ends with " + describe(trailingEdge(english)) +
+                                     describe(LeadingEdge(translation))});
+  if (TrailingEdge(english) != TrailingEdge(translation))
+    problems.push_back({"edges", "the English ends with " + describe(TrailingEdge(english)) +
                                      " (blank, tab, CR, LF), the translation with " +
-                                     describe(trailingEdge(translation))});
+                                     describe(TrailingEdge(translation))});
 }
 
-void checkCharacters(std::u16string_view translation, uint16_t codePage,
+void CheckCharacters(std::u16string_view translation, uint16_t codePage,
                      std::vector<Problem>& problems) {
   std::string controls;
   for (char16_t c : translation)
     if ((c < 0x20 && c != u'\n' && c != u'\r' && c != u'\t') || c == 0x7F ||
         (c >= 0x80 && c < 0xA0))
-      controls += (controls.empty() ? "" : ", ") + describeCharacter(c);
+      controls += (controls.empty() ? "" : ", ") + DescribeCharacter(c);
   if (!controls.empty())
     problems.push_back({"characters", "control characters other than LF, CR and tab: " + controls});
   if (translation.find_first_of(u"\"`") != translation.npos)
@@ -135,20 +135,20 @@ void checkCharacters(std::u16string_view translation, uint16_t codePage,
          "language's own quotation marks (\u201E\u201C, \u00AB\u00BB, \u2018\u2019) instead"});
   if (translation.find(u"\r\n") != translation.npos)
     problems.push_back({"characters", "CR LF: the table breaks lines with LF alone"});
-  const std::string outside = describeCharactersOutside(translation, codePage);
+  const std::string outside = DescribeCharactersOutside(translation, codePage);
   if (!outside.empty())
     problems.push_back(
         {"code-page", "code page " + std::to_string(codePage) + " cannot hold " + outside});
 }
 
-void checkTableRules(uint16_t number, std::u16string_view translation, const TableHabits& habits,
+void CheckTableRules(uint16_t number, std::u16string_view translation, const TableHabits& habits,
                      std::vector<Problem>& problems) {
-  const TextTable* table = tableOf(number);
+  const TextTable* table = TableOf(number);
   const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
   if (translation.size() < corvmsg_rules::kShortestText || translation.size() > longest)
     problems.push_back({"length", "has " + std::to_string(translation.size()) +
                                       " characters; the " +
-                                      std::string(table ? table->name() : "table") + " admit " +
+                                      std::string(table ? table->Name() : "table") + " admit " +
                                       std::to_string(corvmsg_rules::kShortestText) + " to " +
                                       std::to_string(longest)});
   const bool oneLine = table && table->oneLine;
@@ -163,11 +163,11 @@ void checkTableRules(uint16_t number, std::u16string_view translation, const Tab
     if (translation.find(b.c) != translation.npos && (oneLine || !b.english))
       problems.push_back(
           {"line-breaks", std::string("a ") + b.name + ": no English text of the " +
-                              std::string(table ? table->name() : "table") +
+                              std::string(table ? table->Name() : "table") +
                               (oneLine ? " may have one (one line each)" : " has one")});
 }
 
-std::vector<std::u16string_view> fields(std::u16string_view text) {
+std::vector<std::u16string_view> Fields(std::u16string_view text) {
   std::vector<std::u16string_view> out;
   size_t start = 0, bar;
   while ((bar = text.find(u'|', start)) != text.npos) {
@@ -178,10 +178,10 @@ std::vector<std::u16string_view> fields(std::u16string_view text) {
   return out;
 }
 
-void compareFilter(std::u16string_view english, std::u16string_view translation,
+void CompareFilter(std::u16string_view english, std::u16string_view translation,
                    std::vector<Problem>& problems) {
-  if (!isFileFilter(english)) return;
-  const auto want = fields(english), got = fields(translation);
+  if (!IsFileFilter(english)) return;
+  const auto want = Fields(english), got = Fields(translation);
   if (want.size() != got.size() || !got.back().empty()) {
     problems.push_back(
         {"file-filter", "the English has " + std::to_string(want.size() - 1) +
@@ -192,49 +192,49 @@ void compareFilter(std::u16string_view english, std::u16string_view translation,
   }
   for (size_t i = 1; i < want.size(); i += 2)
     if (want[i] != got[i])
-      problems.push_back({"file-filter", "pattern " + quoted(want[i]) + " became " +
-                                             quoted(got[i]) + ": translate the descriptions only"});
+      problems.push_back({"file-filter", "pattern " + Quoted(want[i]) + " became " +
+                                             Quoted(got[i]) + ": translate the descriptions only"});
 }
 
 }  // namespace
 
 EnglishHabits::EnglishHabits(const reader::StringLibrary& english) {
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
-    const auto text = english.view(static_cast<uint16_t>(n));
+    const auto text = english.View(static_cast<uint16_t>(n));
     if (text.empty()) continue;
-    TableHabits& h = habits_[tableOf(static_cast<uint16_t>(n))];
+    TableHabits& h = habits_[TableOf(static_cast<uint16_t>(n))];
     h.lineFeed = h.lineFeed || text.find(u'\n') != text.npos;
     h.carriageReturn = h.carriageReturn || text.find(u'\r') != text.npos;
     h.tab = h.tab || text.find(u'\t') != text.npos;
   }
 }
 
-TableHabits EnglishHabits::of(uint16_t number) const {
-  const auto found = habits_.find(tableOf(number));
+TableHabits EnglishHabits::Of(uint16_t number) const {
+  const auto found = habits_.find(TableOf(number));
   return found == habits_.end() ? TableHabits{} : found->second;
 }
 
-bool isFileFilter(std::u16string_view english) {
+bool IsFileFilter(std::u16string_view english) {
   return english.size() > 1 && english.back() == u'|';
 }
 
-std::vector<Problem> checkTranslation(uint16_t number, std::u16string_view english,
+std::vector<Problem> CheckTranslation(uint16_t number, std::u16string_view english,
                                       std::u16string_view translation, const EnglishHabits& habits,
                                       uint16_t codePage) {
   std::vector<Problem> problems;
-  comparePlaceholders(english, translation, problems);
-  compareMarks(english, translation, problems);
-  compareEdges(english, translation, problems);
-  checkCharacters(translation, codePage, problems);
-  checkTableRules(number, translation, habits.of(number), problems);
-  compareFilter(english, translation, problems);
+  ComparePlaceholders(english, translation, problems);
+  CompareMarks(english, translation, problems);
+  CompareEdges(english, translation, problems);
+  CheckCharacters(translation, codePage, problems);
+  CheckTableRules(number, translation, habits.Of(number), problems);
+  CompareFilter(english, translation, problems);
   return problems;
 }
 
-std::string quoted(std::u16string_view text) {
+std::string Quoted(std::u16string_view text) {
   std::string out = "\"";
   for (char c : common::Utf16ToUtf8(text)) {
-    if (const char* escape = shortEscape(c))
+    if (const char* escape = ShortEscape(c))
       out += escape;
     else
       out += c;

@@ -56,7 +56,7 @@ const WordFragment* wordFragment(uint16_t number) {
   return nullptr;
 }
 
-bool isAtomNumber(const std::vector<corvmsg_rules::Conversion>& placeholders,
+bool IsAtomNumber(const std::vector<corvmsg_rules::Conversion>& placeholders,
                   std::u16string_view text, size_t index) {
   if (index == 0 || placeholders[index].spec != "%d" || placeholders[index - 1].spec != "%Fs")
     return false;
@@ -67,7 +67,7 @@ bool isAtomNumber(const std::vector<corvmsg_rules::Conversion>& placeholders,
 
 // The words of `text` made of lower-case letters, digits and "-" with at
 // least one "-": the shape of command and script variable names.
-std::vector<std::string> hyphenatedWords(std::u16string_view text) {
+std::vector<std::string> HyphenatedWords(std::u16string_view text) {
   std::vector<std::string> words;
   std::string word;
   const auto flush = [&] {
@@ -85,13 +85,13 @@ std::vector<std::string> hyphenatedWords(std::u16string_view text) {
   return words;
 }
 
-bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 // Whether `word` stands in `text` as a word of its own.
-bool hasWord(std::u16string_view text, std::u16string_view word) {
+bool HasWord(std::u16string_view text, std::u16string_view word) {
   for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
     const size_t end = at + word.size();
-    if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end])))
+    if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end])))
       return true;
   }
   return false;
@@ -99,7 +99,7 @@ bool hasWord(std::u16string_view text, std::u16string_view word) {
 
 // Lower-case words in single quotes at the start of the quote ("'endres %d'",
 // "'endselection'"): keywords of a file format the message quotes.
-std::vector<std::string> quotedKeywords(std::u16string_view text) {
+std::vector<std::string> QuotedKeywords(std::u16string_view text) {
   std::vector<std::string> keywords;
   for (size_t quote = text.find(u'\''); quote != text.npos; quote = text.find(u'\'', quote + 1)) {
     size_t end = quote + 1;
@@ -111,59 +111,59 @@ std::vector<std::string> quotedKeywords(std::u16string_view text) {
   return keywords;
 }
 
-void stayEnglishNotes(const reader::StringLibrary& english, uint16_t number,
+void StayEnglishNotes(const reader::StringLibrary& english, uint16_t number,
                       std::u16string_view text, std::vector<std::string>& notes) {
   std::set<std::string> seen;
-  for (const std::string& word : hyphenatedWords(text))
+  for (const std::string& word : HyphenatedWords(text))
     for (const corvmsg_rules::NameTable* table :
          {&corvmsg_rules::kScriptVariables, &corvmsg_rules::kCommandNames})
-      if (!seen.count(word) && corvmsg_rules::findName(english, *table, word)) {
+      if (!seen.count(word) && corvmsg_rules::FindName(english, *table, word)) {
         seen.insert(word);
         notes.push_back("keep \"" + word + "\" as it is: the name of a " +
                         std::string(table->kind));
       }
   // A description's "True" and "False" are values of the script language.
-  if (corvmsg_rules::kScriptVariables.paired.holds(number)) {
+  if (corvmsg_rules::kScriptVariables.paired.Holds(number)) {
     std::string values;
     for (std::u16string_view value : {u"True", u"False", u"true", u"false"})
-      if (hasWord(text, value))
+      if (HasWord(text, value))
         values += (values.empty() ? "\"" : ", \"") + common::Utf16ToUtf8(value) + "\"";
     if (!values.empty())
       notes.push_back("keep " + values + " as written: values of the script language");
   }
-  for (const std::string& keyword : quotedKeywords(text))
+  for (const std::string& keyword : QuotedKeywords(text))
     notes.push_back("keep \"" + keyword + "\" as it is: a record keyword of the file format");
 }
 
 }  // namespace
 
-std::string placeholderFill(uint16_t number, std::u16string_view text, size_t index) {
+std::string PlaceholderFill(uint16_t number, std::u16string_view text, size_t index) {
   for (const Fill& fill : kFills)
-    if (fill.range.holds(number) && index + 1 == fill.placeholder) return std::string(fill.fill);
-  const auto placeholders = placeholdersOf(text);
+    if (fill.range.Holds(number) && index + 1 == fill.placeholder) return std::string(fill.fill);
+  const auto placeholders = PlaceholdersOf(text);
   if (index >= placeholders.size()) return {};
   const bool opening = index == 0 && placeholders[0].offset == 0;
-  if (corvmsg_rules::kSelectionReports.holds(number)) {
+  if (corvmsg_rules::kSelectionReports.Holds(number)) {
     if (opening && wordFragment(number))
       return "the opening of the sentence up to and including the first letter of \"" +
              std::string(wordFragment(number)->word) + "\", which this text continues";
     if (opening) return "the opening of the sentence, which this text continues";
-    if (placeholders[index].spec == "%Fs" && isAtomNumber(placeholders, text, index + 1))
+    if (placeholders[index].spec == "%Fs" && IsAtomNumber(placeholders, text, index + 1))
       return "the name of an atom";
-    if (isAtomNumber(placeholders, text, index)) return "the number of that atom";
+    if (IsAtomNumber(placeholders, text, index)) return "the number of that atom";
   }
   // The script form of an error message begins "%s: " and names the script
   // command or variable.
-  if (corvmsg_rules::kErrorMessages.holds(number) && opening && text.substr(2, 2) == u": ")
+  if (corvmsg_rules::kErrorMessages.Holds(number) && opening && text.substr(2, 2) == u": ")
     return "the name of the script command or variable the message is about, which stays "
            "English";
   return {};
 }
 
-std::vector<std::string> contextNotes(const reader::StringLibrary& english, uint16_t number,
+std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint16_t number,
                                       std::u16string_view text) {
   std::vector<std::string> notes;
-  if (corvmsg_rules::kStatusSuffixes.holds(number))
+  if (corvmsg_rules::kStatusSuffixes.Holds(number))
     notes.push_back(
         "a fragment: the application writes it right after another status text, so it is no "
         "sentence of its own");
@@ -175,7 +175,7 @@ std::vector<std::string> contextNotes(const reader::StringLibrary& english, uint
   if (text.find(u"\n\r") != text.npos)
     notes.push_back(
         "the line break is a line feed followed by a carriage return: keep both, in this order");
-  stayEnglishNotes(english, number, text, notes);
+  StayEnglishNotes(english, number, text, notes);
   return notes;
 }
 

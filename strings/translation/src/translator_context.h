@@ -17,11 +17,11 @@ namespace corvmsg_translation {
 
 // What fills placeholder `index` (from 0) of the text of `number`, in words
 // ("the name of an atom"); empty where the table does not say.
-std::string placeholderFill(uint16_t number, std::u16string_view text, size_t index);
+std::string PlaceholderFill(uint16_t number, std::u16string_view text, size_t index);
 
 // The notes on fragments, must-stay-English words and line breaks of the
 // text of `number`, in the English library `english`.
-std::vector<std::string> contextNotes(const reader::StringLibrary& english, uint16_t number,
+std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint16_t number,
                                       std::u16string_view text);
 
 }  // namespace corvmsg_translation

@@ -43,52 +43,52 @@ struct Check {
 // Runs one check. A figure group prints one line per figure to
 // `figureLog` (nothing when it is nullptr) and fails on each figure that
 // does not hold.
-void runCheck(const Check& check, const StringLibrary& library, Failures& failures,
+void RunCheck(const Check& check, const StringLibrary& library, Failures& failures,
               std::ostream* figureLog);
 
 // Every check of corvmsg.dll, in the order they are reported: the
 // structural checks, then the figure checks.
-const std::vector<Check>& libraryChecks();
+const std::vector<Check>& LibraryChecks();
 // The rules any well-formed string library meets.
-const std::vector<Check>& structuralChecks();
+const std::vector<Check>& StructuralChecks();
 // The exact figures of corvmsg.dll's own table; each prints its figures.
-const std::vector<Check>& figureChecks();
+const std::vector<Check>& FigureChecks();
 
 // "n1, n2, ..." with at most `limit` numbers, then "and N more".
-std::string listNumbers(const std::vector<uint32_t>& numbers, size_t limit);
+std::string ListNumbers(const std::vector<uint32_t>& numbers, size_t limit);
 
 // The checks of each group, defined beside their rules.
-void checkMachine(const StringLibrary&, Failures&);
-void checkSubsystem(const StringLibrary&, Failures&);
-void checkVersions(const StringLibrary&, Failures&);
-void checkDllFlag(const StringLibrary&, Failures&);
-void checkNoExports(const StringLibrary&, Failures&);
-void checkResourceTypes(const StringLibrary&, Failures&);
-void checkResourceNames(const StringLibrary&, Failures&);
-void checkLanguages(const StringLibrary&, Failures&);
-void checkCodePages(const StringLibrary&, Failures&);
-void checkBlockLayout(const StringLibrary&, Failures&);
-void checkBlocksHoldText(const StringLibrary&, Failures&);
-void checkNoNul(const StringLibrary&, Failures&);
-void checkRepertoire(const StringLibrary&, Failures&);
-std::string repertoireRule();
-void checkNoQuotes(const StringLibrary&, Failures&);
-void checkTextLength(const StringLibrary&, Failures&);
-std::string lengthRule();
-void checkNoCrLf(const StringLibrary&, Failures&);
-void checkNoTrailingBlank(const StringLibrary&, Failures&);
-void checkNoDoublePercent(const StringLibrary&, Failures&);
-void checkVersionFixedPart(const StringLibrary&, Failures&);
-void checkVersionStrings(const StringLibrary&, Failures&);
-void checkVersionTranslation(const StringLibrary&, Failures&);
-void checkManifestEncoding(const StringLibrary&, Failures&);
-void checkManifestContent(const StringLibrary&, Failures&);
+void CheckMachine(const StringLibrary&, Failures&);
+void CheckSubsystem(const StringLibrary&, Failures&);
+void CheckVersions(const StringLibrary&, Failures&);
+void CheckDllFlag(const StringLibrary&, Failures&);
+void CheckNoExports(const StringLibrary&, Failures&);
+void CheckResourceTypes(const StringLibrary&, Failures&);
+void CheckResourceNames(const StringLibrary&, Failures&);
+void CheckLanguages(const StringLibrary&, Failures&);
+void CheckCodePages(const StringLibrary&, Failures&);
+void CheckBlockLayout(const StringLibrary&, Failures&);
+void CheckBlocksHoldText(const StringLibrary&, Failures&);
+void CheckNoNul(const StringLibrary&, Failures&);
+void CheckRepertoire(const StringLibrary&, Failures&);
+std::string RepertoireRule();
+void CheckNoQuotes(const StringLibrary&, Failures&);
+void CheckTextLength(const StringLibrary&, Failures&);
+std::string LengthRule();
+void CheckNoCrLf(const StringLibrary&, Failures&);
+void CheckNoTrailingBlank(const StringLibrary&, Failures&);
+void CheckNoDoublePercent(const StringLibrary&, Failures&);
+void CheckVersionFixedPart(const StringLibrary&, Failures&);
+void CheckVersionStrings(const StringLibrary&, Failures&);
+void CheckVersionTranslation(const StringLibrary&, Failures&);
+void CheckManifestEncoding(const StringLibrary&, Failures&);
+void CheckManifestContent(const StringLibrary&, Failures&);
 // The same rules for a library in another language: its resources in
 // `language`, marked with `codePage`, and a version block for both.
-void checkLanguagesAre(const StringLibrary&, Failures&, uint32_t language);
-void checkCodePagesAre(const StringLibrary&, Failures&, uint32_t codePage);
-void checkVersionStringsKeyed(const StringLibrary&, Failures&, std::u16string_view key);
-void checkVersionTranslationIs(const StringLibrary&, Failures&, uint16_t language,
+void CheckLanguagesAre(const StringLibrary&, Failures&, uint32_t language);
+void CheckCodePagesAre(const StringLibrary&, Failures&, uint32_t codePage);
+void CheckVersionStringsKeyed(const StringLibrary&, Failures&, std::u16string_view key);
+void CheckVersionTranslationIs(const StringLibrary&, Failures&, uint16_t language,
                                uint16_t codePage);
 
 }  // namespace corvmsg_rules

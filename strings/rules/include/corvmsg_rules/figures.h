@@ -25,7 +25,7 @@ struct Figure {
   // A known, explained difference: printed, but it does not fail.
   std::string exception;
 
-  bool holds() const { return actual == target; }
+  bool Holds() const { return actual == target; }
 };
 using Figures = std::vector<Figure>;
 
@@ -33,11 +33,11 @@ using Figures = std::vector<Figure>;
 class FigureList {
  public:
   // A figure whose actual value is the number of `numbers`.
-  void count(std::string name, std::string definition, long target, std::vector<uint32_t> numbers);
+  void Count(std::string name, std::string definition, long target, std::vector<uint32_t> numbers);
   // A figure with a plain value (a length, a block number).
-  void value(std::string name, std::string definition, long target, long actual,
+  void Value(std::string name, std::string definition, long target, long actual,
              std::vector<uint32_t> numbers = {});
-  Figures take() { return std::move(figures_); }
+  Figures Take() { return std::move(figures_); }
 
  private:
   Figures figures_;
@@ -48,26 +48,26 @@ struct NumberedText {
   uint16_t number;
   std::u16string_view text;
 };
-std::vector<NumberedText> storedTexts(const StringLibrary& library);
-std::vector<NumberedText> textsBetween(const StringLibrary& library, uint16_t first, uint16_t last);
+std::vector<NumberedText> StoredTexts(const StringLibrary& library);
+std::vector<NumberedText> TextsBetween(const StringLibrary& library, uint16_t first, uint16_t last);
 
 // ASCII comparisons on stored UTF-16 texts.
-bool startsWith(std::u16string_view text, std::string_view prefix);
-bool endsWith(std::u16string_view text, std::string_view suffix);
-bool contains(std::u16string_view text, std::string_view part);
-bool equals(std::u16string_view text, std::string_view ascii);
+bool StartsWith(std::u16string_view text, std::string_view prefix);
+bool EndsWith(std::u16string_view text, std::string_view suffix);
+bool Contains(std::u16string_view text, std::string_view part);
+bool Equals(std::u16string_view text, std::string_view ascii);
 
 // The figure groups, one per check row.
-Figures tableFigures(const StringLibrary&);
-Figures allocationFigures(const StringLibrary&);
-Figures placeholderFigures(const StringLibrary&);
-Figures characterFigures(const StringLibrary&);
-Figures commandFigures(const StringLibrary&);
-Figures variableFigures(const StringLibrary&);
+Figures TableFigures(const StringLibrary&);
+Figures AllocationFigures(const StringLibrary&);
+Figures PlaceholderFigures(const StringLibrary&);
+Figures CharacterFigures(const StringLibrary&);
+Figures CommandFigures(const StringLibrary&);
+Figures VariableFigures(const StringLibrary&);
 
 // Prints each figure to `out` (unless it is nullptr) and adds a failure for
 // each one that does not hold and is no known exception.
-void reportFigures(const Figures& figures, Failures& failures, std::ostream* out);
+void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out);
 
 // Helpers for the paired tables (command help texts and names, script
 // variable names and descriptions).
@@ -77,14 +77,14 @@ struct LengthRange {
 LengthRange lengthRange(const std::vector<NumberedText>& texts);
 
 // Printable ASCII without % and &: what help texts and descriptions hold.
-bool plainPrintable(std::u16string_view text);
+bool PlainPrintable(std::u16string_view text);
 // a-z, 1-4 and -: the characters of command names (variable names also
 // take A-Z).
-bool nameCharacter(char16_t c);
+bool NameCharacter(char16_t c);
 
 // Numbers in `texts` for which `predicate(text)` holds.
 template <typename Predicate>
-std::vector<uint32_t> numbersWhere(const std::vector<NumberedText>& texts, Predicate predicate) {
+std::vector<uint32_t> NumbersWhere(const std::vector<NumberedText>& texts, Predicate predicate) {
   std::vector<uint32_t> numbers;
   for (const NumberedText& t : texts)
     if (predicate(t.text)) numbers.push_back(t.number);
@@ -92,11 +92,11 @@ std::vector<uint32_t> numbersWhere(const std::vector<NumberedText>& texts, Predi
 }
 
 // Entries of `from` with no text `distance` numbers away.
-std::vector<uint32_t> unpaired(const StringLibrary& library, const std::vector<NumberedText>& from,
+std::vector<uint32_t> Unpaired(const StringLibrary& library, const std::vector<NumberedText>& from,
                                int distance);
 
 // Names that do not sort strictly after the name before them, comparing
 // code unit by code unit (byte order for ASCII), or ignoring ASCII case.
-std::vector<uint32_t> outOfOrder(const std::vector<NumberedText>& names, bool ignoreCase = false);
+std::vector<uint32_t> OutOfOrder(const std::vector<NumberedText>& names, bool ignoreCase = false);
 
 }  // namespace corvmsg_rules

@@ -20,6 +20,6 @@ struct FormatScan {
   size_t doublePercents = 0;          // "%%", the escaped percent sign
 };
 
-FormatScan scanFormat(std::u16string_view text);
+FormatScan ScanFormat(std::u16string_view text);
 
 }  // namespace corvmsg_rules

@@ -19,7 +19,7 @@
 namespace corvmsg_rules {
 
 // The width in blanks of every gap between sentences, in text order.
-std::vector<size_t> sentenceGaps(std::u16string_view text);
+std::vector<size_t> SentenceGaps(std::u16string_view text);
 
 // How the figures read the gaps, printed beside them.
 extern const char* const kSentenceGapDefinition;

@@ -24,7 +24,7 @@ struct NumberRange {
   std::string_view content;  // what its texts are: "element records"
   long texts = 0;            // how many texts the English table holds in it
 
-  constexpr bool holds(uint16_t number) const { return number >= first && number <= last; }
+  constexpr bool Holds(uint16_t number) const { return number >= first && number <= last; }
   // "16-119"
   std::string span() const;
 };
@@ -42,12 +42,12 @@ struct NameTable {
 };
 
 // The number of the text paired with the name at `nameNumber`.
-constexpr uint16_t pairedNumber(const NameTable& table, uint16_t nameNumber) {
+constexpr uint16_t PairedNumber(const NameTable& table, uint16_t nameNumber) {
   return static_cast<uint16_t>(nameNumber + table.pairedDistance);
 }
 
 // A name table whose paired texts stand `distance` numbers from the names.
-constexpr NameTable pairNames(std::string_view kind, std::string_view pairedKind, NumberRange names,
+constexpr NameTable PairNames(std::string_view kind, std::string_view pairedKind, NumberRange names,
                               std::string_view pairedContent, int distance, size_t longestPaired) {
   const NumberRange paired{static_cast<uint16_t>(names.first + distance),
                            static_cast<uint16_t>(names.last + distance), pairedContent,
@@ -57,12 +57,12 @@ constexpr NameTable pairNames(std::string_view kind, std::string_view pairedKind
 
 // Menu command names, each above its help text.
 inline constexpr NameTable kCommandNames =
-    pairNames("command", "help text", {20736, 20943, "command names", 208}, "command help texts",
+    PairNames("command", "help text", {20736, 20943, "command names", 208}, "command help texts",
               -256, kLongestText);
 // Script variable names, each below its description; a description fits
 // one line of the application's script window.
 inline constexpr NameTable kScriptVariables =
-    pairNames("script variable", "description", {24576, 25179, "script variable names", 603},
+    PairNames("script variable", "description", {24576, 25179, "script variable names", 603},
               "script variable descriptions", 2048, 79);
 
 // The bands. Every number outside them holds no text.

@@ -20,14 +20,14 @@ class CodePageError : public common::InputError {
 };
 
 // nullopt when `text` is not valid UTF-8 (as common::Utf8ToUtf16 judges it).
-std::optional<std::u16string> utf16FromUtf8(std::string_view text);
+std::optional<std::u16string> Utf16FromUtf8(std::string_view text);
 
 // The characters of `text` that code page `codePage` cannot hold: those that
 // do not convert to it and back unchanged (no best-fit look-alikes), each
 // once, in order of appearance.
-std::vector<char16_t> charactersOutside(std::u16string_view text, uint16_t codePage);
+std::vector<char16_t> CharactersOutside(std::u16string_view text, uint16_t codePage);
 
 // "U+0142 (ł)" for messages.
-std::string describeCharacter(char16_t c);
+std::string DescribeCharacter(char16_t c);
 
 }  // namespace corvmsg_translation

@@ -17,7 +17,7 @@ struct Language {
   uint16_t codePage = 0;         // ANSI code page of the language: 1252
 };
 
-const std::vector<Language>& languages();
+const std::vector<Language>& Languages();
 
 // The language a PO code or a locale name names ("de", "de_DE", "de-DE" all
 // give German; "de_AT" Austrian German; "zh_Hans", "sr@latin" and "sr_Latn"
@@ -25,12 +25,12 @@ const std::vector<Language>& languages();
 // suffix (".UTF-8") are ignored. A region the table does not list is not
 // taken for its language's main one: its library would carry another
 // language id.
-const Language* findLanguage(std::string_view code);
+const Language* FindLanguage(std::string_view code);
 
 // English (United States), the language of the untranslated library.
-const Language& englishLanguage();
+const Language& EnglishLanguage();
 
 // The pseudo-locale for localisation testing.
-const Language& pseudoLanguage();
+const Language& PseudoLanguage();
 
 }  // namespace corvmsg_translation

@@ -31,34 +31,34 @@ struct PoEntry {
   std::string msgstr;
   size_t line = 0;  // of the entry's msgid
 
-  bool hasFlag(std::string_view flag) const;
-  bool isHeader() const { return msgid.empty() && !context; }
+  bool HasFlag(std::string_view flag) const;
+  bool IsHeader() const { return msgid.empty() && !context; }
 };
 
 struct PoFile {
   std::vector<PoEntry> entries;  // in file order, the header entry included
   size_t obsoleteLines = 0;      // "#~" lines, skipped
 
-  const PoEntry* header() const;
+  const PoEntry* Header() const;
   // A field of the header entry ("Language", "Content-Type"), without
   // surrounding blanks; empty when absent.
-  std::string headerField(std::string_view name) const;
+  std::string HeaderField(std::string_view name) const;
 };
 
 // Parses a whole PO file; `fileName` is used in error messages.
-PoFile parsePo(std::string_view content, const std::string& fileName);
+PoFile ParsePo(std::string_view content, const std::string& fileName);
 
 // Writes entries as a PO file in gettext's layout without line wrapping
 // (msgcat --no-wrap): one blank line between entries, texts with line feeds
 // inside split after each "\n".
-std::string formatPo(const std::vector<PoEntry>& entries);
+std::string FormatPo(const std::vector<PoEntry>& entries);
 
 // A text as a PO string body, without the quotes: \\ \" \n \r \t and octal
 // escapes for other control characters.
-std::string escapePoString(std::string_view text);
+std::string EscapePoString(std::string_view text);
 
 // The two-character escape of \ " LF CR or tab in a PO (or C) string, or
 // nullptr for any other character.
-const char* shortEscape(char c);
+const char* ShortEscape(char c);
 
 }  // namespace corvmsg_translation

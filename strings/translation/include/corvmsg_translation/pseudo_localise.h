@@ -18,10 +18,10 @@ namespace corvmsg_translation {
 
 // The pseudo-translation of one text that may hold at most `longest`
 // characters.
-std::u16string pseudoLocalise(std::u16string_view english, size_t longest);
+std::u16string PseudoLocalise(std::u16string_view english, size_t longest);
 
 // The template entries with every msgstr filled with its pseudo-translation
 // and the header set for qps-ploc.
-std::vector<PoEntry> pseudoTranslation(std::vector<PoEntry> templateEntries);
+std::vector<PoEntry> PseudoTranslation(std::vector<PoEntry> templateEntries);
 
 }  // namespace corvmsg_translation

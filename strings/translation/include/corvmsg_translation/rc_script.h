@@ -16,9 +16,9 @@ namespace corvmsg_translation {
 // A text as a wide string literal of a resource script, quotes included:
 // ASCII as it is, everything else as a four-digit \x escape, so the
 // script compiles to the same UTF-16 text under any code page.
-std::string wideRcLiteral(std::u16string_view text);
+std::string WideRcLiteral(std::u16string_view text);
 
-std::string formatLanguageScript(const std::map<uint16_t, std::u16string>& texts,
+std::string FormatLanguageScript(const std::map<uint16_t, std::u16string>& texts,
                                  const Language& language, const std::string& source);
 
 }  // namespace corvmsg_translation

@@ -13,12 +13,12 @@ namespace corvmsg_translation {
 
 // The standard substitute for `c` that code page `codePage` holds; nullopt
 // when the table has none, or the code page holds none.
-std::optional<char16_t> substituteIn(char16_t c, uint16_t codePage);
+std::optional<char16_t> SubstituteIn(char16_t c, uint16_t codePage);
 
 // The characters of `text` that code page `codePage` cannot hold, each
 // once, with the code page's substitute where it has one:
 // "U+00C5 (Å): code page 932 has U+212B (Å) instead, U+00FC (ü)". Empty when
 // the code page holds every character.
-std::string describeCharactersOutside(std::u16string_view text, uint16_t codePage);
+std::string DescribeCharactersOutside(std::u16string_view text, uint16_t codePage);
 
 }  // namespace corvmsg_translation

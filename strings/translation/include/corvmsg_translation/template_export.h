@@ -16,23 +16,23 @@ namespace corvmsg_translation {
 
 // Whether the text of `number` goes into the template: it is not protected
 // and has words to translate (not just placeholders and punctuation).
-bool translatable(uint16_t number, std::u16string_view english);
+bool Translatable(uint16_t number, std::u16string_view english);
 
 // When a string block of `library` is in another language than English
 // (United States), that language in words ("Czech (language 0x0405)");
 // else empty. The template and the pseudo-translation are made from the
 // English library only: their msgids are its texts.
-std::string otherLanguageThanEnglish(const reader::StringLibrary& library);
+std::string OtherLanguageThanEnglish(const reader::StringLibrary& library);
 
 // The reference ("#:") that names the entry of text `number`:
 // "corvmsg.dll:4144".
-std::string numberReference(uint16_t number);
+std::string NumberReference(uint16_t number);
 // The number such a reference names, also when it is written several times
 // in a row; nullopt for any other text.
-std::optional<uint16_t> numberFromReference(std::string_view reference);
+std::optional<uint16_t> NumberFromReference(std::string_view reference);
 
 // The header entry first, then one entry per translatable text in number
 // order, each with an empty msgstr.
-std::vector<PoEntry> templateEntries(const reader::StringLibrary& english);
+std::vector<PoEntry> TemplateEntries(const reader::StringLibrary& english);
 
 }  // namespace corvmsg_translation

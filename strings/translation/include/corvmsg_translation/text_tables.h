@@ -20,14 +20,14 @@ struct TextTable {
   // The table whose name each text here describes, or nullptr.
   const corvmsg_rules::NameTable* describes = nullptr;
 
-  std::string_view name() const { return range.content; }
+  std::string_view Name() const { return range.content; }
 };
 
 // The table that holds `number`; nullptr outside every band.
-const TextTable* tableOf(uint16_t number);
+const TextTable* TableOf(uint16_t number);
 
 // The number of the name a text describes (its command or script variable),
 // when its table pairs texts with names.
-bool describedName(const TextTable& table, uint16_t number, uint16_t& nameNumber);
+bool DescribedName(const TextTable& table, uint16_t number, uint16_t& nameNumber);
 
 }  // namespace corvmsg_translation

@@ -19,7 +19,7 @@ struct LibraryCheck {
   std::function<void(const reader::StringLibrary&, corvmsg_rules::Failures&)> run;
 };
 
-std::vector<LibraryCheck> translatedLibraryChecks(const reader::StringLibrary& english,
+std::vector<LibraryCheck> TranslatedLibraryChecks(const reader::StringLibrary& english,
                                                   const Language& language);
 
 }  // namespace corvmsg_translation

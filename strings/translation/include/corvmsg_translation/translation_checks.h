@@ -31,7 +31,7 @@ struct TableHabits {
 class EnglishHabits {
  public:
   explicit EnglishHabits(const reader::StringLibrary& english);
-  TableHabits of(uint16_t number) const;
+  TableHabits Of(uint16_t number) const;
 
  private:
   std::map<const TextTable*, TableHabits> habits_;
@@ -39,15 +39,15 @@ class EnglishHabits {
 
 // A file filter ("description|pattern|...|"): the English text contains "|"
 // and ends with it. Its patterns stay as they are.
-bool isFileFilter(std::u16string_view english);
+bool IsFileFilter(std::u16string_view english);
 
 // Every problem of `translation` as the text of `number`, whose English text
 // is `english`, in a library for code page `codePage`. Empty when it is safe.
-std::vector<Problem> checkTranslation(uint16_t number, std::u16string_view english,
+std::vector<Problem> CheckTranslation(uint16_t number, std::u16string_view english,
                                       std::u16string_view translation, const EnglishHabits& habits,
                                       uint16_t codePage);
 
 // A text for messages: UTF-8 in double quotes, with \n \r \t \" \\ escaped.
-std::string quoted(std::u16string_view text);
+std::string Quoted(std::u16string_view text);
 
 }  // namespace corvmsg_translation

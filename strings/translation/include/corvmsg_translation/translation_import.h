@@ -35,9 +35,9 @@ enum class Kept {
 };
 
 // The word for each reason, as the summary line and --fail-on write it.
-const char* keptName(Kept why);
+const char* KeptName(Kept why);
 // The reason a word names; false when it names none.
-bool keptFromName(std::string_view name, Kept& why);
+bool KeptFromName(std::string_view name, Kept& why);
 inline constexpr Kept kEveryKept[] = {Kept::kFuzzy, Kept::kUntranslated, Kept::kStale,
                                       Kept::kProtected, Kept::kUnknown};
 
@@ -61,11 +61,11 @@ struct ImportResult {
 // library for `language`. A malformed file (an entry without a number, a
 // number twice, a charset other than UTF-8, text that is not UTF-8) throws
 // PoError; unsafe translations are collected as refusals.
-ImportResult importTranslation(const reader::StringLibrary& english, const PoFile& po,
+ImportResult ImportTranslation(const reader::StringLibrary& english, const PoFile& po,
                                const std::string& poName, const Language& language);
 
 // The refusal as the tool prints it: "FILE:LINE: number N: rule: detail" lines,
 // then the English and the translated text.
-std::string describeRefusal(const Refusal& refusal, const std::string& poName);
+std::string DescribeRefusal(const Refusal& refusal, const std::string& poName);
 
 }  // namespace corvmsg_translation
