@@ -76,9 +76,13 @@ class RegistryCalls {
   virtual long CloseKey(KeyHandle key) = 0;
 };
 
-// GetTempPathA: writes the folder with its closing separator and a NUL into
-// the buffer when it fits; returns the count of characters written, or the
-// size needed when it does not fit (then nothing is written), or 0 on failure.
+// The user's temporary folder as 8-bit text in the system code page, in the
+// manner of GetTempPathA: writes the folder with its closing separator and a
+// NUL into the buffer when it fits; returns the count of characters written,
+// or the size needed when it does not fit (then nothing is written), or 0 on
+// failure. Unlike GetTempPathA it gives only a folder that an 8-bit program
+// can open: where the code page lacks a character of the folder's name, the
+// folder's short form, or failure when there is no such form.
 // Not named GetTempPath: windows.h makes that name a macro for GetTempPathA.
 class TempFolder {
  public:

@@ -102,7 +102,7 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
   EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
-TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlash) {
+TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlashWhenTheCodePageHoldsIt) {
   struct Case {
     const char* tmpdir;  // null: unset
     std::string expected;
@@ -113,6 +113,10 @@ TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlash) {
       {"/var/tmp", "/var/tmp/"},
       {"/var/tmp/", "/var/tmp/"},
       {"/home/r\xC3\xA9mi/tmp", "/home/r\xE9mi/tmp/"},  // UTF-8 in, ANSI out
+      // Outside code page 1252 there is no 8-bit name that opens the folder,
+      // and no short form here: nothing is written, the call fails.
+      {"/home/\xE5\xBC\xA0\xE4\xBC\x9F/tmp", ""},
+      {"/home/\xFF/tmp", ""},  // malformed UTF-8
   };
   for (const Case& c : cases) {
     if (c.tmpdir == nullptr) {

@@ -1,7 +1,9 @@
 // The temporary folder of the portable build: TMPDIR, else /tmp, with a
 // closing "/" as the Windows call ends with a backslash, in the ANSI code
 // page. A folder of more than 255 characters does not fit and nothing is
-// written.
+// written. A folder whose name the code page cannot hold has no 8-bit name
+// to write, and no short form stands in for it here: the call fails, and
+// the folder values are written empty.
 #pragma once
 
 #include "platform/platform.h"
