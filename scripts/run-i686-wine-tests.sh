@@ -21,8 +21,9 @@
 #                   system instead: for a throwaway system such as a CI chroot,
 #                   after its other Wine suites (with wine32 installed, every
 #                   new prefix there also sets up Wine's 32-bit side).
-#   DEBIAN_MIRROR   the Debian archive to install from (default
-#                   http://deb.debian.org/debian)
+#   DEBIAN_MIRROR   the Debian archive to bootstrap the root from (default:
+#                   the one this machine's apt configuration names, found by
+#                   scripts/debian-archive.sh)
 # Exit status: ctest's, or 1 when the root cannot be prepared.
 set -eu
 die() {
@@ -36,10 +37,12 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$(cd "${1:-$source_dir/build}" 2>/dev/null && pwd) || die "no build folder ${1:-$source_dir/build}"
 root=${I686_WINE_ROOT:-$build_dir/i686-wine-root}
 [ "$root" = / ] || root=${root%/}
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 # The preloaders are what make Wine usable under qemu-user: without them every
 # 32-bit process spends minutes reserving its address space 64 KiB at a time.
-packages="wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386 qemu-user-static xvfb xdotool python3"
+packages="wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386 qemu-user-static xvfb xdotool python3 locales"
+# The locales whose system code pages the suites run programs in (Wine takes
+# the code page from LANG): 1251, 1250 and 932.
+locales="ru_RU cs_CZ ja_JP"
 # What the script has made of the root: "bootstrapping" while debootstrap
 # runs, then "bootstrapped"; "packages" lists what was installed.
 state=$root/var/lib/i686-wine
@@ -74,6 +77,11 @@ clean_up() {
 in_root() {
   chroot "$root" env DEBIAN_FRONTEND=noninteractive "$@"
 }
+make_locales() {
+  for locale in $locales; do
+    in_root localedef -i "$locale" -f UTF-8 "$locale.UTF-8" || return 1
+  done
+}
 
 # A run that was killed may have left its mounts: remove them before anything
 # could delete or reuse the root.
@@ -91,6 +99,7 @@ if [ "$root" != / ] && [ ! -f "$state/bootstrapped" ]; then
   elif [ -n "$(ls -A "$root" 2>/dev/null)" ]; then
     die "$root exists and was not made by this script: remove it or set I686_WINE_ROOT to another folder"
   fi
+  mirror=$("$source_dir/scripts/debian-archive.sh" bookworm) || die "no Debian archive to bootstrap from"
   say "making a Debian 12 system in $root"
   mkdir -p "$state"
   touch "$state/bootstrapping"
@@ -102,16 +111,17 @@ if [ "$root" != / ]; then
   mount -t proc proc "$root/proc"
   mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 fi
-if [ "$(cat "$marker" 2>/dev/null)" != "$packages" ]; then
+if [ "$(cat "$marker" 2>/dev/null)" != "$packages $locales" ]; then
   say "installing $packages"
   # shellcheck disable=SC2086 # the package list is split on purpose
   { in_root dpkg --add-architecture i386 &&
     in_root apt-get update -q &&
     in_root apt-get install -y -q --no-install-recommends $packages &&
-    in_root apt-get clean; } >"$build_dir/i686-wine-packages.log" 2>&1 ||
+    in_root apt-get clean &&
+    make_locales; } >"$build_dir/i686-wine-packages.log" 2>&1 ||
     { tail -20 "$build_dir/i686-wine-packages.log"; die "installing the packages failed"; }
   mkdir -p "$state"
-  echo "$packages" >"$marker"
+  echo "$packages $locales" >"$marker"
 fi
 say "Wine system ready in $(($(date +%s) - started)) s"
 

@@ -8,13 +8,14 @@ branch it read."""
 import shutil
 import time
 
-from usernest_fixture import MACHINE_PRODUCT, SECTIONS_BEFORE_AMBER2, UsernestCase
+from test_usernest_code_pages import RUSSIAN_WINDOWS_ZOE, CodePageCase
+from usernest_fixture import MACHINE_PRODUCT, SECTIONS_BEFORE_AMBER2
 from winetest import main
 
 EXIT_COMPLETED, EXIT_DECLINED, EXIT_SETTING_MISSING = 0, 1, 3
 
 
-class ShippedI686Usernest(UsernestCase):
+class ShippedI686Usernest(CodePageCase):
     view = 32
 
     def install_sample(self):
@@ -49,6 +50,11 @@ class ShippedI686Usernest(UsernestCase):
                               f'[{MACHINE_PRODUCT}\\amber\\amber2]\n"FileFormat"=-\n', view=32)
         self.assertEqual(EXIT_SETTING_MISSING, self.timed_answer(["y", "Return"]))
         self.assertBranch(self.copy_stopped_at("amber\\amber2", SECTIONS_BEFORE_AMBER2), self.user_branch())
+
+    def test_a_russian_windows_user_outside_its_code_page_gets_a_folder_that_opens(self):
+        # Code page 1251: the folder values name the folder, a Cyrillic
+        # setting is copied exactly.
+        self.run_row(RUSSIAN_WINDOWS_ZOE)
 
 
 if __name__ == "__main__":

@@ -115,13 +115,14 @@ class UsernestCase(unittest.TestCase):
         if expected != actual:
             self.fail("per-user branch differs:\n" + describe_differences(expected, actual))
 
-    def answer(self, keys, screenshot=None):
-        """Runs the real usernest on the suite's display and answers its boxes
-        in turn with the given keys, as a user would; returns the exit status.
-        The machine-wide branch must not change."""
+    def answer(self, keys, screenshot=None, env=None):
+        """Runs the real usernest on the suite's display (with env added to
+        the prefix's environment) and answers its boxes in turn with the given
+        keys, as a user would; returns the exit status. The machine-wide branch
+        must not change."""
         before = self.wine.export_bytes(self.machine)
         process, box = self.watch(
-            lambda: Suite.window.start_and_wait_for(self.wine, required_env("USERNEST_EXE"), BOX))
+            lambda: Suite.window.start_and_wait_for(self.wine, required_env("USERNEST_EXE"), BOX, env=env))
         try:
             answered = []
             for key in keys:

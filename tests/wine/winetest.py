@@ -430,12 +430,13 @@ class Window:
             time.sleep(0.2)
         raise WineTimeout(f"no window {name_pattern} by the suite's deadline")
 
-    def start_and_wait_for(self, prefix, program, name_pattern):
-        """Starts a Windows program and waits for its first window matching
-        name_pattern; returns (process, window id). A program that Wine could
-        not start at all is started again, a few times at most."""
+    def start_and_wait_for(self, prefix, program, name_pattern, env=None):
+        """Starts a Windows program (with env added to the prefix's
+        environment) and waits for its first window matching name_pattern;
+        returns (process, window id). A program that Wine could not start at
+        all is started again, a few times at most."""
         for attempt in range(1, _START_ATTEMPTS + 1):
-            process = prefix.start_program(program)
+            process = prefix.start_program(program, env=env)
             try:
                 return process, self.wait_for(name_pattern, process)
             except WineNotStarted as error:
