@@ -108,3 +108,13 @@ foreach(code IN LISTS CORVANE_LANGUAGES)
   endif()
   corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir})
 endforeach()
+
+# Small translations kept with the Wine suites, built through the same frame:
+# libraries in other code pages that the suites load as the application does
+# and read through LoadStringA under their own system code page.
+foreach(code cs ja)
+  corvmsg_language_facts(${code})
+  corvmsg_language(TARGET corvmsg-fixture-${locale} CODE ${code}
+                   PO ${PROJECT_SOURCE_DIR}/tests/wine/fixtures/${code}.po
+                   DIR ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${locale})
+endforeach()

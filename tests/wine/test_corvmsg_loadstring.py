@@ -3,12 +3,16 @@ wine64; 32-bit, as the library's users are, under the emulated 32-bit Wine of
 label qemu-i686) loads the real i686 library as a data file, fetches every
 string number with LoadStringW and LoadStringA at several buffer sizes and
 reads the version block. What it gets must be what our reader gives for the
-same library."""
+same library. A 32-bit program also loads it as the application does, with
+LoadLibraryW, so that its load entry runs, and loads translated libraries
+under their own system code page, as an 8-bit application reads them."""
 
+import os
 import re
 import subprocess
 import time
 import unittest
+from pathlib import Path
 
 from winetest import Suite, main, required_env, windows_path
 
@@ -30,6 +34,19 @@ def read_dump(path):
     return lines
 
 
+def dump_with_windows(library, out, *options, env=None):
+    """{line key: line} of corvmsg_dump.exe's view of a library."""
+    out.unlink(missing_ok=True)
+    started = time.monotonic()
+    done = Suite.prefix.run(f"{required_env('WINE_PROGRAMS_DIR')}/corvmsg_dump.exe", *options,
+                            windows_path(library), windows_path(out), env=env)
+    if done.returncode != 0:
+        raise AssertionError(f"corvmsg_dump.exe failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
+    print(f"corvmsg_dump.exe {' '.join(options)} fetched every number in {time.monotonic() - started:.1f} s",
+          flush=True)
+    return read_dump(out)
+
+
 def fields(line):
     """{field: (result, text)} of one string line."""
     match = LINE.match(line)
@@ -45,16 +62,9 @@ class CorvmsgThroughWindowsLoadString(unittest.TestCase):
         library = required_env("CORVMSG_DLL")
         windows_dump = Suite.artefacts / "corvmsg-windows.txt"
         reader_dump = Suite.artefacts / "corvmsg-reader.txt"
-        for path in (windows_dump, reader_dump):
-            path.unlink(missing_ok=True)
-        started = time.monotonic()
-        done = Suite.prefix.run(f"{required_env('WINE_PROGRAMS_DIR')}/corvmsg_dump.exe",
-                                windows_path(library), windows_path(windows_dump))
-        if done.returncode != 0:
-            raise AssertionError(f"corvmsg_dump.exe failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
-        print(f"corvmsg_dump.exe fetched every number in {time.monotonic() - started:.1f} s", flush=True)
+        reader_dump.unlink(missing_ok=True)
+        cls.windows = dump_with_windows(library, windows_dump)
         subprocess.run([required_env("READER_STRING_DUMP"), library, reader_dump], check=True, timeout=60)
-        cls.windows = read_dump(windows_dump)
         cls.reader = read_dump(reader_dump)
         cls.numbers = [key for key in cls.windows if key.isdigit()]
 
@@ -109,6 +119,45 @@ class CorvmsgThroughWindowsLoadString(unittest.TestCase):
         self.assertEqual((7, text[:7] + "\0"), got["W8"])
         self.assertEqual((1, text[:1] + "\0"), got["W2"])
         self.assertEqual((7, text[:7] + "\0"), got["A8"])
+
+
+FIXTURES = Path(__file__).resolve().parent / "fixtures"
+# Translated libraries built from the suite's fixtures: (PO code, locale
+# folder, code page, the locale that gives Wine that system code page).
+TRANSLATED = [("cs", "cs-CZ", 1250, "cs_CZ.UTF-8"), ("ja", "ja-JP", 932, "ja_JP.UTF-8")]
+
+
+@unittest.skipUnless(os.environ.get("WINE_PROGRAM_MACHINE") == "i386",
+                     "a 32-bit library loads as code only into a 32-bit process: the qemu-i686 suite runs this")
+class CorvmsgLoadedAsTheApplicationLoadsIt(unittest.TestCase):
+
+    def test_every_number_fetches_through_the_loaded_library_and_threads_come_and_go(self):
+        library = required_env("CORVMSG_DLL")
+        loaded = dump_with_windows(library, Suite.artefacts / "corvmsg-loaded.txt", "--load")
+        reader_dump = Suite.artefacts / "corvmsg-reader.txt"
+        subprocess.run([required_env("READER_STRING_DUMP"), library, reader_dump], check=True, timeout=60)
+        reader = read_dump(reader_dump)
+        differing = [key for key in reader if loaded.get(key) != reader[key]]
+        self.assertEqual([], differing[:8], f"{len(differing)} lines differ")
+        self.assertEqual("threads texts=2773,2773,2773,2773", loaded["threads texts"])
+        self.assertEqual("freed=1", loaded["freed"])
+
+    def test_translated_libraries_give_their_code_page_bytes_through_loadstringa(self):
+        # Imported here: that module imports this one.
+        from test_corvmsg_translations import po_translations
+        for code, locale, code_page, system_locale in TRANSLATED:
+            with self.subTest(locale=locale):
+                library = Path(required_env("CORVMSG_FIXTURE_LIBRARIES_DIR")) / locale / "corvmsg.dll"
+                dump = dump_with_windows(library, Suite.artefacts / f"{locale}-loaded.txt", "--load",
+                                         env={"LANG": system_locale, "LC_ALL": system_locale})
+                self.assertEqual(f"acp={code_page}", dump["acp"])
+                translations = po_translations(FIXTURES / f"{code}.po")
+                self.assertGreaterEqual(len(translations), 10)
+                for number, text in translations.items():
+                    got = fields(dump[str(number)])
+                    self.assertEqual((len(text), text), got["W1024"], number)
+                    self.assertEqual(text.encode(f"cp{code_page}"), got["A1024"][1].encode("latin-1"), number)
+                self.assertEqual("freed=1", dump["freed"])
 
 
 if __name__ == "__main__":

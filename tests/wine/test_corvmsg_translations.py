@@ -10,6 +10,7 @@ import subprocess
 import unittest
 from pathlib import Path
 
+from test_corvmsg_loadstring import dump_with_windows as dump_library
 from test_corvmsg_loadstring import fields, read_dump, unescape
 from winetest import Suite, main, required_env, windows_path
 
@@ -34,13 +35,7 @@ def po_translations(path):
 
 
 def dump_with_windows(library, name):
-    out = Suite.artefacts / f"{name}-windows.txt"
-    out.unlink(missing_ok=True)
-    done = Suite.prefix.run(f"{required_env('WINE_PROGRAMS_DIR')}/corvmsg_dump.exe", windows_path(library),
-                            windows_path(out))
-    if done.returncode != 0:
-        raise AssertionError(f"corvmsg_dump.exe failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
-    return read_dump(out)
+    return dump_library(library, Suite.artefacts / f"{name}-windows.txt")
 
 
 def texts_of(dump):

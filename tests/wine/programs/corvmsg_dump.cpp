@@ -1,7 +1,12 @@
-// Describes a string library as Windows sees it: loads it as a data file,
-// fetches every string number with LoadStringW and LoadStringA at several
-// buffer sizes, and reads its version block with GetFileVersionInfoW.
-// Usage: corvmsg_dump <library> <output file>
+// Describes a string library as Windows sees it: loads it, fetches every
+// string number with LoadStringW and LoadStringA at several buffer sizes, and
+// reads its version block with GetFileVersionInfoW.
+// Usage: corvmsg_dump [--load] <library> <output file>
+// Without --load the library is loaded as a data file. With --load it is
+// loaded as the application loads it, with LoadLibraryW: its load entry runs
+// (and must succeed), threads start and end while it is loaded, each
+// fetching every number, and it is freed at the end; a last line says what
+// the threads found and whether the library was freed.
 #include <windows.h>
 
 #include <cstdio>
@@ -95,32 +100,70 @@ std::string VersionLines(const wchar_t* path) {
   return lines + "\n";
 }
 
+constexpr int kThreads = 4;
+
+// How many numbers have a text, through LoadStringW's pointer form.
+DWORD WINAPI CountTexts(void* library) {
+  DWORD count = 0;
+  for (UINT id = 0; id <= 0xFFFF; ++id) {
+    const wchar_t* text = nullptr;
+    if (LoadStringW(static_cast<HMODULE>(library), id, reinterpret_cast<LPWSTR>(&text), 0) > 0) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// Starts threads that fetch from the loaded library, waits for them to end,
+// and says how many texts each found.
+std::string ThreadsLine(HMODULE library) {
+  HANDLE threads[kThreads] = {};
+  for (HANDLE& thread : threads) {
+    thread = CreateThread(nullptr, 0, CountTexts, library, 0, nullptr);
+    if (thread == nullptr) return "threads not started\n";
+  }
+  WaitForMultipleObjects(kThreads, threads, TRUE, INFINITE);
+  std::string line = "threads texts=";
+  for (HANDLE thread : threads) {
+    DWORD count = 0;
+    GetExitCodeThread(thread, &count);
+    CloseHandle(thread);
+    line += std::to_string(count) + (thread == threads[kThreads - 1] ? "" : ",");
+  }
+  return line + "\n";
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: corvmsg_dump <library> <output file>\n");
+  const bool asCode = argc == 4 && std::wstring(argv[1]) == L"--load";
+  if (argc != 3 && !asCode) {
+    std::fprintf(stderr, "usage: corvmsg_dump [--load] <library> <output file>\n");
     return 2;
   }
-  HMODULE library = LoadLibraryExW(argv[1], nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  const wchar_t* path = argv[argc - 2];
+  HMODULE library =
+      asCode ? LoadLibraryW(path) : LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (library == nullptr) {
-    std::fprintf(stderr, "corvmsg_dump: cannot load %ls as a data file (error %lu)\n", argv[1],
-                 GetLastError());
+    std::fprintf(stderr, "corvmsg_dump: cannot load %ls%s (error %lu)\n", path,
+                 asCode ? "" : " as a data file", GetLastError());
     return 1;
   }
-  FILE* out = _wfopen(argv[2], L"wb");
+  FILE* out = _wfopen(argv[argc - 1], L"wb");
   if (out == nullptr) {
-    std::fprintf(stderr, "corvmsg_dump: cannot write %ls\n", argv[2]);
+    std::fprintf(stderr, "corvmsg_dump: cannot write %ls\n", argv[argc - 1]);
     return 1;
   }
 
   std::fprintf(out, "acp=%u\n", GetACP());
+  const std::string threads = asCode ? ThreadsLine(library) : "";
   for (UINT id = 0; id <= 0xFFFF; ++id) {
     const std::string line =
         std::to_string(id) + WideFields(library, id) + AnsiFields(library, id) + "\n";
     std::fputs(line.c_str(), out);
   }
-  FreeLibrary(library);
-  std::fputs(VersionLines(argv[1]).c_str(), out);
+  const bool freed = FreeLibrary(library) != 0;
+  std::fputs(VersionLines(path).c_str(), out);
+  if (asCode) std::fprintf(out, "%sfreed=%d\n", threads.c_str(), freed ? 1 : 0);
   return std::fclose(out) == 0 ? 0 : 1;
 }
