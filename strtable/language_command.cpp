@@ -46,8 +46,7 @@ int RunLanguage(const Invocation& call) {
   }
   const corvmsg_translation::Language* language = corvmsg_translation::FindLanguage(args[0]);
   if (!language) {
-    std::cerr << "strtable language: no language \"" << args[0]
-              << "\" (strtable language lists them)\n";
+    std::cerr << "strtable language: " << corvmsg_translation::WhyNoLanguage(args[0]) << "\n";
     return kFailed;
   }
   Print(*language);

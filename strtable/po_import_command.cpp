@@ -38,7 +38,7 @@ const corvmsg_translation::Language* ChooseLanguage(const std::string& given,
     const corvmsg_translation::Language* chosen = corvmsg_translation::FindLanguage(given);
     if (!chosen)
       throw corvmsg_translation::PoError(
-          {}, 0, "unknown language \"" + given + "\" (see strtable language)");
+          {}, 0, "--language: " + corvmsg_translation::WhyNoLanguage(given));
     if (!header.empty() && corvmsg_translation::FindLanguage(header) != chosen)
       std::cerr << common::Located(poName, 0,
                                    "note: the header's language is " + header + "; --language=" +
@@ -50,11 +50,11 @@ const corvmsg_translation::Language* ChooseLanguage(const std::string& given,
     throw corvmsg_translation::PoError(poName, 0,
                                        "the header names no language: give --language=CODE");
   const corvmsg_translation::Language* fromHeader = corvmsg_translation::FindLanguage(header);
+  // --language helps only a header that names a language of the table its
+  // own way; for one the table lacks it would lead in a circle.
   if (!fromHeader)
-    throw corvmsg_translation::PoError(poName, 0,
-                                       "the header's language \"" + header +
-                                           "\" is not in strtable's table (see strtable "
-                                           "language): give --language=CODE");
+    throw corvmsg_translation::PoError(
+        poName, 0, "the header's language: " + corvmsg_translation::WhyNoLanguage(header));
   return fromHeader;
 }
 

@@ -18,7 +18,7 @@ int RunVerifyTranslation(const Invocation& call) {
   const corvmsg_translation::Language* language = corvmsg_translation::FindLanguage(languageCode);
   if (!language)
     return UsageError(call.command,
-                      "unknown language \"" + languageCode + "\" (see strtable language)");
+                      "--language: " + corvmsg_translation::WhyNoLanguage(languageCode));
   const reader::StringLibrary english = reader::StringLibrary::OpenFile(files[0]);
   const reader::StringLibrary translated = reader::StringLibrary::OpenFile(files[1]);
   const auto checks = corvmsg_translation::TranslatedLibraryChecks(english, *language);

@@ -12,6 +12,10 @@
 #   languages/qps-ploc/qps-ploc.po       the pseudo-translation it was built from
 #   roundtrip/corvmsg.dll                the untouched template built back: the
 #                                        English table, checked by verify
+#   fixtures/<locale>/corvmsg.dll        small translations in every script and
+#                                        code page the sample does not cover
+#                                        (tests/translation/fixtures), for the
+#                                        tests; not shipped
 
 # Both are declared once, in the top-level CMakeLists.txt.
 set(corvmsg_template ${CMAKE_CURRENT_BINARY_DIR}/corvmsg.pot)
@@ -22,16 +26,19 @@ add_custom_command(OUTPUT ${corvmsg_template}
   VERBATIM)
 add_custom_target(corvmsg-template ALL DEPENDS ${corvmsg_template})
 
-# corvmsg_language(TARGET name CODE code PO file DIR folder [ENGLISH_CHECKS])
+# corvmsg_language(TARGET name CODE code PO file DIR folder [ENGLISH_CHECKS]
+#                  [NOT_SHIPPED])
 # builds DIR/corvmsg.dll from the PO file. ENGLISH_CHECKS checks the result
-# with the English library's own verify instead of verify-translation.
+# with the English library's own verify instead of verify-translation;
+# NOT_SHIPPED leaves out what only shipped binaries go through.
 # The locale name, language id and code page of a PO language code, from
 # strtable's table of languages.
 function(corvmsg_language_facts code)
   execute_process(COMMAND ${STRTABLE_TOOL} language ${code}
-    OUTPUT_VARIABLE row RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+    OUTPUT_VARIABLE row ERROR_VARIABLE why RESULT_VARIABLE status
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "corvmsg: no language '${code}' (strtable language lists them)")
+    message(FATAL_ERROR "corvmsg: CORVANE_LANGUAGES: ${why}")
   endif()
   string(REPLACE "\t" ";" row "${row}")
   list(GET row 1 locale)
@@ -43,7 +50,7 @@ function(corvmsg_language_facts code)
 endfunction()
 
 function(corvmsg_language)
-  cmake_parse_arguments(arg "ENGLISH_CHECKS" "TARGET;CODE;PO;DIR" "" ${ARGN})
+  cmake_parse_arguments(arg "ENGLISH_CHECKS;NOT_SHIPPED" "TARGET;CODE;PO;DIR" "" ${ARGN})
   corvmsg_language_facts(${arg_CODE})
   set(CORVMSG_LOCALE ${locale})
 
@@ -83,7 +90,9 @@ function(corvmsg_language)
     VERBATIM)
   # Then what every shipped binary goes through: no symbols, the fixed time
   # stamp, signing when a certificate is given, the SHA-256 sum.
-  corvane_shipped_binary(${arg_TARGET})
+  if(NOT arg_NOT_SHIPPED)
+    corvane_shipped_binary(${arg_TARGET})
+  endif()
 endfunction()
 
 corvmsg_language(TARGET corvmsg-roundtrip CODE en PO ${corvmsg_template}
@@ -109,12 +118,14 @@ foreach(code IN LISTS CORVANE_LANGUAGES)
   corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir})
 endforeach()
 
-# Small translations kept with the Wine suites, built through the same frame:
-# libraries in other code pages that the suites load as the application does
-# and read through LoadStringA under their own system code page.
-foreach(code cs ja)
+# The test fixtures: right to left (Arabic, Hebrew), Thai, a Baltic language
+# and Vietnamese in code page 1258, and Czech (1250) and Japanese (932), which
+# the Wine suites also read through LoadStringA under their own system code
+# page; through the same frame and checks.
+foreach(code ar he th lt vi cs ja)
   corvmsg_language_facts(${code})
   corvmsg_language(TARGET corvmsg-fixture-${locale} CODE ${code}
-                   PO ${PROJECT_SOURCE_DIR}/tests/wine/fixtures/${code}.po
-                   DIR ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${locale})
+                   PO ${PROJECT_SOURCE_DIR}/tests/translation/fixtures/${code}.po
+                   DIR ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${locale} NOT_SHIPPED)
+endforeach()
 endforeach()

@@ -234,10 +234,11 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
       {"--language=de_AT " CORVMSG_DLL " " + Path("de.po"), 0,
        "de-AT (language 0xC07, code page 1252)"},
       {std::string(CORVMSG_DLL " ") + Path("xx.po"), 2,
-       "the header's language \"xx\" is not in strtable's table (see strtable language): give "
-       "--language=CODE"},
+       "the header's language: no language \"xx\" in the table (strtable language lists the codes "
+       "it builds)"},
       {"--language=de " CORVMSG_DLL " " + Path("xx.po"), 0, "de-DE (language 0x407"},
-      {"--language=xx " CORVMSG_DLL " " + Path("de.po"), 2, "unknown language \"xx\""},
+      {"--language=xx " CORVMSG_DLL " " + Path("de.po"), 2,
+       "--language: no language \"xx\" in the table"},
       {std::string(CORVMSG_DLL " ") + Path("none.po"), 2,
        "names no language: give --language=CODE"},
       {"--language=de_DE " CORVMSG_DLL " " + Path("de.po"), 0,

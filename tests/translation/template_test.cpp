@@ -109,8 +109,8 @@ TEST(Template, CommentsSayWhatEachTextIsAndWhatItMustKeep) {
 
   // Texts that languages of other code pages cannot keep English say so first.
   EXPECT_EQ(
-      "must be translated for cs, el, hu, ja, ko, pl, ru, sr, sr@latin, uk, zh_CN, zh_HK, "
-      "zh_SG, zh_TW: their code pages lack U+00C5 (\u00C5), so the English text cannot stay",
+      "must be translated for ar, cs, el, fa, he, hu, ja, ko, pl, ru, sr, sr@latin, th, uk, ur, "
+      "zh_CN, zh_HK, zh_SG, zh_TW: their code pages lack U+00C5 (\u00C5), so the English text cannot stay",
       entries.at(4128).extractedComments.at(0));
   EXPECT_TRUE(entries.at(15040).extractedComments.at(0).starts_with("must be translated for "))
       << entries.at(15040).extractedComments.at(0);

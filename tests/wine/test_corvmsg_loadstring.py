@@ -121,7 +121,6 @@ class CorvmsgThroughWindowsLoadString(unittest.TestCase):
         self.assertEqual((7, text[:7] + "\0"), got["A8"])
 
 
-FIXTURES = Path(__file__).resolve().parent / "fixtures"
 # Translated libraries built from the suite's fixtures: (PO code, locale
 # folder, code page, the locale that gives Wine that system code page).
 TRANSLATED = [("cs", "cs-CZ", 1250, "cs_CZ.UTF-8"), ("ja", "ja-JP", 932, "ja_JP.UTF-8")]
@@ -147,11 +146,11 @@ class CorvmsgLoadedAsTheApplicationLoadsIt(unittest.TestCase):
         from test_corvmsg_translations import po_translations
         for code, locale, code_page, system_locale in TRANSLATED:
             with self.subTest(locale=locale):
-                library = Path(required_env("CORVMSG_FIXTURE_LIBRARIES_DIR")) / locale / "corvmsg.dll"
+                library = Path(required_env("CORVMSG_FIXTURES_DIR")) / locale / "corvmsg.dll"
                 dump = dump_with_windows(library, Suite.artefacts / f"{locale}-loaded.txt", "--load",
                                          env={"LANG": system_locale, "LC_ALL": system_locale})
                 self.assertEqual(f"acp={code_page}", dump["acp"])
-                translations = po_translations(FIXTURES / f"{code}.po")
+                translations = po_translations(Path(required_env("CORVMSG_FIXTURE_PO_DIR")) / f"{code}.po")
                 self.assertGreaterEqual(len(translations), 10)
                 for number, text in translations.items():
                     got = fields(dump[str(number)])

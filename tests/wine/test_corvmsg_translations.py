@@ -7,6 +7,7 @@ the English text does."""
 
 import re
 import subprocess
+import unicodedata
 import unittest
 from pathlib import Path
 
@@ -75,6 +76,37 @@ class GermanLibraryThroughLoadString(unittest.TestCase):
 
     def test_version_block_names_german_in_code_page_1252(self):
         self.assertEqual("version Translation=0x00000407 0x000004E4", self.german["version Translation"])
+
+
+class ScriptFixturesThroughLoadString(unittest.TestCase):
+    """The Hebrew fixture (right to left, in logical order) and the Vietnamese
+    one (code page 1258) as Windows reads them."""
+
+    def fixture(self, code, locale):
+        library = Path(required_env("CORVMSG_FIXTURES_DIR")) / locale / "corvmsg.dll"
+        dump = dump_with_windows(library, locale)
+        return dump, texts_of(dump), po_translations(Path(required_env("CORVMSG_FIXTURE_PO_DIR")) / f"{code}.po")
+
+    def test_hebrew_comes_back_exactly_in_logical_order(self):
+        dump, texts, translations = self.fixture("he", "he-IL")
+        self.assertGreaterEqual(len(translations), 10)
+        for number, text in translations.items():
+            self.assertEqual(text, texts[number], number)
+        self.assertEqual("\u05DC\u05D1\u05D8\u05DC \u05D0\u05EA \u05D4\u05E1\u05E7\u05E8\u05D9\u05E4\u05D8 %s?\u200F",
+                         texts[1104])
+        self.assertEqual("\u05E7\u05D5\u05D1\u05E6\u05D9 Corvane (*.GVN)|*.gvn|", texts[10032])
+        self.assertEqual("version Translation=0x0000040D 0x000004E7", dump["version Translation"])
+
+    def test_vietnamese_reads_as_the_translation_and_fits_code_page_1258(self):
+        dump, texts, translations = self.fixture("vi", "vi-VN")
+        self.assertGreaterEqual(len(translations), 10)
+        for number, text in translations.items():
+            with self.subTest(number=number):
+                got = texts[number]
+                self.assertEqual(unicodedata.normalize("NFC", text), unicodedata.normalize("NFC", got))
+                got.encode("cp1258")  # every character one byte: the 8-bit call loses no tone mark
+        self.assertEqual("Ca\u0309nh b\u00E1o", texts[8192])  # "ả" as "a" and the hook above
+        self.assertEqual("version Translation=0x0000042A 0x000004EA", dump["version Translation"])
 
 
 class PseudoTextsThroughSnprintf(unittest.TestCase):

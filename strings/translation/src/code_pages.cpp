@@ -45,10 +45,28 @@ class Converter {
   iconv_t cd_;
 };
 
-// Which characters of the Basic Multilingual Plane survive a round trip
-// through one code page; computed once per code page. Code page 1252, the
-// English library's, is common's own table, as the platform layer and the
-// reader use it; the others come from iconv.
+// What code pages 1255 and 1258 hold only as a base letter and combining
+// marks, with the sequence a library stores: composed letters ("ấ"), and
+// the decomposed form of those and of the code page's own composed letters
+// (make_stored_forms.py writes the table from Python's codecs and Unicode
+// data).
+struct StoredFormRow {
+  uint16_t codePage;
+  std::u16string_view from;
+  std::u16string_view to;
+};
+constexpr StoredFormRow kStoredForms[] = {
+#include "stored_forms.inc"
+};
+
+// Which characters of the Basic Multilingual Plane a code page holds;
+// computed once per code page. Code page 1252, the English library's, is
+// common's own table, as the platform layer and the reader use it; the
+// others come from iconv: the characters that convert and back unchanged,
+// each as one character of the code page, and the sequences of
+// kStoredForms. (glibc writes 1255's and 1258's composed letters as
+// sequences and composes them again when reading: a round trip alone would
+// take them for characters of the code page, which Windows' table lacks.)
 class Repertoire {
  public:
   explicit Repertoire(uint16_t codePage) {
@@ -68,12 +86,20 @@ class Repertoire {
       const auto encoded = out.Convert(unit);
       if (!encoded) continue;
       const auto decoded = back.Convert(*encoded);
-      holds_[c] = decoded && *decoded == unit;
+      holds_[c] = decoded && *decoded == unit && !IsSequence(*encoded, back);
     }
+    for (const StoredFormRow& row : kStoredForms)
+      if (row.codePage == codePage && row.from.size() == 1) holds_[row.from[0]] = true;
   }
   bool Holds(char16_t c) const { return holds_[c]; }
 
  private:
+  // Whether iconv wrote one character as several: its first byte reads as
+  // a character alone. (A double-byte character's lead byte reads as none.)
+  static bool IsSequence(const std::string& encoded, Converter& back) {
+    return encoded.size() > 1 && back.Convert(encoded.substr(0, 1)).has_value();
+  }
+
   std::vector<bool> holds_;
 };
 
@@ -102,6 +128,25 @@ std::vector<char16_t> CharactersOutside(std::u16string_view text, uint16_t codeP
     if (!repertoire.Holds(c) && std::find(outside.begin(), outside.end(), c) == outside.end())
       outside.push_back(c);
   return outside;
+}
+
+std::u16string StoredForm(std::u16string_view text, uint16_t codePage) {
+  std::u16string stored;
+  size_t at = 0;
+  while (at < text.size()) {
+    const StoredFormRow* longest = nullptr;
+    for (const StoredFormRow& row : kStoredForms)
+      if (row.codePage == codePage && text.substr(at).starts_with(row.from) &&
+          (!longest || row.from.size() > longest->from.size()))
+        longest = &row;
+    if (longest) {
+      stored += longest->to;
+      at += longest->from.size();
+    } else {
+      stored += text[at++];
+    }
+  }
+  return stored;
 }
 
 std::string DescribeCharacter(char16_t c) {

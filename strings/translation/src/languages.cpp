@@ -34,6 +34,15 @@ const std::vector<Language> kLanguages = {
     {"zh_CN", "zh-CN", "Chinese (Simplified)", 0x0804, 936},
     {"ko", "ko-KR", "Korean", 0x0412, 949},
     {"zh_TW", "zh-TW", "Chinese (Traditional)", 0x0404, 950},
+    {"he", "he-IL", "Hebrew", 0x040D, 1255},
+    {"ar", "ar-SA", "Arabic (Saudi Arabia)", 0x0401, 1256},
+    {"fa", "fa-IR", "Persian", 0x0429, 1256},
+    {"ur", "ur-PK", "Urdu", 0x0420, 1256},
+    {"th", "th-TH", "Thai", 0x041E, 874},
+    {"et", "et-EE", "Estonian", 0x0425, 1257},
+    {"lv", "lv-LV", "Latvian", 0x0426, 1257},
+    {"lt", "lt-LT", "Lithuanian", 0x0427, 1257},
+    {"vi", "vi-VN", "Vietnamese", 0x042A, 1258},
     // Regional and script variants with a folder of their own. The
     // application looks for the user's locale folder first, then its
     // language's main folder ("de-AT", then "de-DE"), then English.
@@ -70,6 +79,19 @@ const std::pair<std::string_view, std::string_view> kAliases[] = {
     {"nb-no", "nb"},
     {"no", "nb"},
     {"ja-jp", "ja"},
+    {"iw", "he"},  // Hebrew's former code, as Java still writes it
+};
+
+// Languages whose Windows locales have no ANSI code page (Unicode-only
+// locales): corvmsg.dll's texts must fit one, as the application reads them
+// with the 8-bit LoadString, so no library can be built for them.
+const std::pair<std::string_view, std::string_view> kWithoutCodePage[] = {
+    {"am", "Amharic"},  {"as", "Assamese"},  {"bn", "Bengali"},  {"bo", "Tibetan"},
+    {"dv", "Divehi"},   {"gu", "Gujarati"},  {"hi", "Hindi"},    {"hy", "Armenian"},
+    {"ka", "Georgian"}, {"km", "Khmer"},     {"kn", "Kannada"},  {"kok", "Konkani"},
+    {"lo", "Lao"},      {"ml", "Malayalam"}, {"mr", "Marathi"},  {"ne", "Nepali"},
+    {"or", "Odia"},     {"pa", "Punjabi"},   {"sa", "Sanskrit"}, {"si", "Sinhala"},
+    {"syr", "Syriac"},  {"ta", "Tamil"},     {"te", "Telugu"},
 };
 
 // "de_DE", "de-de" and "DE-DE" all become "de-de"; gettext's script
@@ -103,6 +125,30 @@ const Language* FindLanguage(std::string_view code) {
   for (const auto& [alias, poCode] : kAliases)
     if (alias == wanted) return FindExactly(Normalised(poCode));
   return nullptr;
+}
+
+std::string WhyNoLanguage(std::string_view code) {
+  const std::string wanted = Normalised(code);
+  const std::string primary = wanted.substr(0, wanted.find('-'));
+  const std::string quoted = "\"" + std::string(code) + "\"";
+  for (const auto& [language, name] : kWithoutCodePage)
+    if (language == primary)
+      return quoted + " is " + std::string(name) +
+             ", which Windows gives no ANSI code page (its locales are Unicode-only); "
+             "corvmsg.dll's texts must fit one for the 8-bit LoadString, so the kit cannot build "
+             "it";
+  // The language's main row ("ar" for "ar_EG"), else a regional one.
+  const Language* sameLanguage = FindExactly(primary);
+  for (const Language& language : kLanguages)
+    if (!sameLanguage && Normalised(language.poCode).starts_with(primary + "-"))
+      sameLanguage = &language;
+  if (sameLanguage)
+    return "no row for " + quoted + ": the table has " + std::string(sameLanguage->englishName) +
+           " as " + std::string(sameLanguage->poCode) + " (" +
+           std::string(sameLanguage->localeName) +
+           "); a region it lacks is not built as another one, whose language id it would carry "
+           "(strtable language lists the rows)";
+  return "no language " + quoted + " in the table (strtable language lists the codes it builds)";
 }
 
 const Language& EnglishLanguage() { return kLanguages.front(); }

@@ -135,7 +135,17 @@ void ApplyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
     Keep(result, entry.line, number, Kept::kUntranslated, "no translation");
     return;
   }
-  auto problems = CheckTranslation(number, found->second, msgstr, habits, language.codePage);
+  // The checks judge the text as the library stores it: code page 1258
+  // writes a Vietnamese letter with its tone mark as two characters, and the
+  // length limit counts both.
+  const std::u16string stored = StoredForm(msgstr, language.codePage);
+  auto problems = CheckTranslation(number, found->second, stored, habits, language.codePage);
+  if (stored.size() != msgstr.size())
+    for (Problem& problem : problems)
+      if (problem.rule == "length")
+        problem.detail += " as code page " + std::to_string(language.codePage) +
+                          " stores it (a letter with a mark it lacks as one character is a base "
+                          "letter and a combining mark)";
   if (entry.HasFlag("fuzzy")) {
     Keep(result, entry.line, number, Kept::kFuzzy,
          "marked fuzzy: review the translation and remove the mark" +
@@ -147,7 +157,7 @@ void ApplyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
     result.refusals.push_back({entry.line, number, found->second, msgstr, std::move(problems)});
     return;
   }
-  found->second = msgstr;
+  found->second = stored;
   ++result.translated;
 }
 

@@ -27,6 +27,16 @@ std::optional<std::u16string> Utf16FromUtf8(std::string_view text);
 // once, in order of appearance.
 std::vector<char16_t> CharactersOutside(std::u16string_view text, uint16_t codePage);
 
+// `text` as a library in code page `codePage` stores it: a character the
+// code page holds only as a base letter and combining marks (Vietnamese "ấ"
+// in 1258: "â" and U+0301; Hebrew presentation forms in 1255) becomes that
+// sequence, so that the 8-bit LoadString converts it without losing a mark;
+// a letter typed decomposed ("o", U+031B, U+0309) becomes what the code page
+// holds for it ("ơ", U+0309).
+// Canonically equivalent to `text` (the same after NFC); unchanged for code
+// pages that hold every character of it as one.
+std::u16string StoredForm(std::u16string_view text, uint16_t codePage);
+
 // "U+0142 (ł)" for messages.
 std::string DescribeCharacter(char16_t c);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,11 @@ const std::vector<Language>& Languages();
 // taken for its language's main one: its library would carry another
 // language id.
 const Language* FindLanguage(std::string_view code);
+
+// Why FindLanguage finds no row for `code`, in one message that names what
+// is missing: a language Windows gives no ANSI code page ("hi"), a region
+// the table lacks ("ar_EG"), or a code it does not know at all.
+std::string WhyNoLanguage(std::string_view code);
 
 // English (United States), the language of the untranslated library.
 const Language& EnglishLanguage();

@@ -1,0 +1,170 @@
+// The languages of code pages 874 and 1255 to 1258: right to left (Hebrew,
+// Arabic), Thai, the Baltic languages and Vietnamese, whose code page 1258
+// holds most letters only as a base letter and a tone mark; and the one
+// message for a language no code page serves. The fixture libraries the
+// build made from tests/translation/fixtures are read back with our reader.
+#include <gtest/gtest.h>
+
+#include "common/text_codec.h"
+#include "corvmsg_translation/code_pages.h"
+#include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/po_file.h"
+#include "translation_fixture.h"
+
+namespace {
+
+using namespace translation_test;
+
+TEST(ScriptLanguages, PlatformCodesFindTheirRow) {
+  const struct {
+    const char* code;
+    const char* locale;
+    uint16_t languageId;
+    uint16_t codePage;
+  } cases[] = {
+      {"he_IL", "he-IL", 0x040D, 1255}, {"iw", "he-IL", 0x040D, 1255},
+      {"ar_SA", "ar-SA", 0x0401, 1256}, {"ar", "ar-SA", 0x0401, 1256},
+      {"fa_IR", "fa-IR", 0x0429, 1256}, {"ur", "ur-PK", 0x0420, 1256},
+      {"th_TH", "th-TH", 0x041E, 874},  {"et", "et-EE", 0x0425, 1257},
+      {"lv_LV", "lv-LV", 0x0426, 1257}, {"lt_LT.UTF-8", "lt-LT", 0x0427, 1257},
+      {"vi_VN", "vi-VN", 0x042A, 1258},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const corvmsg_translation::Language* language = corvmsg_translation::FindLanguage(c.code);
+    ASSERT_NE(nullptr, language);
+    EXPECT_EQ(c.locale, language->localeName);
+    EXPECT_EQ(c.languageId, language->languageId);
+    EXPECT_EQ(c.codePage, language->codePage);
+  }
+}
+
+class LanguageWithoutRow : public ScratchFolder {};
+
+// One message that names what is missing, the same from every command, and
+// never an advice to give --language that leads back to it.
+TEST_F(LanguageWithoutRow, GetsOneMessageThatNamesWhatIsMissing) {
+  const struct {
+    const char* code;
+    const char* message;
+  } cases[] = {
+      {"hi_IN", "\"hi_IN\" is Hindi, which Windows gives no ANSI code page"},
+      {"hy", "\"hy\" is Armenian, which Windows gives no ANSI code page"},
+      {"ka_GE", "\"ka_GE\" is Georgian, which Windows gives no ANSI code page"},
+      {"ar_EG", "no row for \"ar_EG\": the table has Arabic (Saudi Arabia) as ar (ar-SA)"},
+      {"xx", "no language \"xx\" in the table"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(nullptr, corvmsg_translation::FindLanguage(c.code));
+    const std::string po = Path(std::string(c.code) + ".po");
+    WriteFile(po, "msgid \"\"\nmsgstr \"\"\n\"Language: " + std::string(c.code) + "\\n\"\n");
+    for (const std::string& arguments :
+         {"language " + std::string(c.code), "po-import " CORVMSG_DLL " " + po + " " + Path("out"),
+          "po-import --language=" + std::string(c.code) + " " CORVMSG_DLL " " + po + " " +
+              Path("out"),
+          "verify-translation --language=" + std::string(c.code) +
+              " " CORVMSG_DLL " " CORVMSG_DLL}) {
+      const Output refused = Strtable(arguments);
+      EXPECT_NE(0, refused.status) << arguments;
+      EXPECT_NE(std::string::npos, refused.out.find(c.message)) << arguments << "\n" << refused.out;
+      EXPECT_EQ(std::string::npos, refused.out.find("give --language")) << refused.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("out")));
+  }
+}
+
+TEST(StoredForm, Cp1258WritesALetterItLacksAsBaseLetterAndToneMark) {
+  const struct {
+    const char* what;
+    std::u16string_view text;
+    uint16_t codePage;
+    std::u16string_view stored;
+  } cases[] = {
+      {"a with circumflex and acute", u"T\u1EA5t", 1258, u"T\u00E2\u0301t"},
+      {"a with breve and dot below: the breve letter and the dot", u"\u1EB7", 1258,
+       u"\u0103\u0323"},
+      {"a tilde, which 1258 lacks as one character", u"\u00C3", 1258, u"A\u0303"},
+      // glibc's own table writes this one as "Ó" and a tilde, not the same letter
+      {"o with tilde and acute", u"\u1E4C", 1258, u"O\u0303\u0301"},
+      {"letters 1258 holds stay", u"\u00E0\u00C2\u0110\u01A1\u01B0", 1258,
+       u"\u00E0\u00C2\u0110\u01A1\u01B0"},
+      {"typed decomposed: o, horn, hook", u"M\u006F\u031B\u0309", 1258, u"M\u01A1\u0309"},
+      {"typed decomposed: a and grave, which 1258 holds as one", u"a\u0300", 1258, u"\u00E0"},
+      {"Hebrew shin with dagesh and shin dot", u"\uFB2C", 1255, u"\u05E9\u05BC\u05C1"},
+      {"no sequences in other code pages", u"\u1EA5", 1252, u"\u1EA5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.stored, corvmsg_translation::StoredForm(c.text, c.codePage));
+    EXPECT_TRUE(corvmsg_translation::CharactersOutside(c.stored, c.codePage).empty() ||
+                c.codePage == 1252);
+  }
+}
+
+TEST(StoredForm, Cp1258RefusesOnlyWhatItCannotHoldAtAll) {
+  EXPECT_TRUE(corvmsg_translation::CharactersOutside(u"\u1EA5\u1EB7\u00C3\u1EEF", 1258).empty());
+  EXPECT_EQ(std::vector<char16_t>({u'\u0142', u'\u0302'}),
+            corvmsg_translation::CharactersOutside(u"\u0142a\u0302", 1258));
+}
+
+class VietnameseImport : public ScratchFolder {};
+
+// The limit counts what the library stores: a 70-letter description in
+// precomposed letters is 140 characters in code page 1258.
+TEST_F(VietnameseImport, TheLengthLimitCountsTheStoredForm) {
+  std::string description;
+  for (int i = 0; i < 35; ++i) description += "\xE1\xBB\x87\xE1\xBA\xA5";  // "ệấ"
+  WriteFile(Path("vi.po"),
+            "msgid \"\"\nmsgstr \"\"\n\"Language: vi\\n\"\n"
+            "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+            "msgctxt \"26624\"\nmsgid \"Two electron integral buffer size.\"\nmsgstr \"" +
+                description + "\"\n");
+  const Output refused = Strtable("po-import " CORVMSG_DLL " " + Path("vi.po") + " " + Path("out"));
+  EXPECT_EQ(1, refused.status);
+  EXPECT_NE(std::string::npos, refused.out.find("length: has 140 characters")) << refused.out;
+  EXPECT_NE(std::string::npos, refused.out.find("as code page 1258 stores it")) << refused.out;
+}
+
+// Each fixture library holds every translation of its PO file: exactly as
+// written, or for Vietnamese in code page 1258's form, which reads the same
+// after NFC (Python's unicodedata judges) and which code page 1258 converts
+// character by character (Python's codec judges).
+class FixtureLibraries : public ScratchFolder {};
+
+TEST_F(FixtureLibraries, HoldTheirTranslations) {
+  for (const char* code : {"ar", "he", "th", "lt", "vi"}) {
+    SCOPED_TRACE(code);
+    const corvmsg_translation::Language& language = *corvmsg_translation::FindLanguage(code);
+    const std::string po = std::string(CORVMSG_FIXTURE_PO_DIR) + "/" + code + ".po";
+    const reader::StringLibrary library =
+        reader::StringLibrary::OpenFile(std::string(CORVMSG_FIXTURES_DIR) + "/" +
+                                        std::string(language.localeName) + "/corvmsg.dll");
+    std::string pairs;
+    size_t translations = 0;
+    for (const auto& entry : corvmsg_translation::ParsePo(ReadFile(po), po).entries) {
+      if (entry.IsHeader()) continue;
+      const auto number = static_cast<uint16_t>(std::stoul(*entry.context));
+      ++translations;
+      if (language.codePage != 1258) {
+        EXPECT_EQ(entry.msgstr, library.Utf8(number)) << number;
+        continue;
+      }
+      EXPECT_NE(entry.msgstr, library.Utf8(number)) << number << ": stored as typed";
+      pairs += entry.msgstr + "\t" + library.Utf8(number) + "\n";
+    }
+    EXPECT_GE(translations, 8u);
+    if (pairs.empty()) continue;
+    WriteFile(Path("pairs.txt"), pairs);
+    const Output nfc = RunShell(
+        "python3 -c 'import sys, unicodedata as u\n"
+        "for line in open(sys.argv[1], encoding=\"utf-8\"):\n"
+        "    typed, stored = line.rstrip(\"\\n\").split(\"\\t\")\n"
+        "    stored.encode(\"cp1258\")\n"
+        "    assert u.normalize(\"NFC\", typed) == u.normalize(\"NFC\", stored), line\n' " +
+        Path("pairs.txt"));
+    EXPECT_EQ(0, nfc.status) << nfc.out;
+  }
+}
+
+}  // namespace
