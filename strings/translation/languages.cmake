@@ -128,4 +128,3 @@ foreach(code ar he th lt vi cs ja)
                    PO ${PROJECT_SOURCE_DIR}/tests/translation/fixtures/${code}.po
                    DIR ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${locale} NOT_SHIPPED)
 endforeach()
-endforeach()
