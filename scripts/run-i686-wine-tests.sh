@@ -14,7 +14,8 @@
 #   I686_WINE_ROOT  the Debian 12 system to run Wine in (default:
 #                   BUILD_DIR/i686-wine-root). Made on the first run with
 #                   debootstrap, the i386 architecture added and Wine, qemu-user,
-#                   Xvfb, xdotool and Python installed (about 5 minutes), then
+#                   Xvfb, xdotool, Python, gettext and the locales of the
+#                   suites installed (about 5 minutes), then
 #                   reused. The script mounts /proc, a /tmp and the source and
 #                   build folders into it for the run and unmounts them at its
 #                   end. I686_WINE_ROOT=/ installs the packages into the current
@@ -39,7 +40,7 @@ root=${I686_WINE_ROOT:-$build_dir/i686-wine-root}
 [ "$root" = / ] || root=${root%/}
 # The preloaders are what make Wine usable under qemu-user: without them every
 # 32-bit process spends minutes reserving its address space 64 KiB at a time.
-packages="wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386 qemu-user-static xvfb xdotool python3 locales"
+packages="wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386 qemu-user-static xvfb xdotool python3 locales gettext"
 # The locales whose system code pages the suites run programs in (Wine takes
 # the code page from LANG): 1251, 1250 and 932.
 locales="ru_RU cs_CZ ja_JP"

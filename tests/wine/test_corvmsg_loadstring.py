@@ -154,8 +154,11 @@ class CorvmsgLoadedAsTheApplicationLoadsIt(unittest.TestCase):
                 self.assertGreaterEqual(len(translations), 10)
                 for number, text in translations.items():
                     got = fields(dump[str(number)])
-                    self.assertEqual((len(text), text), got["W1024"], number)
-                    self.assertEqual(text.encode(f"cp{code_page}"), got["A1024"][1].encode("latin-1"), number)
+                    self.assertEqual((len(text), text), got["W0"], number)
+                    ansi = text.encode(f"cp{code_page}")
+                    # The byte count, and the bytes with the closing NUL.
+                    self.assertEqual((len(ansi), ansi + b"\0"),
+                                     (got["A1024"][0], got["A1024"][1].encode("latin-1")), number)
                 self.assertEqual("freed=1", dump["freed"])
 
 

@@ -22,6 +22,9 @@ EXIT_COMPLETED, EXIT_SETTING_MISSING = 0, 3
 LOCALES = {1252: "en_US.UTF-8", 1250: "cs_CZ.UTF-8", 1251: "ru_RU.UTF-8", 932: "ja_JP.UTF-8",
            936: "zh_CN.UTF-8"}
 
+# Where Windows keeps the user's TEMP and TMP.
+ENVIRONMENT = r"HKEY_CURRENT_USER\Environment"
+
 FOLDER_VALUES = [(r"Path", "CorvTempPath"), (r"AbInitio", "IntegralPath")]
 
 
@@ -78,7 +81,11 @@ class CodePageCase(UsernestCase):
         environment = {"LANG": locale, "LC_ALL": locale}
         folder = f"C:\\users\\{row.user}\\Temp\\"
         (self.wine.path / "drive_c" / "users" / row.user / "Temp").mkdir(parents=True, exist_ok=True)
-        self.wine.import_text("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Environment]\n"
+        # The user's environment as it was, for the suite's other tests.
+        saved = self.wine.scratch / "environment.reg"
+        saved.write_bytes(self.wine.export_bytes(ENVIRONMENT))
+        self.addCleanup(self.wine.import_reg, saved)
+        self.wine.import_text(f"Windows Registry Editor Version 5.00\n\n[{ENVIRONMENT}]\n"
                               f'"TEMP"={reg_text(folder[:-1])}\n"TMP"={reg_text(folder[:-1])}\n')
         self.install_sample()
         lines = ["Windows Registry Editor Version 5.00", ""]

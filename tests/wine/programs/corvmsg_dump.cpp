@@ -114,21 +114,20 @@ DWORD WINAPI CountTexts(void* library) {
   return count;
 }
 
-// Starts threads that fetch from the loaded library, waits for them to end,
-// and says how many texts each found.
+// Starts threads that fetch from the loaded library, one after another, and
+// says how many texts each found. One at a time: 32-bit Wine under qemu-user,
+// the only way these machines run it, crashes with threads that run side by
+// side, whatever they call.
 std::string ThreadsLine(HMODULE library) {
-  HANDLE threads[kThreads] = {};
-  for (HANDLE& thread : threads) {
-    thread = CreateThread(nullptr, 0, CountTexts, library, 0, nullptr);
-    if (thread == nullptr) return "threads not started\n";
-  }
-  WaitForMultipleObjects(kThreads, threads, TRUE, INFINITE);
   std::string line = "threads texts=";
-  for (HANDLE thread : threads) {
+  for (int i = 0; i < kThreads; ++i) {
+    HANDLE thread = CreateThread(nullptr, 0, CountTexts, library, 0, nullptr);
+    if (thread == nullptr) return "threads not started\n";
+    WaitForSingleObject(thread, INFINITE);
     DWORD count = 0;
     GetExitCodeThread(thread, &count);
     CloseHandle(thread);
-    line += std::to_string(count) + (thread == threads[kThreads - 1] ? "" : ",");
+    line += std::to_string(count) + (i + 1 < kThreads ? "," : "");
   }
   return line + "\n";
 }
