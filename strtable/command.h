@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct Invocation {
 
   // The value of --name=VALUE, or `fallback` when it was not given.
   std::string Option(std::string_view name, std::string_view fallback = {}) const;
+  // Whether the switch --name was given.
+  bool Switch(std::string_view name) const;
 };
 
 struct Command {
@@ -40,6 +43,7 @@ struct Command {
   size_t mostOperands;  // kAnyNumber for "<name>..."
   const char* summary;
   int (*run)(const Invocation&);
+  std::vector<std::string_view> switches = {};  // the --name options without a value it takes
 };
 constexpr size_t kAnyNumber = SIZE_MAX;
 
@@ -47,10 +51,16 @@ const std::vector<Command>& Commands();
 // The row of the command named `name`, or nullptr.
 const Command* FindCommand(std::string_view name);
 
-// Runs `command` with its arguments (those after its name): checks them
-// against its row, then runs it. Input that cannot be used
-// (common::InputError: a file that cannot be read, a malformed file) ends
-// here with a message and kBadInput, for every command.
+// The usage of every command (for "strtable --help" and "strtable help"),
+// and of one (for "strtable COMMAND --help").
+void PrintUsage(std::ostream& out);
+void PrintCommandUsage(const Command& command, std::ostream& out);
+
+// Runs `command` with its arguments (those after its name): "-h" or
+// "--help" anywhere among them prints the command's usage on standard
+// output and nothing else; else checks them against its row, then runs it. Input that cannot be
+// used (common::InputError: a file that cannot be read, a malformed file) ends here with a message
+// and kBadInput, for every command.
 int Invoke(const Command& command, const std::vector<std::string>& arguments);
 
 int RunFetch(const Invocation& call);
@@ -60,6 +70,7 @@ int RunStampCodePage(const Invocation& call);
 int RunCommand(const Invocation& call);
 int RunVariable(const Invocation& call);
 int RunList(const Invocation& call);
+int RunHelp(const Invocation& call);
 
 // The translator's kit (strings/translation).
 int RunPoExport(const Invocation& call);
@@ -80,9 +91,13 @@ std::optional<uint32_t> ParseNumber(const std::string& text, uint32_t max);
 // Escapes line breaks, tabs and backslashes as \n \r \t \\, so a text fits one
 // tab-separated field.
 std::string EscapeTsv(const std::string& text);
+// Escapes a UTF-8 text for the inside of a JSON string.
+std::string EscapeJson(const std::string& text);
 
-// Writes `content` to standard output when `file` is null, else replaces
-// the file with it. kOk, or kBadInput after a message naming the file.
+// Writes `content` to standard output when `file` is null or "-", else
+// replaces the file with it (common::ReplaceFile's rule: a regular file,
+// a missing one, or the file a symbolic link names). kOk, or kBadInput after
+// a message naming the file.
 int PrintOrWrite(const char* command, const std::string* file, const std::string& content);
 
 // Prints "strtable <command>: <message>" on stderr and returns kBadInput.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 
@@ -21,11 +23,11 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> table = {
       {"fetch", "<dll> <number>...", {}, 2, kAnyNumber, "print the text of each number", RunFetch},
       {"dump",
-       "[--format=tsv|json|rc] <dll>",
+       "[--format=tsv|json|rc] <dll> [<file>]",
        {"format"},
        1,
-       1,
-       "print the whole string table",
+       2,
+       "print the whole string table, or write it to the file",
        RunDump},
       {"verify",
        "<dll>",
@@ -70,14 +72,16 @@ const std::vector<Command>& Commands() {
        "write the translatable texts as a gettext PO template",
        RunPoExport},
       {"po-import",
-       "[--language=CODE] [--fail-on=fuzzy,untranslated,stale,protected,unknown|all] "
-       "<english.dll> <translation.po> <texts.rc>",
-       {"language", "fail-on"},
+       "[--language=CODE] [--fail-on=REASONS] [--list=REASONS] [--format=text|json] "
+       "<english.dll> <translation.po> <texts.rc>|--check",
+       {"language", "fail-on", "list", "format"},
+       2,
        3,
-       3,
-       "check a translation and write the resource script of its string table; --fail-on "
-       "refuses texts kept English for the reasons named",
-       RunPoImport},
+       "check a translation and write the resource script of its string table (--check: "
+       "write nothing); REASONS are fuzzy, untranslated, stale, protected, unknown, skipped or "
+       "all: --fail-on refuses texts kept English for them, --list lists their notes",
+       RunPoImport,
+       {"check"}},
       {"pseudo",
        "<english.dll> [<qps-ploc.po>]",
        {},
@@ -100,6 +104,7 @@ const std::vector<Command>& Commands() {
        "list the languages a translation can be built for, or look one up; with the English "
        "library, list the texts its code page makes it translate",
        RunLanguage},
+      {"help", "[<command>]", {}, 0, 1, "print the usage of every command, or of one", RunHelp},
   };
   return table;
 }
@@ -115,7 +120,39 @@ std::string Invocation::Option(std::string_view name, std::string_view fallback)
   return std::string(found == options.end() ? fallback : std::string_view(found->second));
 }
 
+bool Invocation::Switch(std::string_view name) const { return options.contains(name); }
+
+void PrintCommandUsage(const Command& command, std::ostream& out) {
+  out << "usage: strtable " << command.name << " " << command.arguments << "\n  " << command.summary
+      << "\n";
+}
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: strtable <command> <arguments>\n"
+         "       strtable <command> --help | help [<command>] | --version\n\ncommands:\n";
+  for (const Command& c : Commands())
+    out << "  " << c.name << " " << c.arguments << "\n      " << c.summary << "\n";
+  out << "\nexit status: 0 success, 1 a check failed, a number has no text or a name was not found,"
+         " 2 bad arguments or unreadable file\n";
+}
+
+int RunHelp(const Invocation& call) {
+  if (call.operands.empty()) {
+    PrintUsage(std::cout);
+    return kOk;
+  }
+  const Command* command = FindCommand(call.operands[0]);
+  if (!command) return UsageError(call.command, "unknown command '" + call.operands[0] + "'");
+  PrintCommandUsage(*command, std::cout);
+  return kOk;
+}
+
 int Invoke(const Command& command, const std::vector<std::string>& arguments) {
+  for (const std::string& arg : arguments)
+    if (arg == "-h" || arg == "--help") {
+      PrintCommandUsage(command, std::cout);
+      return kOk;
+    }
   Invocation call{command.name, {}, {}};
   for (const std::string& arg : arguments) {
     if (!arg.starts_with("--")) {
@@ -124,11 +161,13 @@ int Invoke(const Command& command, const std::vector<std::string>& arguments) {
     }
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(2, equals == arg.npos ? arg.npos : equals - 2);
-    bool known = false;
-    for (std::string_view option : command.options) known = known || option == name;
-    if (!known || equals == arg.npos)
+    const auto named = [&](const std::vector<std::string_view>& names) {
+      return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    const bool known = equals == arg.npos ? named(command.switches) : named(command.options);
+    if (!known)
       return UsageError(command.name, "unknown option '" + arg + "'; " + Expected(command));
-    call.options[name] = arg.substr(equals + 1);
+    call.options[name] = equals == arg.npos ? std::string() : arg.substr(equals + 1);
   }
   if (call.operands.size() < command.fewestOperands || call.operands.size() > command.mostOperands)
     return UsageError(command.name, Expected(command));
@@ -176,6 +215,28 @@ std::string EscapeTsv(const std::string& text) {
   return out;
 }
 
+std::string EscapeJson(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (const char* escape = c == '\n'   ? "\\n"
+                                    : c == '\r' ? "\\r"
+                                    : c == '\t' ? "\\t"
+                                                : nullptr) {
+      out += escape;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", c);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::optional<uint32_t> ParseNumber(const std::string& text, uint32_t max) {
   const bool isHex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   const char* first = text.data() + (isHex ? 2 : 0);
@@ -187,11 +248,7 @@ std::optional<uint32_t> ParseNumber(const std::string& text, uint32_t max) {
 }
 
 int PrintOrWrite(const char* command, const std::string* file, const std::string& content) {
-  if (!file) {
-    std::cout << content;
-    return kOk;
-  }
-  const common::WriteResult written = common::ReplaceFile(*file, content);
+  const common::WriteResult written = common::WriteOutput(file ? *file : "-", content);
   return written.Ok() ? kOk : UsageError(command, written.error);
 }
 

@@ -4,28 +4,28 @@
 #include <vector>
 
 #include "command.h"
-
-namespace {
-
-void PrintUsage(std::ostream& out) {
-  out << "usage: strtable <command> <arguments>\n\ncommands:\n";
-  for (const strtable::Command& c : strtable::Commands())
-    out << "  " << c.name << " " << c.arguments << "\n      " << c.summary << "\n";
-  out << "\nexit status: 0 success, 1 a check failed, a number has no text or a name was not found,"
-         " 2 bad arguments or unreadable file\n";
-}
-
-}  // namespace
+#include "common/text_codec.h"
+#include "corvmsg_rules/check.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "-h" || args[0] == "--help") {
-    PrintUsage(args.empty() ? std::cerr : std::cout);
-    return args.empty() ? strtable::kBadInput : strtable::kOk;
+  if (args.empty()) {
+    strtable::PrintUsage(std::cerr);
+    return strtable::kBadInput;
+  }
+  if (args[0] == "-h" || args[0] == "--help") {
+    strtable::PrintUsage(std::cout);
+    return strtable::kOk;
+  }
+  // The tool's version is the version corvmsg.dll's version block carries.
+  if (args[0] == "--version") {
+    std::cout << "strtable "
+              << common::Utf16ToUtf8(corvmsg_rules::ExpectedVersionString(u"FileVersion")) << "\n";
+    return strtable::kOk;
   }
   if (const strtable::Command* command = strtable::FindCommand(args[0]))
     return strtable::Invoke(*command, std::vector<std::string>(args.begin() + 1, args.end()));
   std::cerr << "strtable: unknown command '" << args[0] << "'\n\n";
-  PrintUsage(std::cerr);
+  strtable::PrintUsage(std::cerr);
   return strtable::kBadInput;
 }

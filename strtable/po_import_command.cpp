@@ -1,25 +1,32 @@
-// strtable po-import [--language=CODE] [--fail-on=REASONS] <english.dll>
-// <translation.po> <texts.rc>: checks every translation of the PO file
-// against the English library and, when none is refused, writes the
-// resource script of the language's string table. The language comes from
-// the PO header unless given. Every text that keeps its English is noted
-// with its number and why, and a summary line counts them; --fail-on makes
-// the reasons it names (fuzzy, untranslated, stale, protected, unknown, or
-// all) fail the import, for a release gate.
+// strtable po-import [--language=CODE] [--fail-on=REASONS] [--list=REASONS]
+// [--format=text|json] [--check] <english.dll> <translation.po> [<texts.rc>]:
+// checks every translation of the PO file against the English library and,
+// when none is refused, writes the resource script of the language's string
+// table (with --check: writes nothing). The language comes from the PO
+// header unless given. Every text that keeps its English is noted with its
+// number and why, and a summary line counts them; --fail-on makes the
+// reasons it names (fuzzy, untranslated, stale, protected, unknown, skipped,
+// or all) fail the import, for a release gate; --list prints the notes of
+// the reasons it names that are otherwise only counted (untranslated).
+// --format=json prints the whole report as one JSON object on standard
+// output instead.
 #include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 #include "command.h"
 #include "common/atomic_file.h"
 #include "common/hex.h"
 #include "common/input_error.h"
 #include "common/read_file.h"
+#include "common/text_codec.h"
 #include "corvmsg_translation/languages.h"
 #include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/rc_script.h"
 #include "corvmsg_translation/translation_import.h"
+#include "corvmsg_translation/word_count.h"
 #include "reader/string_library.h"
 
 namespace strtable {
@@ -29,10 +36,10 @@ using corvmsg_translation::Kept;
 
 // The language of the import: --language=CODE when given, which wins over
 // the header (a platform's export may name the language its own way, or
-// not at all); else the header's.
+// not at all); else the header's. `note` says when the two differ.
 const corvmsg_translation::Language* ChooseLanguage(const std::string& given,
                                                     const corvmsg_translation::PoFile& po,
-                                                    const std::string& poName) {
+                                                    const std::string& poName, std::string& note) {
   const std::string header = po.HeaderField("Language");
   if (!given.empty()) {
     const corvmsg_translation::Language* chosen = corvmsg_translation::FindLanguage(given);
@@ -40,10 +47,8 @@ const corvmsg_translation::Language* ChooseLanguage(const std::string& given,
       throw corvmsg_translation::PoError(
           {}, 0, "--language: " + corvmsg_translation::WhyNoLanguage(given));
     if (!header.empty() && corvmsg_translation::FindLanguage(header) != chosen)
-      std::cerr << common::Located(poName, 0,
-                                   "note: the header's language is " + header + "; --language=" +
-                                       given + " builds " + std::string(chosen->localeName))
-                << "\n";
+      note = "the header's language is " + header + "; --language=" + given + " builds " +
+             std::string(chosen->localeName);
     return chosen;
   }
   if (header.empty())
@@ -58,49 +63,51 @@ const corvmsg_translation::Language* ChooseLanguage(const std::string& given,
   return fromHeader;
 }
 
-// The reasons "--fail-on=fuzzy,stale" names; throws InputError when a word
-// names none.
-std::set<Kept> ParseGate(const std::string& list) {
-  std::set<Kept> gate;
-  if (list.empty()) return gate;
+// The reasons "--fail-on=fuzzy,stale" (or --list) names; throws InputError
+// when a word names none.
+std::set<Kept> ParseReasons(const std::string& option, const std::string& list) {
+  std::set<Kept> reasons;
+  if (list.empty()) return reasons;
   size_t start = 0;
   while (start <= list.size()) {
     const size_t comma = std::min(list.find(',', start), list.size());
     const std::string word = list.substr(start, comma - start);
     Kept why;
     if (word == "all")
-      gate.insert(std::begin(corvmsg_translation::kEveryKept),
-                  std::end(corvmsg_translation::kEveryKept));
+      reasons.insert(std::begin(corvmsg_translation::kEveryKept),
+                     std::end(corvmsg_translation::kEveryKept));
     else if (corvmsg_translation::KeptFromName(word, why))
-      gate.insert(why);
+      reasons.insert(why);
     else
       throw common::InputError({}, 0,
-                               "--fail-on names fuzzy, untranslated, stale, protected, unknown "
-                               "or all, separated by commas, not \"" +
+                               "--" + option +
+                                   " names fuzzy, untranslated, stale, protected, unknown, "
+                                   "skipped or all, separated by commas, not \"" +
                                    list + "\"");
     start = comma + 1;
   }
-  return gate;
+  return reasons;
 }
 
-void PrintNotes(const corvmsg_translation::ImportResult& result, const std::string& poName,
-                const std::set<Kept>& gate) {
-  for (const corvmsg_translation::Note& note : result.notes) {
-    // A new translation leaves most texts untranslated: those are counted,
-    // and listed one by one when the gate asks about them.
-    if (note.why == Kept::kUntranslated && !gate.count(note.why)) continue;
-    std::cerr << common::Located(poName, note.line, "note: " + note.message) << "\n";
-  }
+// What the run was asked for, beside its files.
+struct Report {
+  std::string poName;
+  const corvmsg_translation::Language* language = nullptr;
+  std::string languageNote;  // the header names another language than --language
+  std::set<Kept> gate;       // --fail-on
+  std::set<Kept> listed;     // the notes printed one by one: --list and the gate
+  bool check = false;        // --check: nothing is written
+};
+
+// The notes printed: a new translation leaves most texts untranslated;
+// those are counted, and listed one by one only when asked.
+bool Printed(const corvmsg_translation::Note& note, const Report& report) {
+  return note.why != Kept::kUntranslated || report.listed.count(note.why);
 }
 
-std::string Summary(const corvmsg_translation::ImportResult& result) {
-  std::string line = std::to_string(result.translated) + " translated";
-  for (Kept why : corvmsg_translation::kEveryKept) {
-    const auto count = result.kept.find(why);
-    line += ", " + std::to_string(count == result.kept.end() ? 0 : count->second) + " " +
-            corvmsg_translation::KeptName(why);
-  }
-  return line + ", " + std::to_string(result.refusals.size()) + " refused";
+size_t Count(const corvmsg_translation::ImportResult& result, Kept why) {
+  const auto count = result.kept.find(why);
+  return count == result.kept.end() ? 0 : count->second;
 }
 
 // The texts the gate fails on, "3 fuzzy, 1 stale"; empty when it passes.
@@ -108,44 +115,139 @@ std::string GateFailures(const corvmsg_translation::ImportResult& result,
                          const std::set<Kept>& gate) {
   std::string failures;
   for (Kept why : gate)
-    if (const auto count = result.kept.find(why); count != result.kept.end() && count->second)
-      failures += (failures.empty() ? "" : ", ") + std::to_string(count->second) + " " +
+    if (const size_t count = Count(result, why))
+      failures += (failures.empty() ? "" : ", ") + std::to_string(count) + " " +
                   corvmsg_translation::KeptName(why);
   return failures;
+}
+
+// The English texts still to translate: those kept English for want of a
+// usable translation (untranslated, fuzzy, stale) and those refused.
+corvmsg_translation::WordCount WordsToTranslate(const reader::StringLibrary& english,
+                                                const corvmsg_translation::ImportResult& result) {
+  std::vector<std::u16string> texts;
+  for (const corvmsg_translation::Note& note : result.notes)
+    if (note.why == Kept::kUntranslated || note.why == Kept::kFuzzy || note.why == Kept::kStale)
+      texts.emplace_back(english.View(note.number));
+  for (const corvmsg_translation::Refusal& refusal : result.refusals)
+    texts.push_back(refusal.english);
+  return corvmsg_translation::CountWords(texts);
+}
+
+// Why nothing was written; empty when the import passed.
+std::string Failure(const corvmsg_translation::ImportResult& result, const Report& report) {
+  if (!result.refusals.empty()) return "fix the refused translations, or empty their msgstr";
+  if (const std::string failures = GateFailures(result, report.gate); !failures.empty())
+    return failures + " text(s) keep their English, which --fail-on refuses";
+  return {};
+}
+
+std::string Summary(const corvmsg_translation::ImportResult& result) {
+  std::string line = std::to_string(result.translated) + " translated";
+  for (Kept why : corvmsg_translation::kEveryKept)
+    line += ", " + std::to_string(Count(result, why)) + " " + corvmsg_translation::KeptName(why);
+  return line + ", " + std::to_string(result.refusals.size()) + " refused";
+}
+
+void PrintText(const corvmsg_translation::ImportResult& result, const Report& report,
+               const corvmsg_translation::WordCount& words, const std::string& failure) {
+  const std::string& poName = report.poName;
+  if (!report.languageNote.empty())
+    std::cerr << common::Located(poName, 0, "note: " + report.languageNote) << "\n";
+  for (const corvmsg_translation::Note& note : result.notes)
+    if (Printed(note, report))
+      std::cerr << common::Located(poName, note.line, "note: " + note.message) << "\n";
+  for (const corvmsg_translation::Refusal& refusal : result.refusals)
+    std::cerr << corvmsg_translation::DescribeRefusal(refusal, poName);
+  const corvmsg_translation::Language& language = *report.language;
+  std::cerr << poName << ": " << language.localeName << " (language "
+            << common::Hex(language.languageId) << ", code page " << language.codePage
+            << "): " << Summary(result) << "\n";
+  std::cerr << poName << ": to translate: " << words.words << " words in " << words.texts
+            << " texts, placeholders and " << words.repeats << " repeated texts left out\n";
+  if (!failure.empty())
+    std::cerr << poName << ": nothing written: " << failure << "\n";
+  else if (report.check)
+    std::cerr << poName << ": nothing written (--check)\n";
+}
+
+std::string JsonString(const std::string& text) { return "\"" + EscapeJson(text) + "\""; }
+
+// One finding of the JSON report: the check's id, where, how grave, what.
+std::string JsonFinding(const std::string& check, uint16_t number, size_t line,
+                        const char* severity, const std::string& message) {
+  return "    {\"check\": " + JsonString(check) + ", \"number\": " + std::to_string(number) +
+         ", \"line\": " + std::to_string(line) + ", \"severity\": \"" + severity +
+         "\", \"message\": " + JsonString(message) + "}";
+}
+
+void PrintJson(const corvmsg_translation::ImportResult& result, const Report& report,
+               const corvmsg_translation::WordCount& words, const std::string& failure) {
+  std::vector<std::string> findings;
+  if (!report.languageNote.empty())
+    findings.push_back(JsonFinding("language", 0, 0, "note", report.languageNote));
+  for (const corvmsg_translation::Note& note : result.notes)
+    if (Printed(note, report))
+      findings.push_back(JsonFinding(corvmsg_translation::KeptName(note.why), note.number,
+                                     note.line, report.gate.count(note.why) ? "error" : "note",
+                                     note.message));
+  for (const corvmsg_translation::Refusal& refusal : result.refusals)
+    for (const corvmsg_translation::Problem& problem : refusal.problems)
+      findings.push_back(
+          JsonFinding(problem.rule, refusal.number, refusal.line, "error", problem.detail));
+  const corvmsg_translation::Language& language = *report.language;
+  std::ostringstream out;
+  out << "{\n  \"file\": " << JsonString(report.poName)
+      << ",\n  \"language\": {\"locale\": " << JsonString(std::string(language.localeName))
+      << ", \"id\": " << language.languageId << ", \"codePage\": " << language.codePage
+      << "},\n  \"findings\": [";
+  for (size_t i = 0; i < findings.size(); ++i) out << (i ? ",\n" : "\n") << findings[i];
+  out << (findings.empty() ? "],\n" : "\n  ],\n")
+      << "  \"summary\": {\"translated\": " << result.translated;
+  for (Kept why : corvmsg_translation::kEveryKept)
+    out << ", \"" << corvmsg_translation::KeptName(why) << "\": " << Count(result, why);
+  out << ", \"refused\": " << result.refusals.size()
+      << "},\n  \"toTranslate\": {\"words\": " << words.words << ", \"texts\": " << words.texts
+      << ", \"repeats\": " << words.repeats
+      << "},\n  \"written\": " << (failure.empty() && !report.check ? "true" : "false")
+      << ",\n  \"failure\": " << JsonString(failure) << "\n}\n";
+  std::cout << out.str();
 }
 
 }  // namespace
 
 int RunPoImport(const Invocation& call) {
-  const std::set<Kept> gate = ParseGate(call.Option("fail-on"));
+  Report report;
+  report.gate = ParseReasons("fail-on", call.Option("fail-on"));
+  report.listed = ParseReasons("list", call.Option("list"));
+  report.listed.insert(report.gate.begin(), report.gate.end());
+  report.check = call.Switch("check");
+  const std::string format = call.Option("format", "text");
+  if (format != "text" && format != "json")
+    return UsageError(call.command, "unknown format '" + format + "' (text or json)");
   const std::vector<std::string>& files = call.operands;
-  const std::string& poName = files[1];
+  if (files.size() != (report.check ? 2u : 3u))
+    return UsageError(call.command, report.check ? "--check writes nothing: give no <texts.rc>"
+                                                 : "give the <texts.rc> to write, or --check");
+  report.poName = files[1];
   const reader::StringLibrary english =
       OpenEnglishLibrary(files[0], "translations are checked against");
   const corvmsg_translation::PoFile po =
-      corvmsg_translation::ParsePo(common::ReadFile(poName), poName);
-  const corvmsg_translation::Language& language =
-      *ChooseLanguage(call.Option("language"), po, poName);
+      corvmsg_translation::ParsePo(common::ReadFile(report.poName), report.poName);
+  report.language = ChooseLanguage(call.Option("language"), po, report.poName, report.languageNote);
   const corvmsg_translation::ImportResult result =
-      corvmsg_translation::ImportTranslation(english, po, poName, language);
-  PrintNotes(result, poName, gate);
-  for (const corvmsg_translation::Refusal& refusal : result.refusals)
-    std::cerr << corvmsg_translation::DescribeRefusal(refusal, poName);
-  std::cerr << poName << ": " << language.localeName << " (language "
-            << common::Hex(language.languageId) << ", code page " << language.codePage
-            << "): " << Summary(result) << "\n";
-  if (!result.refusals.empty()) {
-    std::cerr << poName
-              << ": nothing written: fix the refused translations, or empty their msgstr\n";
-    return kFailed;
-  }
-  if (const std::string failures = GateFailures(result, gate); !failures.empty()) {
-    std::cerr << poName << ": nothing written: " << failures
-              << " text(s) keep their English, which --fail-on refuses\n";
-    return kFailed;
-  }
-  const common::WriteResult written = common::ReplaceFile(
-      files[2], corvmsg_translation::FormatLanguageScript(result.texts, language, poName));
+      corvmsg_translation::ImportTranslation(english, po, report.poName, *report.language);
+  const corvmsg_translation::WordCount words = WordsToTranslate(english, result);
+  const std::string failure = Failure(result, report);
+  if (format == "json")
+    PrintJson(result, report, words, failure);
+  else
+    PrintText(result, report, words, failure);
+  if (!failure.empty()) return kFailed;
+  if (report.check) return kOk;
+  const common::WriteResult written = common::WriteOutput(
+      files[2],
+      corvmsg_translation::FormatLanguageScript(result.texts, *report.language, report.poName));
   return written.Ok() ? kOk : UsageError(call.command, written.error);
 }
 

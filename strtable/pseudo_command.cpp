@@ -11,8 +11,8 @@ int RunPseudo(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
   const reader::StringLibrary english =
       OpenEnglishLibrary(args[0], "the pseudo-translation is made from");
-  const std::string po = corvmsg_translation::FormatPo(
-      corvmsg_translation::PseudoTranslation(corvmsg_translation::TemplateEntries(english)));
+  const std::string po = corvmsg_translation::FormatPo(corvmsg_translation::PseudoTranslation(
+      english, corvmsg_translation::TemplateEntries(english)));
   return PrintOrWrite(call.command, args.size() == 2 ? &args[1] : nullptr, po);
 }
 

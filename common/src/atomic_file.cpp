@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace common {
@@ -41,13 +43,55 @@ bool SyncFolder(const std::string& folder, int& code) {
   return synced;
 }
 
+// What a file that is not a regular file is, in words.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// The file `path` names: itself, or the end of its chain of symbolic links.
+// Empty with `why` set when that is something other than a regular file or
+// a missing one, or the links cannot be followed.
+std::string FileToWrite(const std::string& path, std::string& why) {
+  // As many links as the kernel follows in one path (its ELOOP limit).
+  constexpr int kMostLinks = 40;
+  struct stat status {};
+  std::filesystem::path target(path);
+  for (int links = 0; lstat(target.c_str(), &status) == 0 && S_ISLNK(status.st_mode); ++links) {
+    std::error_code ec;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec || links == kMostLinks) {
+      why = "cannot follow the symbolic link: " +
+            (ec ? ec.message() : std::string("too many levels of symbolic links"));
+      return {};
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+    why = "the symbolic link names " + target.lexically_normal().string() + ", ";
+  }
+  if (stat(target.c_str(), &status) != 0) {
+    if (errno == ENOENT) return target.string();
+    why += "cannot be read: " + SystemError(errno);
+    return {};
+  }
+  if (S_ISREG(status.st_mode)) return target.string();
+  why += std::string(KindOf(status.st_mode)) +
+         ": only a regular file is replaced, and nothing was written";
+  return {};
+}
+
 }  // namespace
 
 WriteResult ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode) {
   const auto failed = [&](const std::string& why) {
     return WriteResult{"cannot save " + path + ": " + why};
   };
-  const std::filesystem::path target(path);
+  std::string why;
+  const std::filesystem::path target(FileToWrite(path, why));
+  if (target.empty()) return failed(why);
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
   std::string name =
       (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -67,12 +111,20 @@ WriteResult ReplaceFile(const std::string& path, std::string_view bytes, mode_t 
   if (fchmod(fd, mode) != 0) return fail("cannot set file mode", errno, true);
   if (fsync(fd) != 0) return fail("sync failed", errno, true);
   if (close(fd) != 0) return fail("close failed", errno, false);
-  if (rename(temporary.c_str(), path.c_str()) != 0)
+  if (rename(temporary.c_str(), target.c_str()) != 0)
     return fail("cannot replace the file", errno, false);
   int code = 0;
   if (!SyncFolder(folder, code))
     return failed("the file was replaced, but its folder " + folder +
                   " could not be synced: " + SystemError(code));
+  return {};
+}
+
+WriteResult WriteOutput(const std::string& path, std::string_view bytes, mode_t mode) {
+  if (path != "-") return ReplaceFile(path, bytes, mode);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+      std::fflush(stdout) != 0)
+    return {"cannot write to standard output: " + SystemError(errno)};
   return {};
 }
 

@@ -19,9 +19,12 @@
 
 # Both are declared once, in the top-level CMakeLists.txt.
 set(corvmsg_template ${CMAKE_CURRENT_BINARY_DIR}/corvmsg.pot)
+# Its POT-Creation-Date is the shipped binaries' time stamp (SOURCE_DATE_EPOCH),
+# so the same sources give the same template.
 add_custom_command(OUTPUT ${corvmsg_template}
-  COMMAND ${STRTABLE_TOOL} po-export $<TARGET_FILE:corvmsg> ${corvmsg_template}
-  DEPENDS corvmsg ${STRTABLE_TOOL}
+  COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/link_at_source_date_epoch.sh ${CORVANE_EPOCH_FILE}
+    ${STRTABLE_TOOL} po-export $<TARGET_FILE:corvmsg> ${corvmsg_template}
+  DEPENDS corvmsg ${STRTABLE_TOOL} ${CORVANE_EPOCH_FILE}
   COMMENT "Exporting the translation template corvmsg.pot"
   VERBATIM)
 add_custom_target(corvmsg-template ALL DEPENDS ${corvmsg_template})

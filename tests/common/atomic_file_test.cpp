@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,6 +43,16 @@ class ReplaceFileTest : public testing::Test {
     return bytes.str();
   }
 
+  // A character device to write to: for root, whom nothing stops from
+  // replacing /dev/null should the rule break, a null device of its own in
+  // the test's folder; for anyone else /dev/null, which they cannot replace.
+  std::string DeviceNode() const {
+    if (geteuid() != 0) return "/dev/null";
+    const std::string node = Path("null");
+    EXPECT_EQ(0, mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3))) << std::strerror(errno);
+    return node;
+  }
+
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -67,17 +81,8 @@ TEST_F(ReplaceFileTest, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary)
   const std::string path = Path("lib.dll");
   std::ofstream(path) << "old";
 
-  // The target is a folder: the rename fails after the temporary file was written.
-  const std::string folderTarget = Path("sub");
-  fs::create_directories(fs::path(folderTarget) / "inside");
-  common::WriteResult result = common::ReplaceFile(folderTarget, "new", 0644);
-  EXPECT_EQ(result.error.rfind("cannot save " + folderTarget + ": cannot replace the file: ", 0),
-            0u)
-      << result.error;
-  EXPECT_EQ(Names(), (std::vector<std::string>{"lib.dll", "sub"}));
-
   // A folder that does not exist.
-  result = common::ReplaceFile(Path("missing/lib.dll"), "new", 0644);
+  common::WriteResult result = common::ReplaceFile(Path("missing/lib.dll"), "new", 0644);
   EXPECT_EQ(result.error.rfind("cannot save " + Path("missing/lib.dll") +
                                    ": cannot create a temporary file in " + Path("missing") + ": ",
                                0),
@@ -92,7 +97,75 @@ TEST_F(ReplaceFileTest, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary)
     fs::permissions(folder_, fs::perms::owner_all);
   }
   EXPECT_EQ(Read(path), "old");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"lib.dll", "sub"}));
+  EXPECT_EQ(Names(), std::vector<std::string>{"lib.dll"});
+}
+
+// The one rule for every output file: what each kind of path becomes. A
+// link stays a link and its file is written; a folder, a device or a pipe
+// is refused as it stands, whatever names it.
+TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
+  const std::string regular = Path("regular"), folder = Path("folder"), pipe = Path("pipe");
+  const std::string device = DeviceNode();
+  std::ofstream(regular) << "old";
+  fs::create_directory(folder);
+  ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+  fs::create_symlink(regular, Path("link"));
+  fs::create_symlink("link", Path("link-to-link"));  // relative, and a chain
+  fs::create_symlink(Path("absent"), Path("dangling"));
+  fs::create_symlink(device, Path("link-to-null"));
+  fs::create_symlink(folder, Path("link-to-folder"));
+  const struct {
+    std::string path;
+    std::string written;  // the file that then holds "new"; empty: refused
+    std::string refusal;
+  } cases[] = {
+      {Path("missing"), Path("missing"), ""},
+      {regular, regular, ""},
+      {Path("link"), regular, ""},
+      {Path("link-to-link"), regular, ""},
+      {Path("dangling"), Path("absent"), ""},
+      {device, "", "a character device: only a regular file is replaced"},
+      {Path("link-to-null"), "", "the symbolic link names " + device + ", a character device"},
+      {folder, "", "a folder: only a regular file is replaced"},
+      {Path("link-to-folder"), "", "a folder: only a regular file is replaced"},
+      {pipe, "", "a pipe: only a regular file is replaced"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::ofstream(regular) << "old";
+    fs::remove(Path("missing"));
+    fs::remove(Path("absent"));
+    std::vector<std::string> before = Names();
+    if (!c.written.empty() && !fs::exists(c.written))
+      before.push_back(fs::path(c.written).filename());
+    std::sort(before.begin(), before.end());
+    const common::WriteResult result = common::ReplaceFile(c.path, "new");
+    if (c.written.empty()) {
+      EXPECT_EQ(result.error.rfind("cannot save " + c.path + ": ", 0), 0u) << result.error;
+      EXPECT_NE(result.error.find(c.refusal), std::string::npos) << result.error;
+      EXPECT_EQ(Read(regular), "old");
+    } else {
+      ASSERT_TRUE(result.Ok()) << result.error;
+      EXPECT_EQ(Read(c.written), "new");
+    }
+    // Links stay links, the folder a folder, the pipe a pipe; no temporary file is left.
+    for (const char* link : {"link", "link-to-link", "dangling", "link-to-null", "link-to-folder"})
+      EXPECT_TRUE(fs::is_symlink(Path(link))) << link;
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_character_file(device));
+    EXPECT_EQ(Names(), before) << "a file other than the one written changed";
+  }
+}
+
+TEST_F(ReplaceFileTest, ADashWritesToStandardOutput) {
+  testing::internal::CaptureStdout();
+  const common::WriteResult result = common::WriteOutput("-", "to the terminal");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "to the terminal");
+  EXPECT_TRUE(result.Ok()) << result.error;
+  EXPECT_TRUE(Names().empty());
+  ASSERT_TRUE(common::WriteOutput(Path("out"), "to a file").Ok());
+  EXPECT_EQ(Read(Path("out")), "to a file");
 }
 
 }  // namespace

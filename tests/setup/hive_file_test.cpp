@@ -102,6 +102,29 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
   EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
+// The user hive under the one rule of every output: through a link the
+// file it names is saved and the link kept; a pipe (standing for any file
+// that is not regular) is refused as it is.
+TEST_F(HiveFileTest, SaveThroughALinkKeepsTheLinkAndAPipeIsRefused) {
+  RegKey root;
+  PutString(MakeKey(root, "SOFTWARE"), "New", "value");
+  const fs::path target = folder / "real.reg", link = folder / "user.reg";
+  std::ofstream(target) << "old contents";
+  fs::create_symlink(target, link);
+  const common::WriteResult saved = SaveHiveFile(link.string(), "HKEY_CURRENT_USER", root);
+  ASSERT_TRUE(saved.Ok()) << saved.error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Contents(target), WriteRegFile(root, "HKEY_CURRENT_USER"));
+
+  const fs::path pipe = folder / "pipe.reg";
+  ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+  const common::WriteResult refused = SaveHiveFile(pipe.string(), "HKEY_CURRENT_USER", root);
+  EXPECT_EQ(refused.error,
+            "cannot save " + pipe.string() +
+                ": a pipe: only a regular file is replaced, and nothing was written");
+  EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
 TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlashWhenTheCodePageHoldsIt) {
   struct Case {
     const char* tmpdir;  // null: unset

@@ -1,5 +1,6 @@
 // Runs the strtable tool on libraries written to a temporary folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -180,6 +181,86 @@ TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
       << rc.out;
   EXPECT_NE(rc.out.find("  19, L\"H\\x00FCckel charges\"\n"), std::string::npos) << rc.out;
   EXPECT_EQ(Strtable("dump --format=xml " + path).status, 2);
+}
+
+// The conventions every command keeps: --help and -h print its usage on
+// standard output with status 0, wherever they stand ("-h" is never a file
+// name), "help COMMAND" prints the same; the tool without arguments prints
+// its usage on standard error with status 2.
+TEST_F(StrtableTool, EveryCommandAnswersHelp) {
+  const ToolRun all = Strtable("help");
+  ASSERT_EQ(all.status, 0);
+  std::vector<std::string> names;
+  std::istringstream lines(all.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("  ") && line[2] != ' ')
+      names.push_back(line.substr(2, line.find(' ', 2) - 2));
+  ASSERT_GE(names.size(), 13u) << all.out;
+  const std::string dll = Write(testpe::Build(testpe::Library()));
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const ToolRun usage = Strtable("help " + name);
+    EXPECT_EQ(usage.status, 0);
+    EXPECT_TRUE(usage.out.starts_with("usage: strtable " + name + " ")) << usage.out;
+    for (const std::string& asked : {name + " --help", name + " -h", name + " " + dll + " -h",
+                                     name + " --language=de -h " + dll}) {
+      const ToolRun run = Strtable(asked, true);
+      EXPECT_EQ(run.status, 0) << asked;
+      EXPECT_EQ(run.out, usage.out) << asked;
+    }
+  }
+  EXPECT_EQ(Strtable("help frobnicate").status, 2);
+  EXPECT_EQ(Strtable("--help").out, all.out);
+
+  const ToolRun bare = Strtable("");
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.out, "");
+  EXPECT_EQ(Strtable("", true).out, all.out);
+}
+
+// strtable's version is the one corvmsg.dll's version block carries.
+TEST_F(StrtableTool, VersionIsTheLibrarysVersion) {
+  const ToolRun version = Strtable("--version");
+  EXPECT_EQ(version.status, 0);
+#ifdef CORVMSG_DLL
+  const auto block = reader::StringLibrary::OpenFile(CORVMSG_DLL).Version();
+  ASSERT_TRUE(block);
+  std::string fileVersion;
+  for (const auto& table : block->stringTables)
+    for (const auto& [key, value] : table.second)
+      if (key == u"FileVersion") fileVersion = std::string(value.begin(), value.end());
+  EXPECT_EQ(version.out, "strtable " + fileVersion + "\n");
+#endif
+  EXPECT_EQ(version.out, "strtable 8.0.0.0\n");
+}
+
+// dump writes a file under the one rule of every output: a link stays a
+// link and its file gets the texts; "-" is standard output; a pipe or a
+// folder is refused with status 2 and left as it was.
+TEST_F(StrtableTool, DumpToAFileReplacesOnlyARegularFile) {
+  const std::string dll = Write(testpe::Build(testpe::Library()));
+  const std::string expected = Strtable("dump " + dll).out;
+  const fs::path target = folder_ / "texts.tsv", link = folder_ / "link.tsv";
+  Write({'o', 'l', 'd'}, "texts.tsv");
+  fs::create_symlink(target, link);
+  EXPECT_EQ(Strtable("dump " + dll + " " + link.string()).status, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  const testpe::Bytes written = Read(target.string());
+  EXPECT_EQ(std::string(written.begin(), written.end()), expected);
+  EXPECT_EQ(Strtable("dump " + dll + " -").out, expected);
+  // A pipe stands for every file that is not regular (the common writer's
+  // tests go through devices); a broken rule must not replace a real device.
+  const fs::path pipe = folder_ / "pipe";
+  ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+  fs::create_symlink(pipe, folder_ / "link-to-pipe");
+  for (const std::string& refused :
+       {pipe.string(), (folder_ / "link-to-pipe").string(), folder_.string()}) {
+    const ToolRun run = Strtable("dump " + dll + " " + refused, true);
+    EXPECT_EQ(run.status, 2) << refused;
+    EXPECT_NE(run.out.find("only a regular file is replaced"), std::string::npos) << run.out;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link-to-pipe"));
 }
 
 TEST_F(StrtableTool, UsageAndUnreadableFiles) {

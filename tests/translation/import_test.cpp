@@ -1,14 +1,17 @@
 // Importing translations: what keeps the English text, what is refused and
 // how the refusal reads, and files that are not fit to build from.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/template_export.h"
 #include "corvmsg_translation/translation_import.h"
+#include "corvmsg_translation/word_count.h"
 #include "translation_fixture.h"
 
 namespace {
@@ -167,14 +170,10 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
     std::string po;
     const char* what;
   } cases[] = {
-      {GermanPo("msgid \"Warning\"\nmsgstr \"Warnung\"\n"),
-       "de.po:6: entry without a string number: neither a msgctxt nor a reference"},
       {GermanPo("#: corvmsg.dll:8208\nmsgctxt \"8192\"\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
        "de.po:8: msgctxt names number 8192, the reference corvmsg.dll:8208"},
       {GermanPo("#: corvmsg.dll:8192 corvmsg.dll:8208\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
        "the references name two numbers, 8192 and 8208"},
-      {GermanPo("#: corvmsg.dll:70000\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
-       "entry without a string number"},
       {GermanPo("msgctxt \"Warning\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
        "is not a string number"},
       {GermanPo("msgctxt \"70000\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
@@ -196,7 +195,145 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
   }
 }
 
+// Translate Toolkit's po2csv writes an obsolete ("#~") entry as a row
+// without a location, which csv2po brings back as an entry without a
+// number: it is skipped with a note, and the rest of the file imported.
+TEST(Import, SkipsAnEntryWithoutANumberWithANote) {
+  const auto result =
+      Import(GermanPo(entry(8192, "Warnung") + "msgid \"Old text\"\nmsgstr \"Alter Text\"\n\n" +
+                      "#: corvmsg.dll:70000\nmsgid \"Warning\"\nmsgstr \"W\"\n"));
+  EXPECT_EQ(u"Warnung", result.texts.at(8192));
+  EXPECT_TRUE(result.refusals.empty());
+  EXPECT_EQ(2u, result.kept.at(corvmsg_translation::Kept::kSkipped));
+  ASSERT_EQ(corvmsg_translation::Kept::kSkipped, result.notes.at(0).why);
+  EXPECT_EQ(10u, result.notes[0].line);
+  EXPECT_TRUE(result.notes[0].message.starts_with(
+      "entry without a string number skipped: neither a msgctxt nor a reference"))
+      << result.notes[0].message;
+}
+
 class ImportCommand : public ScratchFolder {};
+
+// The report as JSON, parsed by Python's json module: one object per
+// finding with its check id (a rule of the checks or a reason a text keeps
+// its English), number, line, severity and message, and the summary.
+TEST_F(ImportCommand, TheJsonReportParsesAndHoldsEveryFinding) {
+  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy") +
+                                    entry(8224, "Weiter") + entry(8240, "100% des \\\"x\\\"")));
+  const std::string parse =
+      " | python3 -c 'import json, sys\n"
+      "r = json.load(sys.stdin)\n"
+      "for f in r[\"findings\"]: print(f[\"check\"], f[\"number\"], f[\"line\"], "
+      "f[\"severity\"], f[\"message\"][:40], sep=\"|\")\n"
+      "print(\"summary\", *sorted(r[\"summary\"].items()), r[\"written\"], sep=\"|\")\n"
+      "print(\"words\", r[\"toTranslate\"][\"words\"] > 0, sep=\"|\")'";
+  const std::string files = CORVMSG_DLL " " + Path("de.po");
+  const Output refused =
+      Strtable("po-import --check --format=json --fail-on=fuzzy " + files + " 2>/dev/null" + parse);
+  EXPECT_EQ(0, refused.status) << refused.out;  // python's status: the JSON parsed
+  for (const char* finding : {"fuzzy|8208|12|error|number 8208 keeps its English text: mark",
+                              "menu-marks|8224|16|error|the English has 1 mnemonic mark(s) \"&\"",
+                              "placeholders|8240|20|error|",
+                              "characters|8240|20|error|no text of the table holds a double",
+                              "summary|('fuzzy', 1)|('protected', 0)|('refused', 2)|"
+                              "('skipped', 0)|('stale', 0)|('translated', 1)|"
+                              "('unknown', 0)|('untranslated', ",
+                              "|False\n", "words|True"})
+    EXPECT_NE(std::string::npos, refused.out.find(finding)) << finding << "\n" << refused.out;
+  // Untranslated texts are findings only when listed; a note is an error
+  // only when the gate fails on it.
+  const Output listed =
+      Strtable("po-import --check --format=json --list=untranslated " + files + parse);
+  EXPECT_NE(std::string::npos, listed.out.find("untranslated|1024|0|note|number 1024 keeps"))
+      << listed.out.substr(0, 2000);
+  EXPECT_NE(std::string::npos, listed.out.find("fuzzy|8208|12|note|")) << listed.out;
+  EXPECT_FALSE(std::filesystem::exists(Path("out.rc")));
+}
+
+// --check runs every check and writes nothing; its status is the import's.
+// --list=untranslated lists those texts without failing the import.
+TEST_F(ImportCommand, CheckWritesNothingAndListNamesTheUntranslated) {
+  WriteFile(Path("good.po"), GermanPo(entry(8192, "Warnung")));
+  WriteFile(Path("bad.po"), GermanPo(entry(8224, "Weiter")));
+  const struct {
+    std::string arguments;
+    int status;
+    const char* says;
+    bool written;
+  } cases[] = {
+      {"--check " CORVMSG_DLL " " + Path("good.po"), 0, "nothing written (--check)", false},
+      {"--check " CORVMSG_DLL " " + Path("bad.po"), 1, "number 8224: menu-marks", false},
+      {"--check " CORVMSG_DLL " " + Path("good.po") + " " + Path("out.rc"), 2,
+       "--check writes nothing: give no <texts.rc>", false},
+      {CORVMSG_DLL " " + Path("good.po"), 2, "give the <texts.rc> to write, or --check", false},
+      {"--list=untranslated " CORVMSG_DLL " " + Path("good.po") + " " + Path("out.rc"), 0,
+       "note: number 1024 keeps its English text: the file has no entry", true},
+      {"--list=sloppy " CORVMSG_DLL " " + Path("good.po") + " " + Path("out.rc"), 2,
+       "--list names fuzzy, untranslated", false},
+      {"--format=xml " CORVMSG_DLL " " + Path("good.po") + " " + Path("out.rc"), 2,
+       "unknown format 'xml'", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::filesystem::remove(Path("out.rc"));
+    const Output result = Strtable("po-import " + c.arguments);
+    EXPECT_EQ(c.status, result.status) << result.out.substr(0, 2000);
+    EXPECT_NE(std::string::npos, result.out.find(c.says)) << result.out.substr(0, 2000);
+    EXPECT_EQ(c.written, std::filesystem::exists(Path("out.rc")));
+  }
+}
+
+// An output that is not a regular file (a pipe here; the common writer's
+// tests go through devices such as /dev/null) is refused and left as it
+// was; "-" prints the script.
+TEST_F(ImportCommand, WritesOnlyARegularFileOrStandardOutput) {
+  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung")));
+  ASSERT_EQ(0, mkfifo(Path("pipe").c_str(), 0600));
+  const Output refused =
+      Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " " + Path("pipe"));
+  EXPECT_EQ(2, refused.status);
+  EXPECT_NE(std::string::npos,
+            refused.out.find("cannot save " + Path("pipe") +
+                             ": a pipe: only a regular file is replaced, and nothing was written"))
+      << refused.out;
+  EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe")));
+  const Output printed = Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " - 2>/dev/null");
+  EXPECT_EQ(0, printed.status);
+  EXPECT_NE(std::string::npos, printed.out.find("  8192, L\"Warnung\"\n")) << printed.out;
+}
+
+// The words still to translate, as a vendor quotes them, against
+// Translate Toolkit's pocount on the same file: the same texts, fewer
+// words (placeholders and repeated texts are not quoted).
+TEST_F(ImportCommand, TheWordCountLeavesOutPlaceholdersAndRepeatsThatPocountCounts) {
+  const Output pocount = RunShell("pocount --csv " CORVMSG_TEMPLATE " 2>/dev/null | tail -1");
+  ASSERT_EQ(0, pocount.status) << pocount.out;
+  std::vector<size_t> figures;
+  std::istringstream fields(pocount.out.substr(pocount.out.find(',') + 1));
+  for (std::string field; std::getline(fields, field, ',');) figures.push_back(std::stoul(field));
+  ASSERT_GE(figures.size(), 6u) << pocount.out;
+  const size_t untranslatedTexts = figures[5], untranslatedWords = figures[6];
+  const Output ours =
+      Strtable("po-import --check --format=json --language=fr " CORVMSG_DLL " " CORVMSG_TEMPLATE
+               " | python3 -c 'import json, sys\n"
+               "w = json.load(sys.stdin)[\"toTranslate\"]\n"
+               "print(w[\"texts\"], w[\"repeats\"], w[\"words\"])'");
+  size_t texts = 0, repeats = 0, words = 0;
+  std::istringstream(ours.out) >> texts >> repeats >> words;
+  EXPECT_EQ(untranslatedTexts, texts + repeats) << ours.out;
+  EXPECT_GT(repeats, 0u);
+  EXPECT_LT(words, untranslatedWords);
+  EXPECT_GT(words * 10, untranslatedWords * 7) << "placeholders and repeats are a minority";
+}
+
+TEST(WordCount, CountsWordsAVendorQuotes) {
+  const auto count = corvmsg_translation::CountWords({u"Open the file", u"Atom %d of %Fs", u"&Open",
+                                                      u"1.50 %g (%s)", u"Open the file",
+                                                      u"Bond Ångström\nlength"});
+  EXPECT_EQ(5u, count.texts);
+  EXPECT_EQ(1u, count.repeats);
+  EXPECT_EQ(3u + 2 + 1 + 0 + 3, count.words);
+}
 
 TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {
   WriteFile(Path("de.po"), GermanPo(entry(8224, "Weiter")));
@@ -264,7 +401,7 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
     const char* says;
   } cases[] = {
       {"", 0, "1 translated, 1 fuzzy, "},
-      {"--fail-on=stale,unknown", 0, ", 0 stale, 0 protected, 0 unknown, 0 refused\n"},
+      {"--fail-on=stale,unknown", 0, ", 0 stale, 0 protected, 0 unknown, 0 skipped, 0 refused\n"},
       {"--fail-on=fuzzy", 1, "nothing written: 1 fuzzy text(s) keep their English"},
       {"--fail-on=all", 1, "note: number 1024 keeps its English text: the file has no entry"},
       {"--fail-on=untranslated", 1, " untranslated text(s) keep their English, which --fail-on"},

@@ -53,16 +53,16 @@ TEST(Pseudo, TranslatesFilterDescriptionsAndKeepsPatterns) {
 // through is visible.
 TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
   const corvmsg_translation::EnglishHabits habits(English());
-  for (uint32_t n = 0; n <= 0xFFFF; ++n) {
-    const uint16_t number = static_cast<uint16_t>(n);
+  for (const corvmsg_translation::PoEntry& entry : corvmsg_translation::PseudoTranslation(
+           English(), corvmsg_translation::TemplateEntries(English()))) {
+    if (entry.IsHeader()) continue;
+    const uint16_t number = static_cast<uint16_t>(std::stoul(*entry.context));
     const auto text = English().View(number);
-    if (!corvmsg_translation::Translatable(number, text)) continue;
+    const std::u16string pseudo = *corvmsg_translation::Utf16FromUtf8(entry.msgstr);
     const auto* table = corvmsg_translation::TableOf(number);
     const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
-    const auto pseudo = PseudoLocalise(text, longest);
     for (const auto& p : corvmsg_translation::CheckTranslation(number, text, pseudo, habits, 1252))
-      ADD_FAILURE() << number << ": " << p.rule << ": " << p.detail << "\n"
-                    << common::Utf16ToUtf8(pseudo);
+      ADD_FAILURE() << number << ": " << p.rule << ": " << p.detail << "\n" << entry.msgstr;
     EXPECT_NE(text, pseudo) << number;
     if (text.size() + 2 <= longest && text.find(u'[') == text.npos) {
       EXPECT_NE(pseudo.npos, pseudo.find(u'[')) << number << " has room for its brackets";

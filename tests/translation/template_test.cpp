@@ -174,8 +174,9 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
 }
 
 // Every entry carries its limit as the flag Weblate reads ("max-length:N"),
-// the limit po-import holds the translation to.
-TEST(Template, EveryEntryCarriesItsLimitAsAFlag) {
+// the limit po-import holds the translation to, and in words in its
+// extracted comments, which msginit keeps where it drops the flag.
+TEST(Template, EveryEntryCarriesItsLimitAsAFlagAndAComment) {
   const corvmsg_translation::EnglishHabits habits(English());
   for (const auto& [number, entry] : TemplateByNumber()) {
     const auto flag =
@@ -183,12 +184,31 @@ TEST(Template, EveryEntryCarriesItsLimitAsAFlag) {
                      [](const std::string& f) { return f.starts_with("max-length:"); });
     ASSERT_NE(entry.flags.end(), flag) << number;
     const size_t limit = std::stoul(flag->substr(11));
+    EXPECT_TRUE(std::any_of(entry.extractedComments.begin(), entry.extractedComments.end(),
+                            [&](const std::string& c) {
+                              return c.starts_with("at most " + std::to_string(limit) +
+                                                   " characters");
+                            }))
+        << number;
     const std::u16string fits(limit, u'x'), over(limit + 1, u'x');
     EXPECT_TRUE(corvmsg_translation::CheckTranslation(number, u"xx", fits, habits, 1252).empty())
         << number;
     EXPECT_FALSE(corvmsg_translation::CheckTranslation(number, u"xx", over, habits, 1252).empty())
         << number;
   }
+}
+
+// The template's creation date is SOURCE_DATE_EPOCH's, so the same
+// library gives the same template; the build's template carries one.
+TEST_F(TemplateWithGettext, TheCreationDateComesFromSourceDateEpoch) {
+  for (const char* name : {"a.pot", "b.pot"})
+    ASSERT_EQ(0, RunShell("SOURCE_DATE_EPOCH=86400 " STRTABLE_TOOL " po-export " CORVMSG_DLL " " +
+                          Path(name))
+                     .status);
+  const std::string made = ReadFile(Path("a.pot"));
+  EXPECT_NE(std::string::npos, made.find("\"POT-Creation-Date: 1970-01-02 00:00+0000\\n\"\n"));
+  EXPECT_EQ(made, ReadFile(Path("b.pot")));
+  EXPECT_NE(std::string::npos, ReadFile(CORVMSG_TEMPLATE).find("\"POT-Creation-Date: 20"));
 }
 
 }  // namespace

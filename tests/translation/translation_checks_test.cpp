@@ -37,6 +37,10 @@ const Case kCases[] = {
     {"one added", 12288, u"Value too big.", u"Wert %d zu groß.", 1252, "placeholders",
      "passes none"},
     {"percent sign written as %", 12288, u"Done.", u"100 % fertig.", 1252, "placeholders", "% f"},
+    {"percent sign before a word", 12288, u"Done.", u"100% des fichiers.", 1252, "placeholders",
+     "the \"%\" in \"100% des\" starts a placeholder"},
+    {"positional placeholders", 12288, u"%s: %d is bad", u"%2$d ist falsch: %1$s", 1252,
+     "placeholders", "positional placeholders such as \"%2$d\" are not supported"},
     {"escaped percent", 12288, u"Done.", u"100%% fertig.", 1252, "placeholders", "%%"},
     // Menu marks.
     {"mnemonic moved", 8224, u"&Continue", u"&Weiter", 1252, nullptr, ""},
@@ -67,6 +71,10 @@ const Case kCases[] = {
     {"trailing blank added", 8192, u"Warning", u"Warnung ", 1252, "edges",
      "the translation with \" \""},
     {"LF CR kept", 18194, u"No hook\n\r set", u"Kein Hook\n\r gesetzt", 1252, nullptr, ""},
+    {"lone LF where the English has LF CR", 18194, u"No hook\n\r set", u"Kein Hook\n gesetzt", 1252,
+     "line-breaks", "a lone LF: the English breaks its line with LF CR"},
+    {"LF CR swapped", 18194, u"No hook\n\r set", u"Kein Hook\r\n gesetzt", 1252, "line-breaks",
+     "a lone CR"},
     {"trailing CR lost", 18194, u"No hook\n\r", u"Kein Hook\n", 1252, "edges",
      "ends with \"\\n\\r\""},
     {"leading CR lost", 18194, u"\rNo hook", u"Kein Hook", 1252, "edges", "begins with \"\\r\""},
@@ -89,6 +97,22 @@ const Case kCases[] = {
     {"Cyrillic in 1251", 8208, u"Error", u"\u041E\u0448\u0438\u0431\u043A\u0430", 1251, nullptr,
      ""},
     {"Japanese in 932", 8208, u"Error", u"\u30A8\u30E9\u30FC", 932, nullptr, ""},
+    {"Cyrillic e beside Latin letters", 8192, u"Warning", u"Warnung \u0435", 1252, "code-page",
+     "U+0435 (\u0435) (Cyrillic small letter ie, which looks like the Latin \"e\")"},
+    {"narrow no-break space", 8192, u"Price", u"Preis\u202F\u20AC", 1252, "code-page",
+     "U+202F (\u202F) (narrow no-break space, invisible or shown as a blank)"},
+    // Words the template marks to stay English.
+    {"script value kept", 26634, u"Show hydrogens: True or False.",
+     u"Wasserstoffe zeigen: True oder False.", 1252, nullptr, ""},
+    {"script value translated", 26634, u"Show hydrogens: true or false.",
+     u"Montrer les hydrog\u00E8nes : vrai ou false.", 1252, "english-words",
+     "\"true\" is missing: it is a value of the script language"},
+    {"command name translated", 12288, u"Use menu-help first.", u"Erst Men\u00FC-Hilfe nutzen.",
+     1252, "english-words", "\"menu-help\" is missing: it is the name of a command"},
+    {"file keyword translated", 12288, u"Missing 'endres' record.", u"Satz \u201EEnde\u201C fehlt.",
+     1252, "english-words", "\"endres\" is missing: it is a record keyword"},
+    {"file keyword kept", 12288, u"Missing 'endres' record.", u"Satz \u201Eendres\u201C fehlt.",
+     1252, nullptr, ""},
     // Characters no text of the table holds.
     {"double quote", 12288, u"Bad file %s.", u"Datei \"%s\" ist fehlerhaft.", 1252, "characters",
      "quotation marks"},
@@ -147,6 +171,18 @@ TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
     for (const auto& p : problems) all += p.rule + ": " + p.detail + "\n";
     EXPECT_TRUE(found) << "expected " << c.refusedBy << " (" << c.detail << "), got:\n" << all;
   }
+}
+
+// Reordering placeholders is refused with one plain statement per text,
+// however many positional placeholders it has.
+TEST(TranslationChecks, PositionalPlaceholdersAreOneProblemPerText) {
+  const corvmsg_translation::EnglishHabits habits(English());
+  const auto problems = corvmsg_translation::CheckTranslation(
+      12288, u"%s: %d is bad (%s)", u"%2$d ist falsch: %1$s (%3$s)", habits, 1252);
+  ASSERT_EQ(1u, problems.size());
+  EXPECT_NE(std::string::npos, problems[0].detail.find("passes %s %d %s in this order, and the "
+                                                       "translation must keep that order"))
+      << problems[0].detail;
 }
 
 // Every English text passes the checks as its own translation, in the code

@@ -55,6 +55,12 @@ const std::pair<const char16_t*, const char16_t*> kStringEntries[] = {
 
 }  // namespace
 
+std::u16string_view ExpectedVersionString(std::u16string_view key) {
+  for (const auto& [name, value] : kStringEntries)
+    if (name == key) return value;
+  return {};
+}
+
 void CheckVersionFixedPart(const StringLibrary& library, Failures& failures) {
   const auto version = ReadVersion(library, failures);
   if (!version) return;

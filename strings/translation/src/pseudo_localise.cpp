@@ -9,6 +9,7 @@
 #include "corvmsg_translation/text_tables.h"
 #include "corvmsg_translation/translation_checks.h"
 #include "placeholders.h"
+#include "translator_context.h"
 
 namespace corvmsg_translation {
 namespace {
@@ -26,14 +27,31 @@ char16_t Accented(char16_t c) {
   return at == kPlain.npos ? c : kAccented[at];
 }
 
-// Accents the letters of `text`, leaving placeholders and the character a
-// mnemonic mark underlines as they are.
-std::u16string AccentLetters(std::u16string_view text) {
+// The words of `keep` that stand in `text` at `at` as a word of its own:
+// its length, or 0.
+size_t KeptWordAt(std::u16string_view text, size_t at, const std::vector<std::u16string>& keep) {
+  const auto letter = [&](size_t i) {
+    return i < text.size() &&
+           ((text[i] >= u'a' && text[i] <= u'z') || (text[i] >= u'A' && text[i] <= u'Z'));
+  };
+  for (const std::u16string& word : keep)
+    if (text.substr(at).starts_with(word) && !(at > 0 && letter(at - 1)) &&
+        !letter(at + word.size()))
+      return word.size();
+  return 0;
+}
+
+// Accents the letters of `text`, leaving placeholders, the character a
+// mnemonic mark underlines and the words of `keep` as they are.
+std::u16string AccentLetters(std::u16string_view text, const std::vector<std::u16string>& keep) {
   const auto placeholders = PlaceholdersOf(text);
   std::u16string out;
   size_t next = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (next < placeholders.size() && i == placeholders[next].offset) {
+    if (const size_t kept = KeptWordAt(text, i, keep)) {
+      out += text.substr(i, kept);
+      i += kept - 1;
+    } else if (next < placeholders.size() && i == placeholders[next].offset) {
       const size_t length = placeholders[next++].spec.size();
       out += text.substr(i, length);
       i += length - 1;
@@ -49,12 +67,13 @@ std::u16string AccentLetters(std::u16string_view text) {
 
 // "[" + accented core + filler + "]" inside the text's own leading and
 // trailing breaks and blanks, shortened to fit `longest`.
-std::u16string Bracketed(std::u16string_view text, size_t longest) {
+std::u16string Bracketed(std::u16string_view text, size_t longest,
+                         const std::vector<std::u16string>& keep) {
   const size_t first = text.find_first_not_of(kEdges);
   if (first == text.npos) return std::u16string(text);
   const size_t last = text.find_last_not_of(kEdges);
   const std::u16string_view core = text.substr(first, last + 1 - first);
-  const std::u16string accentedCore = AccentLetters(core);
+  const std::u16string accentedCore = AccentLetters(core, keep);
   if (text.size() + 2 > longest)
     return std::u16string(text.substr(0, first)) + accentedCore +
            std::u16string(text.substr(last + 1));
@@ -75,8 +94,9 @@ void SetHeaderField(std::string& header, std::string_view name, std::string_view
 
 }  // namespace
 
-std::u16string PseudoLocalise(std::u16string_view english, size_t longest) {
-  if (!IsFileFilter(english)) return Bracketed(english, longest);
+std::u16string PseudoLocalise(std::u16string_view english, size_t longest,
+                              const std::vector<std::u16string>& keep) {
+  if (!IsFileFilter(english)) return Bracketed(english, longest, keep);
   // Descriptions and patterns alternate, each ended by "|": only the
   // descriptions change, and they share the room that is left.
   std::u16string out;
@@ -88,7 +108,7 @@ std::u16string PseudoLocalise(std::u16string_view english, size_t longest) {
     const std::u16string_view part = english.substr(start, bar - start);
     if (field % 2 == 0) {
       const size_t share = room / ((fields + 1) / 2);
-      out += Bracketed(part, part.size() + share);
+      out += Bracketed(part, part.size() + share, keep);
     } else {
       out += part;
     }
@@ -99,7 +119,8 @@ std::u16string PseudoLocalise(std::u16string_view english, size_t longest) {
   return out;
 }
 
-std::vector<PoEntry> PseudoTranslation(std::vector<PoEntry> entries) {
+std::vector<PoEntry> PseudoTranslation(const reader::StringLibrary& english,
+                                       std::vector<PoEntry> entries) {
   for (PoEntry& entry : entries) {
     if (entry.IsHeader()) {
       SetHeaderField(entry.msgstr, "Last-Translator", "strtable pseudo");
@@ -111,10 +132,13 @@ std::vector<PoEntry> PseudoTranslation(std::vector<PoEntry> entries) {
     uint32_t number = 0;
     std::from_chars(entry.context->data(), entry.context->data() + entry.context->size(), number);
     const TextTable* table = TableOf(static_cast<uint16_t>(number));
-    const auto english = Utf16FromUtf8(entry.msgid);
-    if (english)
-      entry.msgstr = common::Utf16ToUtf8(
-          PseudoLocalise(*english, table ? table->longest : corvmsg_rules::kLongestText));
+    const auto text = Utf16FromUtf8(entry.msgid);
+    if (!text) continue;
+    std::vector<std::u16string> keep;
+    for (EnglishWord& word : WordsThatStayEnglish(english, static_cast<uint16_t>(number), *text))
+      keep.push_back(std::move(word.word));
+    entry.msgstr = common::Utf16ToUtf8(
+        PseudoLocalise(*text, table ? table->longest : corvmsg_rules::kLongestText, keep));
   }
   return entries;
 }

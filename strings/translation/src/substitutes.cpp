@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "corvmsg_translation/code_pages.h"
+#include "look_alikes.h"
 
 namespace corvmsg_translation {
 namespace {
@@ -43,6 +44,8 @@ std::string DescribeCharactersOutside(std::u16string_view text, uint16_t codePag
   std::string list;
   for (char16_t c : CharactersOutside(text, codePage)) {
     list += (list.empty() ? "" : ", ") + DescribeCharacter(c);
+    if (const std::string lookAlike = LookAlikeNote(c); !lookAlike.empty())
+      list += " (" + lookAlike + ")";
     if (const auto substitute = SubstituteIn(c, codePage))
       list += ": code page " + std::to_string(codePage) + " has " + DescribeCharacter(*substitute) +
               " instead";

@@ -1,6 +1,8 @@
 #include "corvmsg_translation/template_export.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <ctime>
 #include <set>
 
 #include "common/hex.h"
@@ -32,6 +34,25 @@ std::string VersionOf(const reader::StringLibrary& english) {
   return "unknown";
 }
 
+// The template's creation date in gettext's form ("2026-03-01 12:00+0000"):
+// SOURCE_DATE_EPOCH when it is set, so that a build makes the same template
+// from the same sources; else the present time, as xgettext writes it.
+std::string CreationDate() {
+  std::time_t when = std::time(nullptr);
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+    long long seconds = 0;
+    const std::string_view text(epoch);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error == std::errc() && end == text.data() + text.size() && !text.empty())
+      when = static_cast<std::time_t>(seconds);
+  }
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%d %H:%M+0000", &utc);
+  return date;
+}
+
 PoEntry HeaderEntry(const reader::StringLibrary& english) {
   PoEntry header;
   header.translatorComments = {
@@ -44,6 +65,9 @@ PoEntry HeaderEntry(const reader::StringLibrary& english) {
   header.msgstr = "Project-Id-Version: corvmsg " + VersionOf(english) +
                   "\n"
                   "Report-Msgid-Bugs-To: \n"
+                  "POT-Creation-Date: " +
+                  CreationDate() +
+                  "\n"
                   "PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\n"
                   "Last-Translator: FULL NAME <EMAIL@ADDRESS>\n"
                   "Language-Team: LANGUAGE <LL@li.org>\n"
@@ -136,12 +160,10 @@ std::vector<std::string> CommentsFor(const reader::StringLibrary& english, uint1
   if (last != text.npos && last + 1 < text.size())
     comments.push_back("ends with " + EdgeWords(text.substr(last + 1)) + ": keep it");
 
-  // The limit is worth a line where it is tight: a table of one-line texts,
-  // or an English text that already takes most of it.
-  const size_t longest = LongestFor(number);
-  if ((table && table->oneLine) || text.size() * 3 > longest * 2)
-    comments.push_back("at most " + std::to_string(longest) + " characters" +
-                       (table && table->oneLine ? ", one line, no tab" : ""));
+  // The limit in words as well as in the max-length flag, which msginit and
+  // other tools drop.
+  comments.push_back("at most " + std::to_string(LongestFor(number)) + " characters" +
+                     (table && table->oneLine ? ", one line, no tab" : ""));
   return comments;
 }
 

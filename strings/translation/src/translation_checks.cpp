@@ -1,5 +1,6 @@
 #include "corvmsg_translation/translation_checks.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "common/text_codec.h"
@@ -7,6 +8,7 @@
 #include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/substitutes.h"
 #include "placeholders.h"
+#include "translator_context.h"
 
 namespace corvmsg_translation {
 namespace {
@@ -20,12 +22,68 @@ std::string SpecList(const std::vector<corvmsg_rules::Conversion>& conversions) 
   return list;
 }
 
+// A positional placeholder ("%1$d", "%2$s"), which the application's
+// printf does not take: C reads it as a "%" that starts no placeholder.
+bool IsPositional(const corvmsg_rules::Conversion& c) {
+  size_t digits = 1;
+  while (digits < c.spec.size() && c.spec[digits] >= '0' && c.spec[digits] <= '9') ++digits;
+  return digits > 1 && digits + 1 == c.spec.size() && c.spec[digits] == '$';
+}
+
+// The translator's own characters around a "%" at `offset`: from the start
+// of the word it is written in to the end of the word after it ("100% des"),
+// so a refusal quotes what the translator wrote rather than how printf reads it.
+std::string AsWritten(std::u16string_view text, size_t offset, size_t length) {
+  size_t start = offset, end = std::min(offset + length, text.size());
+  while (start > 0 && text[start - 1] != u' ') --start;
+  while (end < text.size() && text[end] != u' ') ++end;
+  return Quoted(text.substr(start, end - start));
+}
+
+// A conversion in the translation that is the translator's percent sign
+// rather than a placeholder: a blank flag ("% d" in "100% des") or a letter
+// right after the conversion ("%des").
+bool LooksLikeAPercentSign(std::u16string_view text, const corvmsg_rules::Conversion& c) {
+  const size_t end = c.offset + c.spec.size();
+  const bool letterAfter = end < text.size() && ((text[end] >= u'a' && text[end] <= u'z') ||
+                                                 (text[end] >= u'A' && text[end] <= u'Z'));
+  return c.spec.find(' ') != std::string::npos || letterAfter;
+}
+
+// The translation's conversions, each as written where it is a percent sign.
+std::string WrittenList(std::u16string_view text,
+                        const std::vector<corvmsg_rules::Conversion>& got) {
+  if (got.empty()) return "none";
+  std::string list;
+  for (const corvmsg_rules::Conversion& c : got)
+    list += (list.empty() ? "" : " ") +
+            (LooksLikeAPercentSign(text, c) ? AsWritten(text, c.offset, c.spec.size()) : c.spec);
+  return list;
+}
+
 void ComparePlaceholders(std::u16string_view english, std::u16string_view translation,
                          std::vector<Problem>& problems) {
   const corvmsg_rules::FormatScan want = corvmsg_rules::ScanFormat(english);
   const corvmsg_rules::FormatScan got = corvmsg_rules::ScanFormat(translation);
+  // Reordering is not supported: one plain statement for the text, however
+  // many positional placeholders it has, and nothing else about its order.
   for (const corvmsg_rules::Conversion& c : got.malformed)
-    problems.push_back({"placeholders", "\"" + c.spec + "\" is a % that starts no placeholder"});
+    if (IsPositional(c)) {
+      // "%2$" broke the scan; the conversion after the "$" completes it ("%2$d").
+      const auto rest = corvmsg_rules::ScanFormat(
+          u"%" + std::u16string(translation.substr(c.offset + c.spec.size())));
+      const bool completed = !rest.conversions.empty() && rest.conversions[0].offset == 0;
+      const std::string written = c.spec + (completed ? rest.conversions[0].spec.substr(1) : "");
+      problems.push_back(
+          {"placeholders", "positional placeholders such as \"" + written +
+                               "\" are not supported: the application passes " +
+                               SpecList(want.conversions) +
+                               " in this order, and the translation must keep that order"});
+      return;
+    }
+  for (const corvmsg_rules::Conversion& c : got.malformed)
+    problems.push_back({"placeholders", AsWritten(translation, c.offset, c.spec.size()) +
+                                            " holds a \"%\" that starts no placeholder"});
   if (got.doublePercents > 0)
     problems.push_back({"placeholders",
                         "\"%%\" is not used in this table: write the percent sign as a word, or "
@@ -35,15 +93,26 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
     same = want.conversions[i].spec == got.conversions[i].spec;
   if (!same) {
     std::string detail = "the application passes " + SpecList(want.conversions) +
-                         " in this order; the translation has " + SpecList(got.conversions);
+                         " in this order; the translation has " +
+                         WrittenList(translation, got.conversions);
     for (size_t i = 0; i < std::min(want.conversions.size(), got.conversions.size()); ++i) {
       if (want.conversions[i].spec != got.conversions[i].spec) {
-        detail += " (placeholder " + std::to_string(i + 1) + " is " + got.conversions[i].spec +
-                  " where " + want.conversions[i].spec + " takes " +
-                  DescribePlaceholder(want.conversions[i]) + ")";
+        const corvmsg_rules::Conversion& c = got.conversions[i];
+        detail +=
+            " (placeholder " + std::to_string(i + 1) + " is " +
+            (LooksLikeAPercentSign(translation, c) ? AsWritten(translation, c.offset, c.spec.size())
+                                                   : c.spec) +
+            " where " + want.conversions[i].spec + " takes " +
+            DescribePlaceholder(want.conversions[i]) + ")";
         break;
       }
     }
+    for (const corvmsg_rules::Conversion& c : got.conversions)
+      if (LooksLikeAPercentSign(translation, c)) {
+        detail += "; the \"%\" in " + AsWritten(translation, c.offset, c.spec.size()) +
+                  " starts a placeholder: write the percent sign as a word, or leave it out";
+        break;
+      }
     problems.push_back({"placeholders", detail});
   }
 }
@@ -167,6 +236,36 @@ void CheckTableRules(uint16_t number, std::u16string_view translation, const Tab
                               (oneLine ? " may have one (one line each)" : " has one")});
 }
 
+// A text whose English breaks its line with LF CR keeps both, in this
+// order, at every break: a lone LF or a lone CR is another line break.
+void CompareLineBreakForm(std::u16string_view english, std::u16string_view translation,
+                          std::vector<Problem>& problems) {
+  if (english.find(u"\n\r") == english.npos) return;
+  for (size_t i = 0; i < translation.size(); ++i) {
+    const bool pair = translation.substr(i).starts_with(u"\n\r");
+    if (pair) {
+      ++i;
+    } else if (translation[i] == u'\n' || translation[i] == u'\r') {
+      problems.push_back(
+          {"line-breaks", std::string("a lone ") + (translation[i] == u'\n' ? "LF" : "CR") +
+                              ": the English breaks its line with LF CR (a line feed, then a "
+                              "carriage return); keep both, in this order"});
+      return;
+    }
+  }
+}
+
+// The words the template marks to stay English must be in the translation
+// as they are, each as a word of its own.
+void CompareEnglishWords(uint16_t number, std::u16string_view english,
+                         std::u16string_view translation, const EnglishHabits& habits,
+                         std::vector<Problem>& problems) {
+  for (const EnglishWord& word : WordsThatStayEnglish(habits.Library(), number, english))
+    if (!HasWord(translation, word.word))
+      problems.push_back({"english-words", Quoted(word.word) + " is missing: it is " + word.what +
+                                               " and stays English, as written"});
+}
+
 std::vector<std::u16string_view> Fields(std::u16string_view text) {
   std::vector<std::u16string_view> out;
   size_t start = 0, bar;
@@ -198,7 +297,7 @@ void CompareFilter(std::u16string_view english, std::u16string_view translation,
 
 }  // namespace
 
-EnglishHabits::EnglishHabits(const reader::StringLibrary& english) {
+EnglishHabits::EnglishHabits(const reader::StringLibrary& english) : english_(&english) {
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
     const auto text = english.View(static_cast<uint16_t>(n));
     if (text.empty()) continue;
@@ -227,6 +326,8 @@ std::vector<Problem> CheckTranslation(uint16_t number, std::u16string_view engli
   CompareEdges(english, translation, problems);
   CheckCharacters(translation, codePage, problems);
   CheckTableRules(number, translation, habits.Of(number), problems);
+  CompareLineBreakForm(english, translation, problems);
+  CompareEnglishWords(number, english, translation, habits, problems);
   CompareFilter(english, translation, problems);
   return problems;
 }

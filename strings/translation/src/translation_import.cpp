@@ -52,8 +52,9 @@ std::optional<uint16_t> NumberFromReferences(const PoEntry& entry, const std::st
   return found;
 }
 
-// Each entry is keyed by its string number: msgctxt, else a reference.
-uint16_t NumberOf(const PoEntry& entry, const std::string& poName) {
+// Each entry is keyed by its string number: msgctxt, else a reference;
+// nullopt when it has neither.
+std::optional<uint16_t> NumberOf(const PoEntry& entry, const std::string& poName) {
   const auto fromContext = NumberFromContext(entry, poName);
   const auto fromReferences = NumberFromReferences(entry, poName);
   if (fromContext && fromReferences && *fromContext != *fromReferences)
@@ -61,10 +62,7 @@ uint16_t NumberOf(const PoEntry& entry, const std::string& poName) {
                   "msgctxt names number " + std::to_string(*fromContext) + ", the reference " +
                       NumberReference(*fromReferences));
   if (fromContext) return *fromContext;
-  if (fromReferences) return *fromReferences;
-  throw PoError(poName, entry.line,
-                "entry without a string number: neither a msgctxt nor a reference such as \"#: " +
-                    NumberReference(4096) + "\"");
+  return fromReferences;
 }
 
 std::u16string Utf16(const std::string& text, const std::string& poName, size_t line) {
@@ -199,7 +197,19 @@ ImportResult ImportTranslation(const reader::StringLibrary& english, const PoFil
   std::map<uint16_t, size_t> seen;  // number -> line of its entry
   for (const PoEntry& entry : po.entries) {
     if (entry.IsHeader()) continue;
-    const uint16_t number = NumberOf(entry, poName);
+    const std::optional<uint16_t> numbered = NumberOf(entry, poName);
+    if (!numbered) {
+      result.notes.push_back(
+          {entry.line, 0, Kept::kSkipped,
+           "entry without a string number skipped: neither a msgctxt nor a reference such as "
+           "\"#: " +
+               NumberReference(4096) +
+               "\" (po2csv writes obsolete \"#~\" entries so; msgattrib --no-obsolete "
+               "leaves them out)"});
+      ++result.kept[Kept::kSkipped];
+      continue;
+    }
+    const uint16_t number = *numbered;
     const auto [previous, fresh] = seen.emplace(number, entry.line);
     if (!fresh)
       throw PoError(poName, entry.line,
@@ -225,6 +235,8 @@ const char* KeptName(Kept why) {
       return "protected";
     case Kept::kUnknown:
       return "unknown";
+    case Kept::kSkipped:
+      return "skipped";
   }
   return "";
 }

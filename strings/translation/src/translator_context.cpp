@@ -87,16 +87,6 @@ std::vector<std::string> HyphenatedWords(std::u16string_view text) {
 
 bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// Whether `word` stands in `text` as a word of its own.
-bool HasWord(std::u16string_view text, std::u16string_view word) {
-  for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
-    const size_t end = at + word.size();
-    if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end])))
-      return true;
-  }
-  return false;
-}
-
 // Lower-case words in single quotes at the start of the quote ("'endres %d'",
 // "'endselection'"): keywords of a file format the message quotes.
 std::vector<std::string> QuotedKeywords(std::u16string_view text) {
@@ -113,29 +103,53 @@ std::vector<std::string> QuotedKeywords(std::u16string_view text) {
 
 void StayEnglishNotes(const reader::StringLibrary& english, uint16_t number,
                       std::u16string_view text, std::vector<std::string>& notes) {
+  std::string values;
+  for (const EnglishWord& word : WordsThatStayEnglish(english, number, text)) {
+    const std::string quoted = "\"" + common::Utf16ToUtf8(word.word) + "\"";
+    if (word.kind == EnglishWord::kValue)
+      values += (values.empty() ? "" : ", ") + quoted;
+    else
+      notes.push_back("keep " + quoted + " as it is: " + word.what);
+  }
+  if (!values.empty())
+    notes.push_back("keep " + values + " as written: values of the script language");
+}
+
+}  // namespace
+
+std::vector<EnglishWord> WordsThatStayEnglish(const reader::StringLibrary& english, uint16_t number,
+                                              std::u16string_view text) {
+  std::vector<EnglishWord> words;
   std::set<std::string> seen;
   for (const std::string& word : HyphenatedWords(text))
     for (const corvmsg_rules::NameTable* table :
          {&corvmsg_rules::kScriptVariables, &corvmsg_rules::kCommandNames})
-      if (!seen.count(word) && corvmsg_rules::FindName(english, *table, word)) {
+      if (!seen.count(word) && HasWord(text, std::u16string(word.begin(), word.end())) &&
+          corvmsg_rules::FindName(english, *table, word)) {
         seen.insert(word);
-        notes.push_back("keep \"" + word + "\" as it is: the name of a " +
-                        std::string(table->kind));
+        words.push_back({std::u16string(word.begin(), word.end()), EnglishWord::kName,
+                         "the name of a " + std::string(table->kind)});
       }
   // A description's "True" and "False" are values of the script language.
-  if (corvmsg_rules::kScriptVariables.paired.Holds(number)) {
-    std::string values;
+  if (corvmsg_rules::kScriptVariables.paired.Holds(number))
     for (std::u16string_view value : {u"True", u"False", u"true", u"false"})
       if (HasWord(text, value))
-        values += (values.empty() ? "\"" : ", \"") + common::Utf16ToUtf8(value) + "\"";
-    if (!values.empty())
-      notes.push_back("keep " + values + " as written: values of the script language");
-  }
+        words.push_back(
+            {std::u16string(value), EnglishWord::kValue, "a value of the script language"});
   for (const std::string& keyword : QuotedKeywords(text))
-    notes.push_back("keep \"" + keyword + "\" as it is: a record keyword of the file format");
+    words.push_back({std::u16string(keyword.begin(), keyword.end()), EnglishWord::kKeyword,
+                     "a record keyword of the file format"});
+  return words;
 }
 
-}  // namespace
+bool HasWord(std::u16string_view text, std::u16string_view word) {
+  for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end])))
+      return true;
+  }
+  return false;
+}
 
 std::string PlaceholderFill(uint16_t number, std::u16string_view text, size_t index) {
   for (const Fill& fill : kFills)

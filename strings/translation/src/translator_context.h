@@ -19,6 +19,26 @@ namespace corvmsg_translation {
 // ("the name of an atom"); empty where the table does not say.
 std::string PlaceholderFill(uint16_t number, std::u16string_view text, size_t index);
 
+// A word of a text that must stay English, because the application or the
+// user types or parses it as it stands.
+struct EnglishWord {
+  enum Kind { kName, kValue, kKeyword };
+  std::u16string word;
+  Kind kind = kName;
+  std::string what;  // "the name of a command", "a value of the script language", ...
+};
+
+// The words of the text of `number` that must stay English: command and
+// script variable names, the script values "True" and "False" in a
+// description, record keywords of a file format in single quotes. The
+// template marks each of them, and a translation must keep them.
+std::vector<EnglishWord> WordsThatStayEnglish(const reader::StringLibrary& english, uint16_t number,
+                                              std::u16string_view text);
+
+// Whether `word` stands in `text` as a word of its own, not inside a longer
+// word.
+bool HasWord(std::u16string_view text, std::u16string_view word);
+
 // The notes on fragments, must-stay-English words and line breaks of the
 // text of `number`, in the English library `english`.
 std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint16_t number,

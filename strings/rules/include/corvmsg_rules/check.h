@@ -81,6 +81,10 @@ void CheckNoDoublePercent(const StringLibrary&, Failures&);
 void CheckVersionFixedPart(const StringLibrary&, Failures&);
 void CheckVersionStrings(const StringLibrary&, Failures&);
 void CheckVersionTranslation(const StringLibrary&, Failures&);
+// The value the version block's string table must hold under `key`
+// ("FileVersion": "8.0.0.0"); empty for a key it need not hold or that may
+// hold any text.
+std::u16string_view ExpectedVersionString(std::u16string_view key);
 void CheckManifestEncoding(const StringLibrary&, Failures&);
 void CheckManifestContent(const StringLibrary&, Failures&);
 // The same rules for a library in another language: its resources in

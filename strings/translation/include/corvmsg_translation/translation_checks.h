@@ -22,7 +22,9 @@ struct Problem {
 };
 
 // What the English texts of each table contain: a table whose English texts
-// hold no line break or tab admits none in a translation either.
+// hold no line break or tab admits none in a translation either. It also
+// keeps the English library, whose name tables say which words of a text
+// are names that stay English; the library must outlive it.
 struct TableHabits {
   bool lineFeed = false;
   bool carriageReturn = false;
@@ -32,8 +34,10 @@ class EnglishHabits {
  public:
   explicit EnglishHabits(const reader::StringLibrary& english);
   TableHabits Of(uint16_t number) const;
+  const reader::StringLibrary& Library() const { return *english_; }
 
  private:
+  const reader::StringLibrary* english_;
   std::map<const TextTable*, TableHabits> habits_;
 };
 

@@ -32,14 +32,15 @@ enum class Kept {
   kStale,         // the entry's msgid is not the English text any more
   kProtected,     // a translation of a text that stays English in every language
   kUnknown,       // the English table has no text of that number
+  kSkipped,       // an entry without a string number (po2csv's row of an obsolete "#~" entry)
 };
 
 // The word for each reason, as the summary line and --fail-on write it.
 const char* KeptName(Kept why);
 // The reason a word names; false when it names none.
 bool KeptFromName(std::string_view name, Kept& why);
-inline constexpr Kept kEveryKept[] = {Kept::kFuzzy, Kept::kUntranslated, Kept::kStale,
-                                      Kept::kProtected, Kept::kUnknown};
+inline constexpr Kept kEveryKept[] = {Kept::kFuzzy,     Kept::kUntranslated, Kept::kStale,
+                                      Kept::kProtected, Kept::kUnknown,      Kept::kSkipped};
 
 // An entry or number that keeps the English text, and why in words.
 struct Note {
@@ -58,9 +59,12 @@ struct ImportResult {
 };
 
 // Checks every entry of `po` (named `poName` in messages) against the English
-// library for `language`. A malformed file (an entry without a number, a
-// number twice, a charset other than UTF-8, text that is not UTF-8) throws
-// PoError; unsafe translations are collected as refusals.
+// library for `language`. A malformed file (a number twice, a number that
+// msgctxt and the reference give differently, a charset other than UTF-8,
+// text that is not UTF-8) throws PoError; unsafe translations are collected
+// as refusals. An entry without any string number is skipped with a note:
+// Translate Toolkit's po2csv writes the obsolete ("#~") entries that msgmerge
+// leaves as rows without a location, and csv2po brings them back so.
 ImportResult ImportTranslation(const reader::StringLibrary& english, const PoFile& po,
                                const std::string& poName, const Language& language);
 

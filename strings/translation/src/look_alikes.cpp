@@ -1,0 +1,93 @@
+#include "look_alikes.h"
+
+#include <string_view>
+
+namespace corvmsg_translation {
+namespace {
+
+// A letter of another script and the Latin letter it is drawn like.
+struct LookAlike {
+  char16_t c;
+  std::string_view name;
+  char latin;
+};
+
+constexpr LookAlike kLetters[] = {
+    {u'\u0430', "Cyrillic small letter a", 'a'},
+    {u'\u0441', "Cyrillic small letter es", 'c'},
+    {u'\u0435', "Cyrillic small letter ie", 'e'},
+    {u'\u0456', "Cyrillic small letter Byelorussian-Ukrainian i", 'i'},
+    {u'\u0458', "Cyrillic small letter je", 'j'},
+    {u'\u043E', "Cyrillic small letter o", 'o'},
+    {u'\u0440', "Cyrillic small letter er", 'p'},
+    {u'\u0455', "Cyrillic small letter dze", 's'},
+    {u'\u0445', "Cyrillic small letter ha", 'x'},
+    {u'\u0443', "Cyrillic small letter u", 'y'},
+    {u'\u0410', "Cyrillic capital letter a", 'A'},
+    {u'\u0412', "Cyrillic capital letter ve", 'B'},
+    {u'\u0421', "Cyrillic capital letter es", 'C'},
+    {u'\u0415', "Cyrillic capital letter ie", 'E'},
+    {u'\u041D', "Cyrillic capital letter en", 'H'},
+    {u'\u0406', "Cyrillic capital letter Byelorussian-Ukrainian i", 'I'},
+    {u'\u041A', "Cyrillic capital letter ka", 'K'},
+    {u'\u041C', "Cyrillic capital letter em", 'M'},
+    {u'\u041E', "Cyrillic capital letter o", 'O'},
+    {u'\u0420', "Cyrillic capital letter er", 'P'},
+    {u'\u0405', "Cyrillic capital letter dze", 'S'},
+    {u'\u0422', "Cyrillic capital letter te", 'T'},
+    {u'\u0425', "Cyrillic capital letter ha", 'X'},
+    {u'\u03BF', "Greek small letter omicron", 'o'},
+    {u'\u03BD', "Greek small letter nu", 'v'},
+    {u'\u0391', "Greek capital letter alpha", 'A'},
+    {u'\u0392', "Greek capital letter beta", 'B'},
+    {u'\u0395', "Greek capital letter epsilon", 'E'},
+    {u'\u0397', "Greek capital letter eta", 'H'},
+    {u'\u0399', "Greek capital letter iota", 'I'},
+    {u'\u039A', "Greek capital letter kappa", 'K'},
+    {u'\u039C', "Greek capital letter mu", 'M'},
+    {u'\u039D', "Greek capital letter nu", 'N'},
+    {u'\u039F', "Greek capital letter omicron", 'O'},
+    {u'\u03A1', "Greek capital letter rho", 'P'},
+    {u'\u03A4', "Greek capital letter tau", 'T'},
+    {u'\u03A7', "Greek capital letter chi", 'X'},
+    {u'\u03A5', "Greek capital letter upsilon", 'Y'},
+};
+
+// Blanks and marks that show as an ordinary space or as nothing.
+struct Invisible {
+  char16_t c;
+  std::string_view name;
+};
+
+constexpr Invisible kInvisibles[] = {
+    {u'\u00A0', "no-break space"},
+    {u'\u00AD', "soft hyphen"},
+    {u'\u2002', "en space"},
+    {u'\u2003', "em space"},
+    {u'\u2007', "figure space"},
+    {u'\u2008', "punctuation space"},
+    {u'\u2009', "thin space"},
+    {u'\u200A', "hair space"},
+    {u'\u200B', "zero width space"},
+    {u'\u200C', "zero width non-joiner"},
+    {u'\u200D', "zero width joiner"},
+    {u'\u200E', "left-to-right mark"},
+    {u'\u200F', "right-to-left mark"},
+    {u'\u202F', "narrow no-break space"},
+    {u'\u2060', "word joiner"},
+    {u'\u3000', "ideographic space"},
+    {u'\uFEFF', "zero width no-break space (byte order mark)"},
+};
+
+}  // namespace
+
+std::string LookAlikeNote(char16_t c) {
+  for (const LookAlike& letter : kLetters)
+    if (letter.c == c)
+      return std::string(letter.name) + ", which looks like the Latin \"" + letter.latin + "\"";
+  for (const Invisible& blank : kInvisibles)
+    if (blank.c == c) return std::string(blank.name) + ", invisible or shown as a blank";
+  return {};
+}
+
+}  // namespace corvmsg_translation
