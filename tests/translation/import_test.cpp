@@ -286,6 +286,18 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
                   std::string(c.options).find("all") != std::string::npos,
               result.out.find("the file has no entry") != std::string::npos);
   }
+  // "all" is every reason: with one text of each, the gate names all five.
+  WriteFile(
+      Path("de.po"),
+      GermanPo(entry(8208, "Fehler", "fuzzy") +
+               "msgctxt \"8358\"\nmsgid \"Open a file\"\nmsgstr \"Datei öffnen\"\n\n" +
+               entry(20736, "menü-abbrechen") + "msgctxt \"261\"\nmsgid \"x\"\nmsgstr \"y\"\n"));
+  const Output every = Strtable("po-import --fail-on=all " + files);
+  EXPECT_EQ(1, every.status) << every.out;
+  for (const char* reason :
+       {"nothing written: 1 fuzzy, ", " untranslated, 1 stale, 1 protected, 1 unknown text(s)"})
+    EXPECT_NE(std::string::npos, every.out.find(reason)) << reason << "\n"
+                                                         << every.out.substr(0, 3000);
 }
 
 TEST(Languages, PlatformCodesFindTheirRow) {
