@@ -2,6 +2,9 @@
 # Builds the shipped binaries a second time, from the same sources in another
 # folder, and compares them byte for byte with those of a finished build.
 #   check-reproducible.sh [BUILD_DIR]      (default: the repository's build/, of the default preset)
+#   check-reproducible.sh --compare FIRST_BUILD_DIR SECOND_BUILD_DIR
+#                                          compares two finished builds (say, of
+#                                          two machines) without building
 # The second tree is a fresh clone of the checked-out commit plus any
 # uncommitted changes, so it is the same sources at another path. It is built
 # without ccache (a cached object could carry the first folder's path), in
@@ -11,19 +14,77 @@
 # both source and build folders and the host name.
 # Exit status: 0 when every file is identical, 1 otherwise.
 set -eu
+
+shipped="windows-i686/strings/corvmsg.dll windows-i686/setup/usernest.exe windows-x86_64/setup/usernest.exe"
+second_host=corvane-second-build
+
+# Refuses a build whose shipped binaries are missing or signed.
+check_unsigned() {
+  for file in $shipped; do
+    [ -f "$1/$file" ] || { echo "check-reproducible: $1/$file is missing: build first" >&2; exit 1; }
+    if osslsigncode extract-signature -in "$1/$file" -out "$1/$file.signature" >/dev/null 2>&1; then
+      rm -f "$1/$file.signature"
+      echo "check-reproducible: $1/$file is signed: compare an unsigned build" >&2
+      exit 1
+    fi
+  done
+}
+
+# FIRST SECOND NEEDLE...: compares every shipped binary and checksum of two
+# builds byte for byte and searches the binaries of both for each needle (a
+# folder or host name that would tie them to where they were built). Exits 1
+# when anything differs or is found, else 0.
+compare_builds() {
+  first_build=$1
+  second_build=$2
+  shift 2
+  different=0
+  for file in $shipped "windows-i686/strings/corvmsg.dll.sha256" "windows-i686/setup/usernest.exe.sha256" \
+      "windows-x86_64/setup/usernest.exe.sha256"; do
+    if cmp -s "$first_build/$file" "$second_build/$file"; then
+      echo "identical  $file"
+    else
+      echo "DIFFERENT  $file"
+      cmp -l "$first_build/$file" "$second_build/$file" 2>&1 | head -5
+      different=$((different + 1))
+    fi
+  done
+
+  # What would tie a binary to the machine or folder that built it.
+  for file in $shipped; do
+    for needle in "$@"; do
+      if grep -a -q -F -e "$needle" "$first_build/$file" "$second_build/$file"; then
+        echo "FOUND      '$needle' in $file"
+        different=$((different + 1))
+      fi
+    done
+  done
+
+  if [ "$different" -ne 0 ]; then
+    echo "check-reproducible: the shipped binaries are not reproducible"
+    exit 1
+  fi
+  echo "check-reproducible: every shipped binary and checksum is identical in both builds"
+  exit 0
+}
+
+# The first host name only when it is long enough not to occur by chance.
+first_host=$(hostname)
+[ ${#first_host} -ge 8 ] || first_host=$second_host
+
+if [ "${1:-}" = --compare ]; then
+  [ $# -eq 3 ] || { echo "usage: check-reproducible.sh --compare FIRST_BUILD_DIR SECOND_BUILD_DIR" >&2; exit 2; }
+  first=$(cd "$2" && pwd)
+  second=$(cd "$3" && pwd)
+  check_unsigned "$first"
+  check_unsigned "$second"
+  compare_builds "$first" "$second" "$first" "$second" "$first_host"
+fi
+
 first=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
-
-shipped="windows-i686/strings/corvmsg.dll windows-i686/setup/usernest.exe windows-x86_64/setup/usernest.exe"
-for file in $shipped; do
-  [ -f "$first/$file" ] || { echo "check-reproducible: $first/$file is missing: build first" >&2; exit 1; }
-  if osslsigncode extract-signature -in "$first/$file" -out "$first/$file.signature" >/dev/null 2>&1; then
-    rm -f "$first/$file.signature"
-    echo "check-reproducible: $first/$file is signed: compare an unsigned build" >&2
-    exit 1
-  fi
-done
+check_unsigned "$first"
 
 second_root=$(mktemp -d /tmp/corvane-second-build.XXXXXX)
 trap 'rm -rf "$second_root"' EXIT
@@ -39,7 +100,6 @@ if ! git diff --quiet HEAD || [ -n "$(git ls-files --others --exclude-standard)"
   git ls-files -z --others --exclude-standard | tar --null -T - -cf - | tar -C "$second_source" -xf -
 fi
 
-second_host=corvane-second-build
 # Runs a command under another host name where the system allows it.
 under_other_host() {
   if [ "$(id -u)" -eq 0 ] && unshare --uts true 2>/dev/null; then
@@ -57,33 +117,4 @@ under_other_host env -u CORVANE_SIGN_PKCS12 CCACHE_DISABLE=1 TZ=Pacific/Kiritima
          { tail -40 "$1/build.log"; exit 1; }' sh "$second_source"
 echo "check-reproducible: second build took $(($(date +%s) - started)) s"
 
-different=0
-for file in $shipped "windows-i686/strings/corvmsg.dll.sha256" "windows-i686/setup/usernest.exe.sha256" \
-    "windows-x86_64/setup/usernest.exe.sha256"; do
-  if cmp -s "$first/$file" "$second_source/build/$file"; then
-    echo "identical  $file"
-  else
-    echo "DIFFERENT  $file"
-    cmp -l "$first/$file" "$second_source/build/$file" 2>&1 | head -5
-    different=$((different + 1))
-  fi
-done
-
-# What would tie a binary to the machine or folder that built it.
-for file in $shipped; do
-  # The first host name only when it is long enough not to occur by chance.
-  first_host=$(hostname)
-  [ ${#first_host} -ge 8 ] || first_host=$second_host
-  for needle in "$source_dir" "$first" "$second_source" "$first_host" "$second_host"; do
-    if grep -a -q -F -e "$needle" "$first/$file" "$second_source/build/$file"; then
-      echo "FOUND      '$needle' in $file"
-      different=$((different + 1))
-    fi
-  done
-done
-
-if [ "$different" -ne 0 ]; then
-  echo "check-reproducible: the shipped binaries are not reproducible"
-  exit 1
-fi
-echo "check-reproducible: every shipped binary and checksum is identical in both builds"
+compare_builds "$first" "$second_source/build" "$source_dir" "$first" "$second_source" "$first_host" "$second_host"

@@ -10,7 +10,10 @@
 # /dev/stdin, so it shows neither in the process list nor in any output, and
 # no file holds it. (osslsigncode 2.9 also reads "-readpass -" as standard
 # input; 2.5, Debian 12's own, opens a file named "-": /dev/stdin works with
-# both.) A file that fails to sign is left as it was, and the script exits 1.
+# both.) An empty password is given as none at all: both versions refuse to
+# read an empty password file, and both open a PKCS#12 file without a
+# password when no password option is given. A file that fails to sign is
+# left as it was, and the script exits 1.
 set -eu
 
 fail() {
@@ -30,8 +33,9 @@ sign_one() {
   input=$1
   output=$2
   shift 2
+  [ -z "$CORVANE_SIGN_PASSWORD" ] || set -- -readpass /dev/stdin "$@"
   printf '%s' "$CORVANE_SIGN_PASSWORD" |
-    osslsigncode sign -pkcs12 "$CORVANE_SIGN_PKCS12" -readpass /dev/stdin -h sha256 "$@" -in "$input" -out "$output"
+    osslsigncode sign -pkcs12 "$CORVANE_SIGN_PKCS12" -h sha256 "$@" -in "$input" -out "$output"
 }
 
 url=${CORVANE_SIGN_TIMESTAMP_URL:-}

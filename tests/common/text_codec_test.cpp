@@ -58,6 +58,7 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
       {"plain", u"plain"},
       {"\xC3\x85ngstr\xC3\xB6m \xE2\x82\xAC", u"\u00C5ngstr\u00F6m \u20AC"},
       {"\xF0\x9F\x98\x80", u"\U0001F600"},
+      {"\xE0\xA0\x80", u"\u0800"},  // the smallest character of three bytes
   };
   for (const Case& c : roundTrips) {
     EXPECT_EQ(common::Utf8ToUtf16(c.utf8), c.utf16);
@@ -70,6 +71,7 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
       {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // an overlong "/"
       {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // the same in three bytes
+      {"\xE0\x9F\xBF", u"\uFFFD\uFFFD\uFFFD"},            // U+07FF in three bytes
       {"\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // U+FFFF in four bytes
   };
   for (const Case& c : malformed) {

@@ -173,6 +173,24 @@ TEST(StringLibrary, ListsEveryResourceLeafWithItsCodePage) {
   EXPECT_EQ(library.Resources()[4].type, 24u);
   EXPECT_EQ(library.Resources()[4].name, 2u);
   EXPECT_EQ(library.Resources()[4].language, 1033u);
+
+  // Named entries, which the directory counts apart from numbered ones and
+  // lists first: read with their names, and the numbered entries after them
+  // still found.
+  spec.resources.push_back({24, 0, 1033, {'<', '/', '>'}, 1252, u"EXTRA"});
+  spec.resources.push_back({6, 0, 1033, testpe::stringBlock({{0, u"named"}}), 1252, u"BLOCK"});
+  const StringLibrary named = StringLibrary::FromBytes(testpe::Build(spec));
+  ASSERT_EQ(named.Resources().size(), 7u);
+  EXPECT_EQ(named.Resources()[0].nameText, u"BLOCK");
+  EXPECT_EQ(named.Resources()[0].type, 6u);
+  EXPECT_EQ(named.Resources()[1].nameText, u"");
+  EXPECT_EQ(named.Resources()[1].name, 2u);
+  EXPECT_EQ(named.Resources()[5].nameText, u"EXTRA");
+  EXPECT_EQ(named.Resources()[5].type, 24u);
+  EXPECT_EQ(named.Resources()[6].name, 2u);
+  EXPECT_EQ(named.Manifest(), testpe::GoodManifest());
+  EXPECT_EQ(named.Text(16), u"Lone pair");
+  EXPECT_EQ(named.Text(27227), u"Last description");
 }
 
 }  // namespace

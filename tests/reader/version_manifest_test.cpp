@@ -1,6 +1,8 @@
 // Reading the version block and the manifest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pe_builder.h"
 #include "reader/string_library.h"
 
@@ -23,6 +25,21 @@ TEST(VersionBlock, ReadsFixedPartStringTableAndTranslation) {
   EXPECT_EQ(version->stringTables[0].first, u"040904E4");
   EXPECT_EQ(version->stringTables[0].second, testpe::GoodVersion().tables[0].entries);
   EXPECT_EQ(version->translation, (std::vector<uint16_t>{0x0409, 0x04E4}));
+
+  // A value that fills its entry to the end without a NUL is read whole: the
+  // last entry's "8.0" and its NUL become "8.01".
+  testpe::Bytes block = testpe::versionBlock(testpe::GoodVersion());
+  const testpe::Bytes withNul = {'8', 0, '.', 0, '0', 0, 0, 0};
+  const auto at = std::find_end(block.begin(), block.end(), withNul.begin(), withNul.end());
+  ASSERT_NE(at, block.end());
+  *(at + 6) = '1';
+  testpe::ImageSpec spec = testpe::Library();
+  spec.resources[spec.resources.size() - 2].data = block;
+  const auto unterminated = StringLibrary::FromBytes(testpe::Build(spec)).Version();
+  ASSERT_TRUE(unterminated);
+  ASSERT_EQ(unterminated->stringTables.size(), 1u);
+  EXPECT_EQ(unterminated->stringTables[0].second.back(),
+            (std::pair<std::u16string, std::u16string>{u"ProductVersion", u"8.01"}));
 }
 
 TEST(VersionBlock, AbsentIsEmptyAndMalformedIsAReadError) {

@@ -38,14 +38,25 @@ class Signing(unittest.TestCase):
         subprocess.run(["openssl", "pkcs12", "-export", "-inkey", key, "-in", cls.certificate, "-out", cls.pkcs12,
                         "-passout", "env:PKCS12_PASSWORD"],
                        check=True, capture_output=True, env=dict(os.environ, PKCS12_PASSWORD=PASSWORD))
+        # Two files without a password: one without any protection, as
+        # "-keypbe NONE -certpbe NONE -nomac" writes it, and one encrypted and
+        # checked with the empty password, as plain "-passout pass:" writes it.
+        cls.pkcs12_without_password = {}
+        for name, options in (("unprotected", ["-keypbe", "NONE", "-certpbe", "NONE", "-nomac"]),
+                              ("empty password", [])):
+            path = cls.scratch / (name.replace(" ", "-") + ".p12")
+            subprocess.run(["openssl", "pkcs12", "-export", "-inkey", key, "-in", cls.certificate, "-out", path,
+                            *options, "-passout", "pass:"], check=True, capture_output=True)
+            cls.pkcs12_without_password[name] = path
 
         # osslsigncode behind a wrapper that records its arguments, as the
-        # process list would show them.
+        # process list would show them: one argument a line, each call ended
+        # by a line "--end--", so that two words passed as one show.
         wrapper_dir = cls.scratch / "bin"
         wrapper_dir.mkdir()
         cls.arguments = cls.scratch / "osslsigncode-arguments.txt"
         wrapper = wrapper_dir / "osslsigncode"
-        wrapper.write_text(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{cls.arguments}"\n'
+        wrapper.write_text(f'#!/bin/sh\nprintf "%s\\n" "$@" --end-- >> "{cls.arguments}"\n'
                            f'exec {shutil.which("osslsigncode")} "$@"\n')
         wrapper.chmod(wrapper.stat().st_mode | stat.S_IEXEC)
         cls.path = f"{wrapper_dir}:{os.environ['PATH']}"
@@ -146,7 +157,7 @@ class Signing(unittest.TestCase):
 
     def test_password_is_no_argument_and_never_printed(self):
         arguments = self.signing_arguments
-        self.assertEqual(3, arguments.count("-pkcs12"))
+        self.assertEqual(3, arguments.splitlines().count("-pkcs12"))
         self.assertNotIn(PASSWORD, arguments)
         self.assertNotIn(PASSWORD, self.signing.stdout + self.signing.stderr)
         # No time-stamp server given: none is asked.
@@ -170,7 +181,18 @@ class Signing(unittest.TestCase):
                 self.assertEqual(self.unsigned["corvmsg.dll"].read_bytes(), copy.read_bytes())
                 self.assertEqual([copy.name], [p.name for p in copy.parent.glob(copy.name + "*")])
                 if "CORVANE_SIGN_TIMESTAMP_URL" in overrides:
-                    self.assertIn("-ts http://127.0.0.1:9/", self.arguments.read_text())
+                    # The option and the URL reach osslsigncode as two words.
+                    self.assertIn("\n-ts\nhttp://127.0.0.1:9/\n", self.arguments.read_text())
+
+    def test_files_without_a_password_sign_with_an_empty_password(self):
+        for what, pkcs12 in self.pkcs12_without_password.items():
+            with self.subTest(case=what):
+                copy = self.scratch_copy("corvmsg.dll")
+                done = self.sign(copy, CORVANE_SIGN_PKCS12=str(pkcs12), CORVANE_SIGN_PASSWORD="")
+                self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+                verified = subprocess.run(["osslsigncode", "verify", "-CAfile", self.certificate, "-in", copy],
+                                          capture_output=True, text=True, timeout=60)
+                self.assertEqual(0, verified.returncode, verified.stdout + verified.stderr)
 
     def test_build_step_signs_then_writes_the_checksum_of_the_signed_file(self):
         copy = self.scratch_copy("i686/usernest.exe")

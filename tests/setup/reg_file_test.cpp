@@ -210,6 +210,13 @@ TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
   key.SetValue(u"Path", 1, StringData(u"C:\\Temp\\ \"q\" \u20AC"));
   key.SetValue(u"", 1, StringData(u"default"));
   key.SetValue(u"Count", 4, Bytes({0x2c, 0x01, 0, 0}));
+  // Long byte lists wrap as regedit writes them: after the comma that takes a
+  // line past 76 characters, so 25 bytes on each continued line.
+  key.SetValue(u"ShellState", 3,
+               Bytes({0x24, 0x00, 0x00, 0x00, 0x33, 0xa8, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
+                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
+                      0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x72, 0x00, 0x00, 0x00,
+                      0x00, 0x25, 0x4a, 0x6f, 0x94, 0xb9, 0xde, 0x03, 0x28, 0x4d, 0x72, 0x97}));
   MakeKey(root, "SOFTWARE\\Empty");
 
   const std::string bytes = WriteRegFile(root, "HKEY_CURRENT_USER");
@@ -222,6 +229,9 @@ TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
       u"\"Path\"=\"C:\\\\Temp\\\\ \\\"q\\\" \u20AC\"\r\n"
       u"@=\"default\"\r\n"
       u"\"Count\"=dword:0000012c\r\n"
+      u"\"ShellState\"=hex:24,00,00,00,33,a8,01,00,00,00,00,00,00,00,00,00,00,00,00,00,\\\r\n"
+      u"  01,00,00,00,13,00,00,00,00,00,00,00,72,00,00,00,00,25,4a,6f,94,b9,de,03,28,\\\r\n"
+      u"  4d,72,97\r\n"
       u"\r\n"
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Empty]\r\n"
       u"\r\n";

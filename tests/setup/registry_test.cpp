@@ -103,6 +103,7 @@ TEST_F(RegistryTest, ReadTakesTheBufferAsTextTrimmedAndWithoutItsLastCharacter) 
       {"abc\0"s, "abc"},
       {"  abc\0"s, "abc"},
       {"abc  \0"s, "abc  "},
+      {"\tabc\t\0"s, "\tabc\t"},  // blanks are trimmed, tabs are text
       {"\0"s, ""},
       {"   \0"s, ""},
       {""s, ""},

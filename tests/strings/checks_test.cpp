@@ -212,6 +212,14 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
       {"product version missing",
        [] { return WithVersion([](auto& v) { v.tables[0].entries.pop_back(); }); },
        {"version-strings"}},
+      {"a second string table",
+       [] {
+         return WithVersion([](auto& v) {
+           v.tables.push_back(v.tables[0]);
+           v.tables.back().tableKey = u"040704E4";
+         });
+       },
+       {"version-strings"}},
       {"translation Unicode",
        [] { return WithVersion([](auto& v) {
               v.translation = {0x0409, 0x04B0};
@@ -300,6 +308,22 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
   for (const BrokenCase& c : cases) {
     std::string report;
     EXPECT_EQ(FailingChecks(c.make(), &report), c.failing) << c.what << "\n" << report;
+  }
+}
+
+// The manifest's elements may nest 32 deep and no deeper: the limit keeps a
+// hostile file from exhausting the stack, and stops no real manifest.
+TEST(LibraryChecks, ManifestNestingIsRefusedJustBeyondItsLimit) {
+  for (const int depth : {32, 33}) {
+    SCOPED_TRACE(depth);
+    // The assembly is the first level; the rest nest inside it.
+    std::string nested;
+    for (int level = 2; level <= depth; ++level) nested += "<x>";
+    for (int level = 2; level <= depth; ++level) nested += "</x>";
+    std::string report;
+    FailingChecks(WithManifest(ManifestWith("</assembly>", nested + "</assembly>")), &report);
+    EXPECT_EQ(depth > 32, report.find("elements nested deeper than 32") != std::string::npos)
+        << report;
   }
 }
 

@@ -29,15 +29,20 @@ void AppendText(Bytes& b, const std::u16string& s, bool nul) {
 // Lays out the resource tree of `resources` (sorted) at section offset 0 and
 // returns the section's bytes; data entry offsets are relative to the section.
 Bytes ResourceSection(std::vector<Resource> resources, std::vector<uint32_t>& dataEntries) {
-  std::sort(resources.begin(), resources.end(), [](const Resource& a, const Resource& b) {
-    return std::tie(a.type, a.name, a.language) < std::tie(b.type, b.name, b.language);
+  // Named entries come before numbered ones in a directory, as linkers write them.
+  const auto nameKey = [](const Resource& r) {
+    return std::tuple(r.nameText.empty(), r.nameText, r.name);
+  };
+  std::sort(resources.begin(), resources.end(), [&](const Resource& a, const Resource& b) {
+    return std::tuple(a.type, nameKey(a), a.language) < std::tuple(b.type, nameKey(b), b.language);
   });
   // Group: type -> name -> languages (indices).
-  std::map<uint32_t, std::map<uint32_t, std::vector<size_t>>> tree;
+  using NameKey = std::tuple<bool, std::u16string, uint32_t>;
+  std::map<uint32_t, std::map<NameKey, std::vector<size_t>>> tree;
   for (size_t i = 0; i < resources.size(); ++i)
-    tree[resources[i].type][resources[i].name].push_back(i);
+    tree[resources[i].type][nameKey(resources[i])].push_back(i);
 
-  // Sizes: directories first, then data entries, then data.
+  // Sizes: directories first, then data entries, then the names, then data.
   uint32_t size = 16 + 8 * static_cast<uint32_t>(tree.size());
   for (const auto& [type, names] : tree) {
     size += 16 + 8 * static_cast<uint32_t>(names.size());
@@ -45,14 +50,21 @@ Bytes ResourceSection(std::vector<Resource> resources, std::vector<uint32_t>& da
       size += 16 + 8 * static_cast<uint32_t>(languages.size());
   }
   const uint32_t entriesStart = size;
-  const uint32_t dataStart = entriesStart + 16 * static_cast<uint32_t>(resources.size());
+  uint32_t nextName = entriesStart + 16 * static_cast<uint32_t>(resources.size());
+  uint32_t dataStart = nextName;
+  for (const auto& [type, names] : tree)
+    for (const auto& [name, languages] : names)
+      dataStart +=
+          std::get<1>(name).empty() ? 0 : 2 + 2 * static_cast<uint32_t>(std::get<1>(name).size());
+  dataStart = (dataStart + 3) & ~3u;
 
   Bytes out(dataStart, 0);
   uint32_t nextDirectory = 16 + 8 * static_cast<uint32_t>(tree.size());
-  auto directory = [&](uint32_t at, size_t count) {
-    Put16(out, at + 14, static_cast<uint16_t>(count));
+  auto directory = [&](uint32_t at, size_t named, size_t numbered) {
+    Put16(out, at + 12, static_cast<uint16_t>(named));
+    Put16(out, at + 14, static_cast<uint16_t>(numbered));
   };
-  directory(0, tree.size());
+  directory(0, 0, tree.size());
   uint32_t typeSlot = 16;
   Bytes data;
   dataEntries.clear();
@@ -62,15 +74,25 @@ Bytes ResourceSection(std::vector<Resource> resources, std::vector<uint32_t>& da
     Put32(out, typeSlot, type);
     Put32(out, typeSlot + 4, kHighBit | typeDir);
     typeSlot += 8;
-    directory(typeDir, names.size());
+    const size_t named = static_cast<size_t>(std::count_if(
+        names.begin(), names.end(), [](const auto& n) { return !std::get<0>(n.first); }));
+    directory(typeDir, named, names.size() - named);
     uint32_t nameSlot = typeDir + 16;
     for (const auto& [name, languages] : names) {
       const uint32_t nameDir = nextDirectory;
       nextDirectory += 16 + 8 * static_cast<uint32_t>(languages.size());
-      Put32(out, nameSlot, name);
+      const std::u16string& text = std::get<1>(name);
+      if (text.empty()) {
+        Put32(out, nameSlot, std::get<2>(name));
+      } else {
+        Put32(out, nameSlot, kHighBit | nextName);
+        Put16(out, nextName, static_cast<uint16_t>(text.size()));
+        for (char16_t c : text) Put16(out, nextName += 2, c);
+        nextName += 2;
+      }
       Put32(out, nameSlot + 4, kHighBit | nameDir);
       nameSlot += 8;
-      directory(nameDir, languages.size());
+      directory(nameDir, 0, languages.size());
       uint32_t languageSlot = nameDir + 16;
       for (size_t index : languages) {
         const Resource& r = resources[index];

@@ -18,6 +18,7 @@ struct Resource {
   uint32_t language = 1033;
   Bytes data;
   uint32_t codePage = 1252;
+  std::u16string nameText{};  // when set, a named entry instead of the number `name`
 };
 
 struct ImageSpec {

@@ -37,14 +37,14 @@ TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
   const std::string po =
       GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy") + entry(8224, "") +
                "msgctxt \"8358\"\nmsgid \"Open a file\"\nmsgstr \"Datei öffnen\"\n\n" +
-               entry(20736, "menü-abbrechen") + "msgctxt \"261\"\nmsgid \"x\"\nmsgstr \"y\"\n");
+               entry(20736, "menü-abbrechen") + "msgctxt \"65535\"\nmsgid \"x\"\nmsgstr \"y\"\n");
   const auto result = Import(po);
   EXPECT_EQ(u"Warnung", result.texts.at(8192));
   EXPECT_EQ(English().Text(8208), result.texts.at(8208)) << "fuzzy";
   EXPECT_EQ(English().Text(8224), result.texts.at(8224)) << "untranslated";
   EXPECT_EQ(English().Text(8358), result.texts.at(8358)) << "English changed since";
   EXPECT_EQ(English().Text(20736), result.texts.at(20736)) << "command name";
-  EXPECT_EQ(0u, result.texts.count(261));
+  EXPECT_EQ(0u, result.texts.count(65535));
   EXPECT_EQ(1u, result.translated);
   EXPECT_TRUE(result.refusals.empty());
   // Every English number gets a text, and no other number.
@@ -62,7 +62,8 @@ TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
       {8224, "16: number 8224 keeps its English text: no translation"},
       {8358, "20: number 8358 keeps its English text: its English text has changed"},
       {20736, "24: number 20736 keeps its English text: not for translation: command names"},
-      {261, "28: number 261 keeps its English text: the English table has no text"},
+      // The highest number is a string number like any other, without a text.
+      {65535, "28: number 65535 keeps its English text: the English table has no text"},
       {1024, "0: number 1024 keeps its English text: the file has no entry for it"},
   };
   for (const auto& [number, note] : expected)
@@ -393,7 +394,9 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
 // The summary line counts every reason a text keeps English; --fail-on turns
 // the reasons it names into a failure that writes nothing, for a release gate.
 TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
-  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy")));
+  // 261 has no English text: an unknown number.
+  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy") +
+                                    "msgctxt \"261\"\nmsgid \"x\"\nmsgstr \"y\"\n"));
   const std::string files = CORVMSG_DLL " " + Path("de.po") + " " + Path("out.rc");
   const struct {
     const char* options;
@@ -401,9 +404,12 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
     const char* says;
   } cases[] = {
       {"", 0, "1 translated, 1 fuzzy, "},
-      {"--fail-on=stale,unknown", 0, ", 0 stale, 0 protected, 0 unknown, 0 skipped, 0 refused\n"},
+      {"--fail-on=stale,protected", 0, ", 0 stale, 0 protected, 1 unknown, 0 skipped, 0 refused
+"},
       {"--fail-on=fuzzy", 1, "nothing written: 1 fuzzy text(s) keep their English"},
+      {"--fail-on=unknown", 1, "nothing written: 1 unknown text(s) keep their English"},
       {"--fail-on=all", 1, "note: number 1024 keeps its English text: the file has no entry"},
+      {"--fail-on=all", 1, " untranslated, 1 unknown text(s) keep their English"},
       {"--fail-on=untranslated", 1, " untranslated text(s) keep their English, which --fail-on"},
       {"--fail-on=fuzzy,sloppy", 2, "not \"fuzzy,sloppy\""},
   };
@@ -419,6 +425,18 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
                   std::string(c.options).find("all") != std::string::npos,
               result.out.find("the file has no entry") != std::string::npos);
   }
+  // "all" is every reason: with one text of each, the gate names all five.
+  WriteFile(
+      Path("de.po"),
+      GermanPo(entry(8208, "Fehler", "fuzzy") +
+               "msgctxt \"8358\"\nmsgid \"Open a file\"\nmsgstr \"Datei öffnen\"\n\n" +
+               entry(20736, "menü-abbrechen") + "msgctxt \"261\"\nmsgid \"x\"\nmsgstr \"y\"\n"));
+  const Output every = Strtable("po-import --fail-on=all " + files);
+  EXPECT_EQ(1, every.status) << every.out;
+  for (const char* reason :
+       {"nothing written: 1 fuzzy, ", " untranslated, 1 stale, 1 protected, 1 unknown text(s)"})
+    EXPECT_NE(std::string::npos, every.out.find(reason)) << reason << "\n"
+                                                         << every.out.substr(0, 3000);
 }
 
 TEST(Languages, PlatformCodesFindTheirRow) {
@@ -460,6 +478,31 @@ TEST(Languages, PlatformCodesFindTheirRow) {
   EXPECT_EQ(1250, corvmsg_translation::FindLanguage("sr@latin")->codePage);
   EXPECT_EQ(1251, corvmsg_translation::FindLanguage("sr")->codePage);
   EXPECT_EQ(0x0C07, corvmsg_translation::FindLanguage("de_AT")->languageId);
+}
+
+// Each row's language id is the one Windows gives its locale name
+// (LocaleNameToLCID), written down here from Windows' own list rather than
+// from our table: a library stamped with another region's id is found under
+// the wrong folder.
+TEST(Languages, EveryRowCarriesTheLanguageIdWindowsGivesItsLocale) {
+  const std::map<std::string_view, uint16_t> windows = {
+      {"en-US", 0x0409},      {"de-DE", 0x0407},      {"fr-FR", 0x040C}, {"es-ES", 0x0C0A},
+      {"it-IT", 0x0410},      {"nl-NL", 0x0413},      {"pt-BR", 0x0416}, {"pt-PT", 0x0816},
+      {"da-DK", 0x0406},      {"sv-SE", 0x041D},      {"nb-NO", 0x0414}, {"fi-FI", 0x040B},
+      {"pl-PL", 0x0415},      {"cs-CZ", 0x0405},      {"hu-HU", 0x040E}, {"ru-RU", 0x0419},
+      {"uk-UA", 0x0422},      {"el-GR", 0x0408},      {"tr-TR", 0x041F}, {"ja-JP", 0x0411},
+      {"zh-CN", 0x0804},      {"ko-KR", 0x0412},      {"zh-TW", 0x0404}, {"de-AT", 0x0C07},
+      {"de-CH", 0x0807},      {"en-GB", 0x0809},      {"es-MX", 0x080A}, {"fr-BE", 0x080C},
+      {"fr-CA", 0x0C0C},      {"fr-CH", 0x100C},      {"it-CH", 0x0810}, {"nl-BE", 0x0813},
+      {"sr-Cyrl-RS", 0x281A}, {"sr-Latn-RS", 0x241A}, {"zh-HK", 0x0C04}, {"zh-SG", 0x1004},
+      {"qps-ploc", 0x0501},
+  };
+  for (const corvmsg_translation::Language& language : corvmsg_translation::Languages()) {
+    SCOPED_TRACE(language.localeName);
+    const auto id = windows.find(language.localeName);
+    ASSERT_NE(windows.end(), id) << "add the locale's Windows language id to this test";
+    EXPECT_EQ(id->second, language.languageId);
+  }
 }
 
 }  // namespace

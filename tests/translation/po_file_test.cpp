@@ -66,11 +66,14 @@ TEST_F(PoFileWithGettext, GettextReadsWhatWeWriteAndWeReadWhatItRewrites) {
   ExpectSameEntries(entries, ParsePo(ReadFile(Path("gettext.po")), "gettext.po").entries);
 }
 
+// msginit writes Language-Team before Language: a field is found by its whole
+// name, not by a prefix.
 TEST(PoFile, ReadsTheFormsGettextToolsWrite) {
   const std::string text =
       "\xEF\xBB\xBF# translator comment\r\n"
       "msgid \"\"\r\n"
-      "msgstr \"Language: pl\\n\"\r\n"
+      "msgstr \"Language-Team: Polish <pl@li.org>\\n\"\r\n"
+      "\"Language: pl\\n\"\r\n"
       "\r\n"
       "#, fuzzy, c-format\n"
       "#| msgctxt \"4096\"\n"
@@ -93,7 +96,7 @@ TEST(PoFile, ReadsTheFormsGettextToolsWrite) {
   EXPECT_TRUE(entry.HasFlag("c-format"));
   EXPECT_EQ("Scanning residue", entry.msgid);
   EXPECT_EQ("AB\a", entry.msgstr);
-  EXPECT_EQ(9u, entry.line);
+  EXPECT_EQ(10u, entry.line);
   EXPECT_EQ(3u, file.obsoleteLines);
 }
 

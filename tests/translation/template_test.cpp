@@ -67,8 +67,10 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
       EXPECT_EQ(English().Utf8(number), entries.at(number).msgid);
     }
   }
-  // Whole tables stay out: the element records, command and variable names.
-  for (int number : {16, 119, 8432, 9680, 20736, 20943, 24576, 25179})
+  // Whole tables stay out: the element records, command and variable names,
+  // and smaller ranges such as the legal script values (17904-17906), held here
+  // by number so that a range dropped from the protected list shows.
+  for (int number : {16, 119, 8432, 9680, 17904, 17905, 17906, 20736, 20943, 24576, 25179})
     EXPECT_EQ(0u, entries.count(static_cast<uint16_t>(number))) << number;
   EXPECT_GT(protectedTexts, 1000u);
   // A text of nothing but a placeholder has nothing to translate.
@@ -135,6 +137,9 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
        "placeholder 1: %s takes a text: the opening of the sentence up to and including the "
        "first letter of \"Torsion\", which this text continues"},
       {4432,
+       "placeholder 1: %s takes a text: the opening of the sentence, which this text continues"},
+      // The last text of the selection reports, "%s ring.", continues a sentence too.
+      {4768,
        "placeholder 1: %s takes a text: the opening of the sentence, which this text continues"},
       {4432, "placeholder 4: %Fs takes a text: the name of an atom"},
       {4432, "placeholder 5: %d takes an integer, decimal: the number of that atom"},

@@ -62,6 +62,8 @@ const Case kCases[] = {
      "before the letter"},
     {"mark before punctuation", 8224, u"&Continue", u"&(Weiter)", 1252, "menu-marks",
      "before the letter"},
+    {"mark before a no-break space", 8224, u"&Continue", u"&\u00A0Weiter", 1252, "menu-marks",
+     "before the letter"},
     // Leading and trailing breaks and blanks.
     {"leading blank lost", 4112, u" (build to %s)", u"(bis %s)", 1252, "edges",
      "begins with \" \""},

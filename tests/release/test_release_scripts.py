@@ -1,0 +1,150 @@
+"""The scripts that guard a release, on prepared inputs: the byte-for-byte
+comparison of check-reproducible.sh on two build trees made from one build
+(no second build), and the extraction of the README's commands that CI runs."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+SHIPPED = ["windows-i686/strings/corvmsg.dll", "windows-i686/setup/usernest.exe",
+           "windows-x86_64/setup/usernest.exe"]
+
+
+def env(name):
+    value = os.environ.get(name)
+    if not value:
+        raise SystemExit(f"environment variable {name} is not set (run through ctest)")
+    return value
+
+
+def run(*arguments):
+    return subprocess.run(["sh", *map(str, arguments)], capture_output=True, text=True, timeout=120)
+
+
+class CheckReproducibleCompares(unittest.TestCase):
+    """check-reproducible.sh --compare: the comparison CI's run makes after its
+    second build, here on two copies of the shipped files of this build."""
+
+    def setUp(self):
+        self.make_trees()
+
+    def make_trees(self):
+        self.scratch = Path(tempfile.mkdtemp(prefix="corvane-reproducible-"))
+        self.addCleanup(shutil.rmtree, self.scratch, ignore_errors=True)
+        self.first, self.second = self.scratch / "first", self.scratch / "second"
+        for tree in (self.first, self.second):
+            for file in SHIPPED:
+                for name in (file, file + ".sha256"):
+                    (tree / name).parent.mkdir(parents=True, exist_ok=True)
+                    shutil.copyfile(Path(env("CROSS_BUILDS")) / name, tree / name)
+
+    def compare(self):
+        return run(Path(env("SOURCE_DIR")) / "scripts/check-reproducible.sh", "--compare", self.first, self.second)
+
+    def test_identical_trees_pass(self):
+        done = self.compare()
+        self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+        for file in SHIPPED:
+            self.assertIn(f"identical  {file}\n", done.stdout)
+            self.assertIn(f"identical  {file}.sha256\n", done.stdout)
+
+    def test_what_differs_is_named_and_fails(self):
+        def flip_one_byte(path):
+            data = bytearray(path.read_bytes())
+            data[len(data) // 2] ^= 0x01
+            path.write_bytes(bytes(data))
+
+        def append_the_folder(path):
+            # The same bytes in both trees: only the search for folders sees it.
+            for tree in (self.first, self.second):
+                (tree / path.relative_to(self.second)).write_bytes(path.read_bytes() + str(self.first).encode())
+
+        cases = [("one byte flipped", "windows-x86_64/setup/usernest.exe", flip_one_byte,
+                  "DIFFERENT  windows-x86_64/setup/usernest.exe\n"),
+                 ("a checksum changed", "windows-i686/setup/usernest.exe.sha256", flip_one_byte,
+                  "DIFFERENT  windows-i686/setup/usernest.exe.sha256\n"),
+                 ("the build folder inside", "windows-i686/strings/corvmsg.dll", append_the_folder,
+                  "in windows-i686/strings/corvmsg.dll\n")]
+        for what, file, change, says in cases:
+            with self.subTest(case=what):
+                self.make_trees()
+                change(self.second / file)
+                done = self.compare()
+                self.assertEqual(1, done.returncode, done.stdout + done.stderr)
+                self.assertIn(says, done.stdout)
+                self.assertIn("the shipped binaries are not reproducible", done.stdout)
+                # The other binaries are still compared and found the same.
+                others = [f for f in SHIPPED if f != file and f != file.removesuffix(".sha256")]
+                for other in others:
+                    self.assertIn(f"identical  {other}\n", done.stdout)
+
+    def test_the_second_build_is_the_one_compared(self):
+        # The whole run as CI makes it, but with a cmake that "builds" the
+        # second tree by copying the prepared one into place.
+        stub = self.scratch / "bin"
+        stub.mkdir()
+        (stub / "cmake").write_text('#!/bin/sh\n'
+                                    '[ "$1" = --build ] || exit 0\n'
+                                    f'mkdir -p "$2" && cp -R "{self.second}/." "$2/"\n')
+        (stub / "cmake").chmod(0o755)
+        flip = self.second / SHIPPED[1]
+        flip.write_bytes(flip.read_bytes()[:-1] + bytes([flip.read_bytes()[-1] ^ 0x01]))
+        done = subprocess.run(["sh", Path(env("SOURCE_DIR")) / "scripts/check-reproducible.sh", self.first],
+                              capture_output=True, text=True, timeout=300,
+                              env=dict(os.environ, PATH=f"{stub}:{os.environ['PATH']}"))
+        self.assertEqual(1, done.returncode, done.stdout + done.stderr)
+        self.assertIn(f"DIFFERENT  {SHIPPED[1]}\n", done.stdout)
+        self.assertIn(f"identical  {SHIPPED[0]}\n", done.stdout)
+
+    def test_a_missing_binary_is_refused(self):
+        (self.second / SHIPPED[0]).unlink()
+        done = self.compare()
+        self.assertEqual(1, done.returncode)
+        self.assertIn(f"{self.second}/{SHIPPED[0]} is missing", done.stderr)
+
+
+class ReadmeCommands(unittest.TestCase):
+    """scripts/readme-command.sh N: the README's Nth line indented as code,
+    which .ci/run runs as the README's first and second command."""
+
+    def command(self, number, readme):
+        return run(Path(env("SOURCE_DIR")) / "scripts/readme-command.sh", number, readme)
+
+    def test_the_readme_gives_its_two_commands_in_order(self):
+        readme = Path(env("SOURCE_DIR")) / "README.md"
+        first, second = self.command(1, readme), self.command(2, readme)
+        self.assertEqual(0, first.returncode, first.stderr)
+        self.assertTrue(first.stdout.startswith("./scripts/install-deps.sh && cmake --preset default && "),
+                        first.stdout)
+        self.assertTrue(first.stdout.endswith(" ./build/setup/usernest\n"), first.stdout)
+        self.assertEqual("./scripts/run-tests.sh\n", second.stdout)
+
+    def test_only_lines_indented_by_four_blanks_count(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            readme = Path(scratch) / "README.md"
+            readme.write_text("# Title\n"
+                              "Text that mentions    four blanks inside.\n"
+                              "\n"
+                              "        deeper, as in a list item\n"
+                              "\tafter a tab\n"
+                              "    first  command --with 'quotes'\n"
+                              "\n"
+                              "     five blanks\n"
+                              "    second\n")
+            cases = [(1, 0, "first  command --with 'quotes'\n"),
+                     (2, 0, "second\n"),
+                     (3, 1, "")]
+            for number, status, printed in cases:
+                with self.subTest(number=number):
+                    done = self.command(number, readme)
+                    self.assertEqual(status, done.returncode, done.stderr)
+                    self.assertEqual(printed, done.stdout)
+                    if status:
+                        self.assertIn("has fewer than 3 commands", done.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
