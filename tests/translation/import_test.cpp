@@ -404,8 +404,7 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
     const char* says;
   } cases[] = {
       {"", 0, "1 translated, 1 fuzzy, "},
-      {"--fail-on=stale,protected", 0, ", 0 stale, 0 protected, 1 unknown, 0 skipped, 0 refused
-"},
+      {"--fail-on=stale,protected", 0, ", 0 stale, 0 protected, 1 unknown, 0 skipped, 0 refused\n"},
       {"--fail-on=fuzzy", 1, "nothing written: 1 fuzzy text(s) keep their English"},
       {"--fail-on=unknown", 1, "nothing written: 1 unknown text(s) keep their English"},
       {"--fail-on=all", 1, "note: number 1024 keeps its English text: the file has no entry"},
