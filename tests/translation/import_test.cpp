@@ -494,7 +494,9 @@ TEST(Languages, EveryRowCarriesTheLanguageIdWindowsGivesItsLocale) {
       {"de-CH", 0x0807},      {"en-GB", 0x0809},      {"es-MX", 0x080A}, {"fr-BE", 0x080C},
       {"fr-CA", 0x0C0C},      {"fr-CH", 0x100C},      {"it-CH", 0x0810}, {"nl-BE", 0x0813},
       {"sr-Cyrl-RS", 0x281A}, {"sr-Latn-RS", 0x241A}, {"zh-HK", 0x0C04}, {"zh-SG", 0x1004},
-      {"qps-ploc", 0x0501},
+      {"he-IL", 0x040D},      {"ar-SA", 0x0401},      {"fa-IR", 0x0429}, {"ur-PK", 0x0420},
+      {"th-TH", 0x041E},      {"et-EE", 0x0425},      {"lv-LV", 0x0426}, {"lt-LT", 0x0427},
+      {"vi-VN", 0x042A},      {"qps-ploc", 0x0501},
   };
   for (const corvmsg_translation::Language& language : corvmsg_translation::Languages()) {
     SCOPED_TRACE(language.localeName);
