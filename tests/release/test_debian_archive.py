@@ -10,30 +10,30 @@ from pathlib import Path
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "debian-archive.sh"
 
 ONE_LINE = """\
-# deb http://commented.invalid/debian bookworm main
-deb-src http://sources.invalid/debian bookworm main
-deb [arch=amd64 signed-by=/k.gpg] http://one-line.invalid/debian/ bookworm main
+# deb http://commented.invalid/mirror bookworm main
+deb-src http://sources.invalid/mirror bookworm main
+deb [arch=amd64 signed-by=/k.gpg] http://one-line.invalid/mirror/ bookworm main
 deb http://one-line.invalid/security bookworm-security main
 """
 
 DEB822 = """\
 Types: deb-src
-URIs: http://sources.invalid/debian
+URIs: http://sources.invalid/mirror
 Suites: bookworm
 
 Types: deb
-URIs: http://disabled.invalid/debian
+URIs: http://disabled.invalid/mirror
 Suites: bookworm
 Enabled: no
 
 # a comment
 Types: deb
-URIs: http://proxy.invalid:3142/debian
+URIs: http://proxy.invalid:3142/mirror
 Suites: bookworm bookworm-updates
 Components: main
 
 Types: deb
-URIs: http://proxy.invalid:3142/debian-security
+URIs: http://proxy.invalid:3142/mirror-security
 Suites: bookworm-security
 """
 
@@ -53,15 +53,15 @@ class DebianArchive(unittest.TestCase):
     def test_the_first_deb_source_of_the_suite(self):
         cases = [
             # (files, suite, archive)
-            ({"sources.list": ONE_LINE}, "bookworm", "http://one-line.invalid/debian"),
+            ({"sources.list": ONE_LINE}, "bookworm", "http://one-line.invalid/mirror"),
             ({"sources.list": ONE_LINE}, "bookworm-security", "http://one-line.invalid/security"),
-            ({"sources.list.d/debian.sources": DEB822}, "bookworm", "http://proxy.invalid:3142/debian"),
-            ({"sources.list.d/debian.sources": DEB822}, "bookworm-updates", "http://proxy.invalid:3142/debian"),
+            ({"sources.list.d/debian.sources": DEB822}, "bookworm", "http://proxy.invalid:3142/mirror"),
+            ({"sources.list.d/debian.sources": DEB822}, "bookworm-updates", "http://proxy.invalid:3142/mirror"),
             ({"sources.list.d/debian.sources": DEB822}, "bookworm-security",
-             "http://proxy.invalid:3142/debian-security"),
+             "http://proxy.invalid:3142/mirror-security"),
             # sources.list is read before sources.list.d, as apt reads them.
             ({"sources.list": ONE_LINE, "sources.list.d/debian.sources": DEB822}, "bookworm",
-             "http://one-line.invalid/debian"),
+             "http://one-line.invalid/mirror"),
         ]
         for files, suite, archive in cases:
             with self.subTest(files=list(files), suite=suite):
@@ -70,8 +70,8 @@ class DebianArchive(unittest.TestCase):
 
     def test_a_variable_overrides_the_configuration(self):
         files = {"sources.list.d/debian.sources": DEB822}
-        done = self.run_script("bookworm", files, DEBIAN_MIRROR="http://given.invalid/debian")
-        self.assertEqual("http://given.invalid/debian\n", done.stdout)
+        done = self.run_script("bookworm", files, DEBIAN_MIRROR="http://given.invalid/mirror")
+        self.assertEqual("http://given.invalid/mirror\n", done.stdout)
         done = self.run_script("bookworm-security", files, DEBIAN_SECURITY_MIRROR="http://given.invalid/security")
         self.assertEqual("http://given.invalid/security\n", done.stdout)
 
