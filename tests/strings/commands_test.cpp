@@ -45,10 +45,6 @@ std::optional<uint16_t> FindCommand(std::string_view name) {
   return corvmsg_rules::FindName(Corvmsg(), corvmsg_rules::kCommandNames, name);
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
 
 TEST(CommandNames, AscendStrictlyInByteOrder) {
@@ -85,7 +81,7 @@ TEST(CommandNames, FollowTheNamingRule) {
     if (std::find(std::begin(outsideTheRule), std::end(outsideTheRule), name) !=
         std::end(outsideTheRule))
       continue;
-    ASSERT_TRUE(StartsWith(name, "menu-"));
+    ASSERT_TRUE(name.starts_with("menu-"));
     const std::string_view rest = std::string_view(name).substr(5);
     const std::string_view menu = rest.substr(0, rest.find('-'));
     EXPECT_NE(std::find(std::begin(menuWords), std::end(menuWords), menu), std::end(menuWords));
@@ -124,12 +120,12 @@ TEST(CommandHelpTexts, RecentDocumentsAndUserScriptsFollowTheirRule) {
   for (int i = 0; i < commandCount; ++i) {
     const std::string name = Corvmsg().Utf8(NameNumber(i));
     const std::string help = HelpTextOfName(NameNumber(i));
-    if (StartsWith(name, "menu-file-document")) {
+    if (name.starts_with("menu-file-document")) {
       EXPECT_EQ(help, "Open this document") << name;
       ++documents;
     }
     const std::string_view item = std::string_view(name).substr(std::min<size_t>(name.size(), 12));
-    if (StartsWith(name, "menu-script-") &&
+    if (name.starts_with("menu-script-") &&
         std::find(numberWords.begin(), numberWords.end(), item) != numberWords.end()) {
       EXPECT_EQ(help, "User program " + std::string(item)) << name;
       ++scripts;
@@ -163,8 +159,8 @@ TEST(CommandHelpTexts, EveryTextIsOneShortPlainSentence) {
 TEST(CommandHelpTexts, FiveHelpMenuTextsDescribeHelpDocuments) {
   int documents = 0;
   for (int i = 0; i < commandCount; ++i) {
-    if (StartsWith(Corvmsg().Utf8(NameNumber(i)), "menu-help-") &&
-        StartsWith(HelpTextOfName(NameNumber(i)), "Displays "))
+    if (Corvmsg().Utf8(NameNumber(i)).starts_with("menu-help-") &&
+        HelpTextOfName(NameNumber(i)).starts_with("Displays "))
       ++documents;
   }
   EXPECT_EQ(documents, 5);

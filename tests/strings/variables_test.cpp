@@ -48,13 +48,6 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-bool EndsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 TEST(ScriptVariables, NamesAscendStrictlyInByteOrderAndCaseFreeOrder) {
   const auto& variables = StoredVariables();
   ASSERT_EQ(variables.size(), variableCount);
@@ -115,7 +108,7 @@ TEST(ScriptVariables, DescriptionsAreOnePrintableLineOf10To79Characters) {
           << name << ": character code " << int(static_cast<unsigned char>(c));
     EXPECT_EQ(description.find('&'), std::string::npos) << name << ": mnemonic mark";
     EXPECT_EQ(description.find('%'), std::string::npos) << name << ": placeholder";
-    EXPECT_FALSE(EndsWith(description, " ")) << name << ": ends with a blank";
+    EXPECT_FALSE(description.ends_with(" ")) << name << ": ends with a blank";
   }
 }
 
@@ -129,7 +122,7 @@ struct Convention {
 };
 
 bool HasIndexPrefix(std::string_view description, std::string_view prefix) {
-  return StartsWith(description, prefix) && description.size() > prefix.size() &&
+  return description.starts_with(prefix) && description.size() > prefix.size() &&
          description[prefix.size()] == ' ';
 }
 
@@ -153,16 +146,16 @@ const std::vector<Convention>& Conventions() {
        3,
        {}},
       {"(RO) at the start",
-       [](auto d) { return StartsWith(d, "(RO) "); },
+       [](auto d) { return d.starts_with("(RO) "); },
        7,
        {"info-access", "info-enum-id-of", "info-enum-list", "info-factory-setting", "info-id-of",
         "info-type-of", "info-type-of-element"}},
       {", read-only. at the end",
-       [](auto d) { return EndsWith(d, ", read-only."); },
+       [](auto d) { return d.ends_with(", read-only."); },
        1,
        {"version"}},
       {"(readonly) at the end",
-       [](auto d) { return EndsWith(d, "(readonly)"); },
+       [](auto d) { return d.ends_with("(readonly)"); },
        1,
        {"global-inhibit-redisplay"}},
       {"any other read-only wording",
@@ -173,17 +166,17 @@ const std::vector<Convention>& Conventions() {
        },
        2,
        {"global-inhibit-redisplay", "version"}},
-      {"begins Whether", [](auto d) { return StartsWith(d, "Whether"); }, 62, {}},
-      {"begins Whether or not", [](auto d) { return StartsWith(d, "Whether or not"); }, 16, {}},
-      {"begins Should", [](auto d) { return StartsWith(d, "Should"); }, 5, {}},
-      {"a question", [](auto d) { return EndsWith(d, "?"); }, 16, {}},
+      {"begins Whether", [](auto d) { return d.starts_with("Whether"); }, 62, {}},
+      {"begins Whether or not", [](auto d) { return d.starts_with("Whether or not"); }, 16, {}},
+      {"begins Should", [](auto d) { return d.starts_with("Should"); }, 5, {}},
+      {"a question", [](auto d) { return d.ends_with("?"); }, 16, {}},
       {"begins Either",
-       [](auto d) { return StartsWith(d, "Either"); },
+       [](auto d) { return d.starts_with("Either"); },
        5,
        {"abinitio-d-orbitals", "abinitio-f-orbitals", "abinitio-integral-format",
         "abinitio-mo-initial-guess", "third-party-application"}},
       {"begins One of:",
-       [](auto d) { return StartsWith(d, "One of:"); },
+       [](auto d) { return d.starts_with("One of:"); },
        2,
        {"ci-criterion", "configuration-interaction"}},
       {"says either inside",
@@ -254,7 +247,7 @@ TEST(ScriptVariables, SharedDescriptionsBelongToTheirVariables) {
       EXPECT_NE(std::find(holders.begin(), holders.end(), named), holders.end())
           << named << " lacks \"" << shared.text << "\"";
     for (std::string_view holder : holders)
-      EXPECT_TRUE(StartsWith(holder, shared.holderFamily))
+      EXPECT_TRUE(holder.starts_with(shared.holderFamily))
           << holder << " holds \"" << shared.text << "\"";
   }
 }

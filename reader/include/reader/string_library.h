@@ -128,6 +128,7 @@ class StringLibrary {
   StringBlock DecodeStringBlock(uint32_t number, size_t leaf);
   bool BlockStored(uint16_t id) const;
   Span FindLeaf(uint32_t type, uint32_t name) const;
+  bool Prefers(int current, size_t candidate) const;
 
   std::string displayName_;
   uint32_t uiLanguage_ = kUsEnglish;
