@@ -135,7 +135,7 @@ std::u16string_view StringLibrary::View(uint16_t id) const {
 
 int StringLibrary::LoadStringW(uint16_t id, char16_t* buffer, int bufferChars) const {
   // A zero-size request asks Windows for a pointer into the resource; that
-  // form is view(). As LoadStringW does, a buffer is left untouched when
+  // form is View(). As LoadStringW does, a buffer is left untouched when
   // the number's block is not stored or when it has room for the NUL only;
   // otherwise it receives the text, cut to the buffer, and a NUL.
   if (buffer == nullptr || bufferChars <= 1 || !BlockStored(id)) return 0;

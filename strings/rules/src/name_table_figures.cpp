@@ -7,9 +7,9 @@ namespace {
 
 void LengthFigures(FigureList& figures, const Texts& texts, const TableWords& words,
                    const std::string& noun, const NumberRange& range, long shortest, long longest) {
-  const LengthRange lengths = lengthRange(texts);
+  const LengthRange lengths = MeasureLengths(texts);
   figures.Value(std::string("shortest-") + words.lengthStem,
-                "characters of the shortest " + noun + " (" + range.span() + ")", shortest,
+                "characters of the shortest " + noun + " (" + range.Span() + ")", shortest,
                 lengths.shortest);
   figures.Value(std::string("longest-") + words.lengthStem, "characters of the longest " + noun,
                 longest, lengths.longest);
