@@ -31,9 +31,4 @@ uint32_t BoundedBytes::U32(uint64_t offset, std::string_view what) const {
   return common::ReadLe32(bytes_.data() + offset);
 }
 
-uint64_t BoundedBytes::U64(uint64_t offset, std::string_view what) const {
-  Require(offset, 8, what);
-  return common::ReadLe64(bytes_.data() + offset);
-}
-
 }  // namespace reader

@@ -19,7 +19,6 @@ class BoundedBytes {
       : bytes_(bytes), fileName_(fileName) {}
 
   size_t size() const { return bytes_.size(); }
-  const std::string& FileName() const { return fileName_; }
 
   // Throws unless [offset, offset + length) lies inside the buffer.
   void Require(uint64_t offset, uint64_t length, std::string_view what) const;
@@ -27,7 +26,6 @@ class BoundedBytes {
   uint8_t U8(uint64_t offset, std::string_view what) const;
   uint16_t U16(uint64_t offset, std::string_view what) const;
   uint32_t U32(uint64_t offset, std::string_view what) const;
-  uint64_t U64(uint64_t offset, std::string_view what) const;
 
   const uint8_t* data() const { return bytes_.data(); }
 

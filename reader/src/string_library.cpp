@@ -51,6 +51,14 @@ StringLibrary StringLibrary::FromBytes(std::vector<uint8_t> bytes, std::string d
   return library;
 }
 
+// Whether leaf `candidate` replaces leaf `current` (-1: none yet) as the
+// one a look-up takes: the first leaf present, unless a later one is in the
+// UI language and the current one is not.
+bool StringLibrary::Prefers(int current, size_t candidate) const {
+  return current < 0 || (resources_[static_cast<size_t>(current)].language != uiLanguage_ &&
+                         resources_[candidate].language == uiLanguage_);
+}
+
 // One leaf per string block (the UI language, else the first present):
 // the index into resources_ of block b at b, -1 where the block is missing.
 std::vector<int> StringLibrary::ChooseStringBlocks() const {
@@ -61,9 +69,7 @@ std::vector<int> StringLibrary::ChooseStringBlocks() const {
         r.name > kBlockCount)
       continue;
     int& slot = chosen[r.name];
-    if (slot < 0 || (resources_[static_cast<size_t>(slot)].language != uiLanguage_ &&
-                     r.language == uiLanguage_))
-      slot = static_cast<int>(i);
+    if (Prefers(slot, i)) slot = static_cast<int>(i);
   }
   return chosen;
 }
@@ -129,7 +135,7 @@ std::u16string_view StringLibrary::View(uint16_t id) const {
 
 int StringLibrary::LoadStringW(uint16_t id, char16_t* buffer, int bufferChars) const {
   // A zero-size request asks Windows for a pointer into the resource; that
-  // form is view(). As LoadStringW does, a buffer is left untouched when
+  // form is View(). As LoadStringW does, a buffer is left untouched when
   // the number's block is not stored or when it has room for the NUL only;
   // otherwise it receives the text, cut to the buffer, and a NUL.
   if (buffer == nullptr || bufferChars <= 1 || !BlockStored(id)) return 0;
@@ -170,9 +176,7 @@ StringLibrary::Span StringLibrary::FindLeaf(uint32_t type, uint32_t name) const 
   for (size_t i = 0; i < resources_.size(); ++i) {
     const ResourceEntry& r = resources_[i];
     if (r.type != type || !r.typeText.empty() || r.name != name || !r.nameText.empty()) continue;
-    if (found < 0 || (resources_[static_cast<size_t>(found)].language != uiLanguage_ &&
-                      r.language == uiLanguage_))
-      found = static_cast<int>(i);
+    if (Prefers(found, i)) found = static_cast<int>(i);
   }
   if (found < 0) return {};
   const auto leaf = static_cast<size_t>(found);

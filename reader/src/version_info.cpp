@@ -25,7 +25,7 @@ class VersionParser {
 
   VersionBlock Parse() {
     VersionBlock block;
-    const Node root = node(0, size_);
+    const Node root = ReadNode(0, size_);
     if (root.key != u"VS_VERSION_INFO") Fail("version block key is not VS_VERSION_INFO", 0);
     if (root.valueLength < kFixedInfoSize || root.valueStart + kFixedInfoSize > root.end)
       Fail("version block has no fixed part", root.start);
@@ -71,7 +71,7 @@ class VersionParser {
     Fail("version block text without an end", pos);
   }
 
-  Node node(size_t pos, size_t limit) const {
+  Node ReadNode(size_t pos, size_t limit) const {
     Node n;
     n.start = pos;
     if (pos + 6 > limit) Fail("version block entry cut short", pos);
@@ -91,7 +91,7 @@ class VersionParser {
   template <typename Visit>
   void ForEachChild(const Node& parent, size_t pos, Visit visit) const {
     while (pos < parent.end) {
-      const Node child = node(pos, parent.end);
+      const Node child = ReadNode(pos, parent.end);
       visit(child);
       pos = Align4(child.end);
     }

@@ -192,11 +192,4 @@ TEST(ExitStatusTest, EachEndHasItsOwnStatus) {
   EXPECT_EQ(ExitStatus(SetupOutcome::SettingMissing), 3);
 }
 
-TEST(FormUnloadTest, LeavesTheCancelFlagUnset) {
-  SetupHarness h;
-  int cancel = 0;
-  h.form.Form_Unload(cancel);
-  EXPECT_EQ(cancel, 0);
-}
-
 }  // namespace

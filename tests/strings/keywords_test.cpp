@@ -1,7 +1,8 @@
 // The vocabulary band 8192-10322 of corvmsg.dll: captions and titles, names
 // used in the environment, keyword lists, basis sets, file names, force-field
 // parameter files and names, placeholders, file filters, socket entry points
-// and tool names. Every text is read back from the built library.
+// and tool names, read back from the built library: where they stand and the
+// rules they keep (the fixed wording is in fixed_texts.tsv).
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "corvmsg_fixture.h"
+#include "fixed_texts.h"
 
 namespace {
 
@@ -26,140 +28,10 @@ struct NumberedText {
   std::string_view text;
 };
 
-// A run of texts at consecutive numbers.
-struct ConsecutiveTexts {
-  uint16_t first;
-  std::vector<std::string_view> texts;
-};
-
-const std::vector<NumberedText> captionsAndTitles = {
-    {8192, "Warning"},
-    {8208, "Error"},
-    {8224, "&Continue"},
-    {8240, "About Corvane..."},
-    {8241, "About Protavex..."},
-    {8256, "Corvane"},
-    {8257, "Protavex"},
-    {8336, "&Model Build"},
-    {8352, "Add H && &Model Build"},
-    {8358, "Open File"},
-    {8359, "Merge File"},
-    {8360, "Save File"},
-    {8361, "Run Script"},
-    {8362, "Start Log"},
-    {8363, "Save Snap File"},
-    {8364, "&Append"},
-    {8368, "* Current *"},
-    {8384, "* Boundary *"},
-    {8400, "* Temp *"},
-    {8771, "Density Functional"},
-    {8976, "Molecular Mechanics."},
-    {9088, "Computed"},
-    {9104, "Default"},
-    {9552, "Please click OK when done."},
-    {9568, "Select %s Parameter Set"},
-    {9569, "Edit %s Parameter"},
-    {9584, "Molecular Mechanics Optimization"},
-    {9585, "Semi-empirical Optimization"},
-    {9586, "Ab Initio Optimization"},
-    {9587, "Density Functional Optimization"},
-    {9632, "--Clipboard--"},
-    {9840, "Release %s for Windows"},
-    {9841, "Student Release %s for Windows"},
-    {9842, "Lite Release %s for Windows"},
-    {9843, "Personal Release %s for Windows"},
-    {10068, "Options in Molecular Dynamics changed to make use of velocities."},
-};
-
 // Spin multiplicity m (1 to 4) is named at spinNameBase + m.
 constexpr uint16_t spinNameBase = 10063;
 const std::vector<std::string_view> spinMultiplicityNames = {"Singlet", "Doublet", "Triplet",
                                                              "Quartet"};
-
-const std::vector<NumberedText> environmentNames = {
-    {8272, "CorvIniPath"},
-    {8276, "CorvExePath"},
-    {8280, "CorvParmPath"},
-    {8288, "Packet"},
-    {8296, "Corvane Binary"},
-    {8304, "CorvBackend"},
-    {8754, "AbInitio"},
-    {8755, "BasisSet"},
-    {9760, "DDE, PIPE"},
-    {9824, "%s%s.exe %s %lx %s"},
-    {9825, "%s\\%s.exe %s %lx %s"},
-};
-
-const std::vector<NumberedText> keywordLists = {
-    {8432, "Drawing, Selecting, Rotating, ZRotating, Translating, ZTranslating, Zooming, Clipping"},
-    {8448,
-     "None, AtomSymbol, AtomName, AtomNumber, AtomType, Charge, AtomSpin, Mass, BasisSet, Chirality, RMSGradient, Custom"},
-    {8464,
-     "None, Symbol, Name, Number, Type, Charge, Spin, Mass, BasisSet, Chirality, RMSGradient, Custom"},
-    {8465, "wiremesh, jorgensen, lines, flatsurface, shadedsurface, gouraud"},
-    {8480, "mmplus, amber, bioplus, opls"},
-    {8496,
-     "mmptyp.txt, ambertyp.txt, biotyp.txt, oplstyp.txt, amber94typ.txt, charmmtyp.txt, ambertyp.txt"},
-    {8512, "Text, Text, Text, Text, Text, Text"},
-    {8528, "mm+, amber, bio+, opls, amber94, charmm22, tndo"},
-    {8544,
-     "ExtendedHuckel, CNDO, INDO, MINDO3, MNDO, AM1, RM1, PM3, ZINDO1, ZINDOS, MNDOd, TNDO, TNDORM1"},
-    {8545, "Interactive, Batch, InputOnly"},
-    {8546, "Native, PQS, Firefly, WinGamess, Gaussian, QChem, Mopac2009, Other"},
-    {8560, "none, playback, record"},
-    {8561, "NoCI, SinglyExcited, Microstate"},
-    {8562, "Energy, Orbital"},
-    {8563, "LumoPlus, HomoMinus, Number"},
-    {8564, "Electrostatic, ChargeDensity, Orbital, OrbitalSquared, SpinDensity"},
-    {8608, "MolecularMechanics, SemiEmpirical, AbInitio, DFT"},
-    {8609, "Interactive, Batch, File"},
-    {8610, "kcal/mol, a.u., kJ/mol"},
-    {8688, "Local, Remote"},
-    {8704, "Molecules, Residues, Atoms"},
-    {8720, "None, ResidueName, Sequence, NameSequence"},
-    {8736, "None, Name, Sequence, NameSequence"},
-    {8752,
-     "SteepestDescents, FletcherReeves, PolakRibiere, NewtonRaphson, EigenvectorFollow, ConjugateDirections"},
-    {8753, "SCF, MP2, CI"},
-    {8756, "STO-3G, 3-21G, 6-31G*, 6-31G**"},
-    {8784,
-     "SinglePoint, Optimization, MolecularDynamics, FreeEnergy, VibrationalAnalysis, TransitionStateEF, TransitionStateST, LangevinDynamics, MonteCarlo, Animation"},
-    {8785, "Unimolecular, Bimolecular, Other"},
-    {8786, "TST, VTST, Other"},
-    {8816, "GVN, PDB, SKC, XYZ, VDF"},
-    {8832, "Dbf, Text"},
-    {8848, "SlowGrowth, Windows, DynamicWindows"},
-    {8864, "l, d"},
-    {8880, "2-endo, 3-endo"},
-    {8904, "none, lines, thin, thick, plus, minus, cylinder, coil, nochange"},
-    {8912, "sticks, balls, balls-and-cylinders, spheres, tubes, nochange"},
-    {8928, "electrostatic, charge-density, orbital, orbital-squared, spin-density"},
-    {8944, "lumo-plus, homo-minus, orbital-number"},
-    {8945,
-     "wire-mesh, Jorgensen-Salem, lines, flat-surface, shaded-surface, Gouraud-shaded-surface, translucent-surface"},
-    {8946, "coarse, medium, fine"},
-    {8960, "x, y, z, line"},
-    {8992, "primary, secondary, tertiary"},
-    {9008, "None, Switched, Shifted"},
-    {9024,
-     "none, linear, trigonal, tetrahedral, square-planar, bipyramidal, octahedral, high-coordination"},
-    {9040, "none, log, message"},
-    {9056, "TopLevel, Workspace, Corvane, FullScreen"},
-    {9072, "Constant, DistanceDependent"},
-    {9073, "BondDipoles, ConnectedBondDipoles, AtomicCharges, None"},
-    {9440, "d&x:, d&y:, d&z:"},
-    {9456, "dx:, dy:, dz:"},
-    {9472, "&X:, &Y:, &Z:"},
-    {9488, "X:, Y:, Z:"},
-    {9680, "true, y, yes, on, t, 1"},
-    {9696, "false, n, no, off, f, 0"},
-    {9744, "n, h, s, d, t, a"},
-    {9816, "point, line, other"},
-    {10320,
-     "None, Hartree-Fock, Slater, Becke88, PW91, Gill96, PBE96, HCTH98, B3-LYP, B3-PW91, EDF1, Becke97"},
-    {10321, "None, Perdew86, VWN, LYP, PZ81, PW91, PBE96, HCTH98"},
-    {10322, "Pople, EML, GCL"},
-};
 
 // Colour lists differ only in their first item, the choice that is not a
 // fixed colour; the twelve colours after it are shared.
@@ -171,176 +43,19 @@ const std::vector<NumberedText> colourListFirstItems = {
     {8662, "Default"}, {8663, "Default"},   {8672, "Monochrome"}, {8905, "Default"},
 };
 
-const std::vector<NumberedText> basisSetPairLists = {
-    {8757, "3-21G,3-21g.bas, 3-21G*, 3-21gs.bas, 3-21G**,3-21gss.bas"},
-    {8758, "4-21G,4-21g.bas, 4-21G*,4-21gs.bas, 4-21G**,4-21gss.bas"},
-    {8759, "4-31G,4-31g.bas, 4-31G*,4-31gs.bas, 4-31G**,4-31gss.bas"},
-    {8760, "5-31G,5-31g.bas, 5-31G*,5-31gs.bas, 5-31G**,5-31gss.bas"},
-    {8761, "6-21G,6-21g.bas, 6-21G*,6-21gs.bas, 6-21G**,6-21gss.bas"},
-    {8762, "6-31G,6-31g.bas, 6-31G*,6-31gs.bas, 6-31G**,6-31gss.bas"},
-    {8763, "6-311G,6-311g.bas, 6-311G*,6-311gs.bas, 6-311G**,6-311gss.bas"},
-    {8764, "D95,d95.bas, D95*,d95s.bas, D95**,d95ss.bas"},
-    {8765, "STO-1G,sto-1g.bas, STO-1G*,sto-1gs.bas"},
-    {8766, "STO-2G,sto-2g.bas, STO-2G*,sto-2gs.bas"},
-    {8767, "STO-3G,sto-3g.bas, STO-3G*,sto-3gs.bas"},
-    {8768, "STO-4G,sto-4g.bas, STO-4G*,sto-4gs.bas"},
-    {8769, "STO-5G,sto-5g.bas, STO-5G*,sto-5gs.bas"},
-    {8770, "STO-6G,sto-6g.bas, STO-6G*,sto-6gs.bas"},
-};
-
-const std::vector<NumberedText> fileNames = {
-    {9120, "corv.tpl"},    {9136, "corvnt.tpl"},   {9152, "corvct.tpl"},  {9168, "corv.ini"},
-    {9184, "corvbin.ini"}, {9200, "corv.chm"},     {9208, "corv.log"},    {9216, "corv.scr"},
-    {9232, "corv.wmf"},    {9248, "corv.bmp"},     {9264, "wat216c.bin"}, {9280, "wat5832c.bin"},
-    {9360, "corv.rul"},    {9376, "typerule.bin"}, {9504, ".snp"},        {9520, ".csv"},
-    {9536, "corv.csv"},    {9616, "scr"},          {9617, "ocr"},         {9624, "gvn"},
-    {9628, "log"},
-};
+// The basis-set lists of label and file pairs.
+constexpr uint16_t firstBasisSetList = 8757, lastBasisSetList = 8770;
 
 // Default parameter files of each force field: base + 0 the file format,
 // base + 1 the parameter set or sets, then one file per parameter kind.
 constexpr uint16_t amberGroup = 9296, oplsGroup = 9312, tndoGroup = 9322, bioGroup = 9328,
                    mmGroup = 9344;
-const std::vector<NumberedText> forceFieldGroups = {
-    {amberGroup + 0, "Text"},
-    {amberGroup + 1, "amber3, amber94, amber96"},
-    {amberGroup + 2, "amberstr.txt"},
-    {amberGroup + 3, "amberben.txt"},
-    {amberGroup + 4, "ambertor.txt"},
-    {amberGroup + 5, "amberimp.txt"},
-    {amberGroup + 6, "ambernbd.txt"},
-    {amberGroup + 8, "amberhbd.txt"},
-    {amberGroup + 10, "amber94"},
-    {amberGroup + 11, "amber2, amber3, ambers, amber94, amber96, amber99"},
-    {oplsGroup + 0, "Text"},
-    {oplsGroup + 1, "opls"},
-    {oplsGroup + 2, "oplsstr.txt"},
-    {oplsGroup + 3, "oplsben.txt"},
-    {oplsGroup + 4, "oplstor.txt"},
-    {oplsGroup + 5, "oplsimp.txt"},
-    {oplsGroup + 6, "oplsnbd.txt"},
-    {tndoGroup + 0, "Text"},
-    {tndoGroup + 1, "default"},
-    {tndoGroup + 2, "default.abp"},
-    {bioGroup + 0, "Text"},
-    {bioGroup + 1, "charmm22"},
-    {bioGroup + 2, "charmm22str.txt"},
-    {bioGroup + 3, "charmm22ben.txt"},
-    {bioGroup + 4, "charmm22tor.txt"},
-    {bioGroup + 5, "charmm22imp.txt"},
-    {bioGroup + 6, "charmm22nbd.txt"},
-    {bioGroup + 7, "charmm22npr.txt"},
-    {bioGroup + 9, "charmm22ub.txt"},
-    {bioGroup + 10, "charmm22"},
-    {bioGroup + 11, "bio83, bio85, charmm19, charmm22, charmm27"},
-    {mmGroup + 0, "Text"},
-    {mmGroup + 1, "mmplus"},
-    {mmGroup + 2, "mmpstr.txt"},
-    {mmGroup + 4, "mmpben.txt"},
-    {mmGroup + 5, "mmpben4.txt"},
-    {mmGroup + 6, "mmpben3.txt"},
-    {mmGroup + 7, "mmpoop.txt"},
-    {mmGroup + 8, "mmptor.txt"},
-    {mmGroup + 9, "mmptor4.txt"},
-    {mmGroup + 10, "mmpnbd.txt"},
-};
 
 // Gaps inside the force-field groups: parameter kinds a force field has no file for.
 const std::vector<uint16_t> forceFieldGroupGaps = {
     amberGroup + 7, amberGroup + 9, oplsGroup + 7, oplsGroup + 8, oplsGroup + 9, tndoGroup + 3,
     tndoGroup + 4,  tndoGroup + 5,  bioGroup + 8,  mmGroup + 3,   mmGroup + 11,
 };
-
-const std::vector<NumberedText> lonePlaceholders = {
-    {9712, "%Fs"}, {9856, "%s"}, {9857, "%Fs"}, {9872, "%x"}, {9888, "%d"},
-};
-
-const std::vector<NumberedText> fileFilters = {
-    {10000,
-     "Corvane (*.GVN)|*.gvn|Brookhaven PDB (*.PDB, *.ENT)|*.ent;*.pdb|ISIS Sketch (*.SKC)|*.skc|Cartesian (*.XYZ)|*.xyz|CVData (*.VDF)|*.vdf|"},
-    {10016,
-     "Corvane Command Language-Cvl(*.SCR)|*.scr|Binary Cvl(*.OCR)|*.ocr|Tool Command Language-Tcl/Tk(*.TCL)|*.tcl|"},
-    {10017, "Script(*.SCR)|*.scr|"},
-    {10032, "Corvane(*.GVN)|*.gvn|"},
-    {10048, "Log(*.LOG)|*.log|"},
-};
-
-const std::vector<ConsecutiveTexts> consecutiveTables = {
-    // Semi-empirical parameter files.
-    {9392, {"exhuckel.abp", "cindo.abp",    "mindo3_1.abp", "mindo3_2.abp", "mindo3_3.abp",
-            "am1_1.abp",    "am1_2.abp",    "am1_3.abp",    "mndo_1.abp",   "mndo_2.abp",
-            "pm3_1.abp",    "pm3_2.abp",    "pm3_3.abp",    "zindo1_1.abp", "zindo1_2.abp",
-            "zindo1_3.abp", "zindos_1.abp", "zindos_2.abp", "zindos_3.abp", "zindos_4.abp",
-            "mndod_1.abp",  "mndod_2.abp",  "rm1_1.abp",    "rm1_2.abp",    "rm1_3.abp"}},
-    // Value names of a force-field parameter set.
-    {9648,
-     {"FileFormat",
-      "AtomTypeMass",
-      "Dielectric",
-      "DielectricScale",
-      "1-4ElectrostaticScale",
-      "1-4vanderWaalsScale",
-      "6-12AtomVDWFormat",
-      "6-12PairVDWFormat",
-      "QuadraticStretch",
-      "QuadraticBend",
-      "FourierTorsion",
-      "FourierImpTorsion",
-      "QuadraticImpTorsion",
-      "6-12AtomVDW",
-      "6-12PairVDW",
-      "6-12Atom14VDW",
-      "10-12PairHBond",
-      "MMPElectrostatics",
-      "MMPStretch",
-      "MMPBend",
-      "MMPBend4",
-      "MMPBend3",
-      "MMPOOPBend",
-      "MMPStretchBend",
-      "MMPTorsion",
-      "MMPTorsion4",
-      "MMPAtomVDW",
-      "MMPPairVDW",
-      "MMPCubicStretch",
-      "UreyBradleyStretch"}},
-    // Windows Sockets entry points looked up by name.
-    {10240, {"__WSAFDIsSet",  "WSAAsyncSelect", "WSAStartup",  "WSACleanup",  "WSAGetLastError",
-             "accept",        "bind",           "closesocket", "connect",     "gethostbyname",
-             "getservbyname", "getsockname",    "listen",      "recv",        "send",
-             "socket",        "setsockopt",     "gethostname", "ioctlsocket", "getsockopt"}},
-    // Drawing tools; the first eight belong to the mouse modes of 8432, in order.
-    {10288,
-     {"Draw", "Select", "Rotate out-of-plane", "Rotate in-plane", "Translate", "Z-Translate",
-      "Magnify/shrink", "Z-Clipping planes", "Text Annotation", "Line Annotation",
-      "Circle Annotation", "Rectangle Annotation", "Draw with Carbon", "Draw with Nitrogen",
-      "Draw with Oxygen", "Invoke Model Builder"}},
-};
-
-// Every text of the band by number, assembled from the tables above.
-const std::map<uint16_t, std::string>& ExpectedBand() {
-  static const std::map<uint16_t, std::string> band = [] {
-    std::map<uint16_t, std::string> texts;
-    auto add = [&texts](uint16_t number, std::string text) {
-      auto [where, inserted] = texts.emplace(number, text);
-      if (!inserted && where->second != text)
-        ADD_FAILURE() << "two different expected texts for number " << number;
-    };
-    for (const auto* table :
-         {&captionsAndTitles, &environmentNames, &keywordLists, &basisSetPairLists, &fileNames,
-          &forceFieldGroups, &lonePlaceholders, &fileFilters})
-      for (const auto& [number, text] : *table) add(number, std::string(text));
-    for (const auto& [number, first] : colourListFirstItems)
-      add(number, std::string(first) + ", " + std::string(sharedColours));
-    for (std::size_t m = 1; m <= spinMultiplicityNames.size(); ++m)
-      add(static_cast<uint16_t>(spinNameBase + m), std::string(spinMultiplicityNames[m - 1]));
-    for (const auto& [first, run] : consecutiveTables)
-      for (std::size_t k = 0; k < run.size(); ++k)
-        add(static_cast<uint16_t>(first + k), std::string(run[k]));
-    return texts;
-  }();
-  return band;
-}
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> items;
@@ -358,15 +73,18 @@ std::vector<std::string> KeywordItems(uint16_t number) {
 
 }  // namespace
 
-TEST(KeywordBand, EveryTextIsStoredExactly) {
-  for (const auto& [number, text] : ExpectedBand())
-    EXPECT_EQ(Corvmsg().Utf8(number), text) << "string " << number;
+TEST(KeywordBand, ColourListsShareTheTwelveColoursAfterTheirFirstItem) {
+  for (const auto& [number, first] : colourListFirstItems)
+    EXPECT_EQ(Corvmsg().Utf8(number), std::string(first) + ", " + std::string(sharedColours))
+        << "string " << number;
 }
 
-TEST(KeywordBand, HoldsTheGivenTextsAndNoOthers) {
-  EXPECT_EQ(ExpectedBand().size(), 299u) << "the expected table itself is incomplete";
+TEST(KeywordBand, HoldsTheFixedTextsAndTheColourListsAndNoOthers) {
   std::set<uint16_t> expected, stored;
-  for (const auto& entry : ExpectedBand()) expected.insert(entry.first);
+  for (const auto& [number, unused] : FixedTextsIn(firstOfBand, lastOfBand))
+    expected.insert(number);
+  for (const auto& [number, unused] : colourListFirstItems) expected.insert(number);
+  EXPECT_EQ(expected.size(), 299u);
   for (uint32_t number = firstOfBand; number <= lastOfBand; ++number)
     if (!Corvmsg().Text(static_cast<uint16_t>(number)).empty())
       stored.insert(static_cast<uint16_t>(number));
@@ -450,7 +168,7 @@ TEST(KeywordBand, CorrespondingListsMatchItemByItem) {
 
 TEST(KeywordBand, BasisSetListsPairEachLabelWithItsFile) {
   // Read as the application reads them: split at every comma, drop the blanks after it.
-  for (const auto& [number, unused] : basisSetPairLists) {
+  for (uint16_t number = firstBasisSetList; number <= lastBasisSetList; ++number) {
     std::vector<std::string> items;
     for (std::string piece : Split(Corvmsg().Utf8(number), ","))
       items.push_back(piece.substr(piece.find_first_not_of(' ')));

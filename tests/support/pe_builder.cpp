@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "common/little_endian.h"
+
 namespace testpe {
 namespace {
 
@@ -10,20 +12,12 @@ constexpr uint32_t kSectionRva = 0x1000;
 constexpr uint32_t kSectionFileOffset = 0x200;
 constexpr uint32_t kHighBit = 0x80000000;
 
-void Append16(Bytes& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v & 0xFF));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Append32(Bytes& b, uint32_t v) {
-  Append16(b, static_cast<uint16_t>(v & 0xFFFF));
-  Append16(b, static_cast<uint16_t>(v >> 16));
-}
 void Pad4(Bytes& b) {
   while (b.size() % 4) b.push_back(0);
 }
 void AppendText(Bytes& b, const std::u16string& s, bool nul) {
-  for (char16_t c : s) Append16(b, c);
-  if (nul) Append16(b, 0);
+  for (char16_t c : s) common::AppendLe16(b, c);
+  if (nul) common::AppendLe16(b, 0);
 }
 
 // Lays out the resource tree of `resources` (sorted) at section offset 0 and
@@ -115,18 +109,9 @@ Bytes ResourceSection(std::vector<Resource> resources, std::vector<uint32_t>& da
 
 }  // namespace
 
-void Put16(Bytes& b, size_t o, uint16_t v) {
-  b[o] = static_cast<uint8_t>(v & 0xFF);
-  b[o + 1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(Bytes& b, size_t o, uint32_t v) {
-  Put16(b, o, static_cast<uint16_t>(v & 0xFFFF));
-  Put16(b, o + 2, static_cast<uint16_t>(v >> 16));
-}
-uint32_t Get32(const Bytes& b, size_t o) {
-  return uint32_t{b[o]} | uint32_t{b[o + 1]} << 8 | uint32_t{b[o + 2]} << 16 |
-         uint32_t{b[o + 3]} << 24;
-}
+void Put16(Bytes& b, size_t o, uint16_t v) { common::WriteLe16(b.data() + o, v); }
+void Put32(Bytes& b, size_t o, uint32_t v) { common::WriteLe32(b.data() + o, v); }
+uint32_t Get32(const Bytes& b, size_t o) { return common::ReadLe32(b.data() + o); }
 
 Bytes Build(const ImageSpec& spec, Layout* layout) {
   std::vector<uint32_t> dataEntries;
@@ -192,7 +177,7 @@ Bytes stringBlock(const std::map<int, std::u16string>& entries) {
   for (int k = 0; k < 16; ++k) {
     const auto it = entries.find(k);
     const std::u16string text = it == entries.end() ? u"" : it->second;
-    Append16(b, static_cast<uint16_t>(text.size()));
+    common::AppendLe16(b, static_cast<uint16_t>(text.size()));
     AppendText(b, text, false);
   }
   return b;
@@ -230,7 +215,7 @@ Bytes VersionNode(const std::u16string& key, const Bytes& value, uint16_t valueL
 
 Bytes versionBlock(const VersionSpec& spec) {
   Bytes fixed;
-  for (uint32_t field : spec.fixed) Append32(fixed, field);
+  for (uint32_t field : spec.fixed) common::AppendLe32(fixed, field);
   std::vector<Bytes> tables;
   for (const VersionStrings& table : spec.tables) {
     std::vector<Bytes> strings;
@@ -242,7 +227,7 @@ Bytes versionBlock(const VersionSpec& spec) {
     tables.push_back(VersionNode(table.tableKey, {}, 0, 1, strings));
   }
   Bytes translation;
-  for (uint16_t word : spec.translation) Append16(translation, word);
+  for (uint16_t word : spec.translation) common::AppendLe16(translation, word);
   std::vector<Bytes> info;
   if (!spec.tables.empty()) info.push_back(VersionNode(u"StringFileInfo", {}, 0, 1, tables));
   info.push_back(VersionNode(u"VarFileInfo", {}, 0, 1,

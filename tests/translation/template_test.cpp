@@ -59,7 +59,7 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
       EXPECT_EQ(0u, entries.count(number)) << number;
       continue;
     }
-    if (corvmsg_rules::protectedRange(number)) {
+    if (corvmsg_rules::FindProtectedRange(number)) {
       ++protectedTexts;
       EXPECT_EQ(0u, entries.count(number)) << number << " is not for translation";
     } else if (corvmsg_translation::Translatable(number, text)) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -22,8 +23,24 @@ inline std::uint64_t ReadLe64(const std::uint8_t* bytes) {
   return ReadLe32(bytes) | std::uint64_t{ReadLe32(bytes + 4)} << 32;
 }
 
+inline void WriteLe16(std::uint8_t* bytes, std::uint16_t value) {
+  bytes[0] = static_cast<std::uint8_t>(value);
+  bytes[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
 inline void WriteLe32(std::uint8_t* bytes, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// Appends `value` to `bytes`, least significant byte first.
+inline void AppendLe16(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
+  bytes.resize(bytes.size() + 2);
+  WriteLe16(bytes.data() + bytes.size() - 2, value);
+}
+
+inline void AppendLe32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+  bytes.resize(bytes.size() + 4);
+  WriteLe32(bytes.data() + bytes.size() - 4, value);
 }
 
 // The UTF-16LE code units in `bytes`; a last odd byte is ignored.

@@ -89,7 +89,7 @@ class StringLibrary {
   // As Windows' LoadStringW: copies at most bufferChars - 1 code units and a NUL,
   // returns the number of code units copied (0 when the number has no text).
   // The buffer stays untouched when the number's block is not stored or
-  // when bufferChars is 1; bufferChars 0 (Windows' pointer form) is view().
+  // when bufferChars is 1; bufferChars 0 (Windows' pointer form) is View().
   int LoadStringW(uint16_t id, char16_t* buffer, int bufferChars) const;
   // As Windows' LoadStringA under code page 1252 (one byte per code unit,
   // best fit, else '?'); -1 and an untouched buffer when bufferBytes is 0.
@@ -128,6 +128,7 @@ class StringLibrary {
   StringBlock DecodeStringBlock(uint32_t number, size_t leaf);
   bool BlockStored(uint16_t id) const;
   Span FindLeaf(uint32_t type, uint32_t name) const;
+  bool Prefers(int current, size_t candidate) const;
 
   std::string displayName_;
   uint32_t uiLanguage_ = kUsEnglish;

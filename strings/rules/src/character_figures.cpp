@@ -20,7 +20,7 @@ struct Ampersands {
   size_t stray = 0;     // any other "&"
 };
 
-Ampersands ampersands(std::u16string_view text) {
+Ampersands CountAmpersands(std::u16string_view text) {
   Ampersands a;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != u'&') continue;
@@ -56,7 +56,7 @@ void LineBreakFigures(FigureList& figures, const Texts& texts) {
 void AmpersandFigures(FigureList& figures, const Texts& texts) {
   std::vector<uint32_t> marked, markOccurrences, literal, stray;
   for (const NumberedText& t : texts) {
-    const Ampersands a = ampersands(t.text);
+    const Ampersands a = CountAmpersands(t.text);
     if (a.marks) marked.push_back(t.number);
     markOccurrences.insert(markOccurrences.end(), a.marks, t.number);
     literal.insert(literal.end(), a.literals, t.number);

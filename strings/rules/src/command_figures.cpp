@@ -4,12 +4,10 @@
 
 #include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/table_layout.h"
+#include "name_table_figures.h"
 
 namespace corvmsg_rules {
 namespace {
-
-constexpr NameTable kNames = kCommandNames;
-constexpr int kNameDistance = -kNames.pairedDistance;
 
 struct Group {
   const char* label;
@@ -35,18 +33,11 @@ const Group kGroups[] = {
     {"status-and-tool-bars", {"status", "tool", "tools"}, 3},
 };
 
-struct FixedHelp {
-  const char* name;
-  const char* text;
-  bool whole;  // the whole help text, else its beginning
-  long texts;
-};
-
-constexpr FixedHelp kFixedHelp[] = {
-    {"help-displays", "Displays ", false, 5},
-    {"help-open-this-document", "Open this document", true, 4},
-    {"help-user-program", "User program ", false, 10},
-    {"help-replace-selected-hydrogens", "Replace Selected Hydrogens with ", false, 11},
+const std::vector<TextPattern> kFixedHelp = {
+    {"help-displays", Where::Begins, "Displays ", 5},
+    {"help-open-this-document", Where::Whole, "Open this document", 4},
+    {"help-user-program", Where::Begins, "User program ", 10},
+    {"help-replace-selected-hydrogens", Where::Begins, "Replace Selected Hydrogens with ", 11},
 };
 
 bool InGroup(std::u16string_view name, const Group& group) {
@@ -57,56 +48,17 @@ bool InGroup(std::u16string_view name, const Group& group) {
   return false;
 }
 
-using Texts = std::vector<NumberedText>;
-
-void HelpFigures(FigureList& figures, const StringLibrary& library, const Texts& help) {
-  const LengthRange helpLengths = lengthRange(help);
-  figures.Value("shortest-help-text",
-                "characters of the shortest help text (" + kNames.paired.span() + ")", 11,
-                helpLengths.shortest);
-  figures.Value("longest-help-text", "characters of the longest help text", 64,
-                helpLengths.longest);
-  figures.Count("help-not-plain",
-                "help texts with a character outside printable ASCII, a % or an &", 0,
-                NumbersWhere(help, [](std::u16string_view t) { return !PlainPrintable(t); }));
+void MoreHelpFigures(FigureList& figures, const Texts& help) {
   figures.Count("help-without-capital", "help texts that do not begin with an upper-case letter", 0,
                 NumbersWhere(help, [](std::u16string_view t) {
                   return !(t.front() >= u'A' && t.front() <= u'Z');
                 }));
   figures.Count("help-with-full-stop", "help texts ending with a full stop", 1,
                 NumbersWhere(help, [](std::u16string_view t) { return t.back() == u'.'; }));
-  for (const FixedHelp& f : kFixedHelp)
-    figures.Count(
-        f.name,
-        std::string(f.whole ? "help texts reading \"" : "help texts beginning \"") + f.text + "\"",
-        f.texts, NumbersWhere(help, [&](std::u16string_view t) {
-          return f.whole ? Equals(t, f.text) : StartsWith(t, f.text);
-        }));
-  figures.Count(
-      "help-without-name",
-      "help texts with no command name " + std::to_string(kNameDistance) + " numbers above", 0,
-      Unpaired(library, help, kNameDistance));
+  AddPatternFigures(figures, help, "help texts", kFixedHelp);
 }
 
-void NameFigures(FigureList& figures, const StringLibrary& library, const Texts& names) {
-  figures.Count(
-      "name-without-help",
-      "command names with no help text " + std::to_string(kNameDistance) + " numbers below", 0,
-      Unpaired(library, names, -kNameDistance));
-  const LengthRange nameLengths = lengthRange(names);
-  figures.Value("shortest-command-name",
-                "characters of the shortest command name (" + kNames.names.span() + ")", 9,
-                nameLengths.shortest);
-  figures.Value("longest-command-name", "characters of the longest command name", 43,
-                nameLengths.longest);
-  figures.Count("name-alphabet", "command names with a character other than a-z, 1-4 and -", 0,
-                NumbersWhere(names, [](std::u16string_view t) {
-                  return !std::all_of(t.begin(), t.end(), NameCharacter);
-                }));
-  figures.Count("name-without-menu-prefix", "command names not beginning \"menu-\"", 0,
-                NumbersWhere(names, [](std::u16string_view t) { return !StartsWith(t, "menu-"); }));
-  figures.Count("name-byte-order", "command names not strictly after the one before in byte order",
-                0, OutOfOrder(names));
+void MenuGroupFigures(FigureList& figures, const Texts& names) {
   for (const Group& group : kGroups)
     figures.Count(
         std::string("menu-group-") + group.label,
@@ -133,8 +85,27 @@ void MenuLabelFigures(FigureList& figures, const StringLibrary& library) {
 
 Figures CommandFigures(const StringLibrary& library) {
   FigureList figures;
-  HelpFigures(figures, library, TextsBetween(library, kNames.paired.first, kNames.paired.last));
-  NameFigures(figures, library, TextsBetween(library, kNames.names.first, kNames.names.last));
+  const NameTableReport report{
+      .table = kCommandNames,
+      .names = {"command-name", "name", "name", "command name"},
+      .paired = {"help-text", "help", "help", "help text"},
+      .alphabet = "a-z, 1-4 and -",
+      .nameCharacter = NameCharacter,
+      .shortestName = 9,
+      .longestName = 43,
+      .shortestPaired = 11,
+      .longestPaired = 64,
+      .afterNameAlphabet =
+          [](FigureList& f, const Texts& names) {
+            f.Count(
+                "name-without-menu-prefix", "command names not beginning \"menu-\"", 0,
+                NumbersWhere(names, [](std::u16string_view t) { return !StartsWith(t, "menu-"); }));
+          },
+      .afterNameOrder = MenuGroupFigures,
+      .afterPairing = {},
+      .afterPairedPlain = MoreHelpFigures,
+  };
+  AddNameTableFigures(figures, library, report);
   MenuLabelFigures(figures, library);
   return figures.Take();
 }

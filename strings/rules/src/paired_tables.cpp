@@ -26,7 +26,7 @@ bool NameCharacter(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'1' && c <= u'4') || c == u'-';
 }
 
-LengthRange lengthRange(const std::vector<NumberedText>& texts) {
+LengthRange MeasureLengths(const std::vector<NumberedText>& texts) {
   if (texts.empty()) return {};
   LengthRange range{static_cast<long>(texts.front().text.size()), 0};
   for (const NumberedText& t : texts) {

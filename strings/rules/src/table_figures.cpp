@@ -41,7 +41,7 @@ Figures TableFigures(const StringLibrary& library) {
                 blocks.empty() ? 0 : blocks.back());
 
   for (const NumberRange& band : kBands)
-    figures.Count("band-" + band.span(), "texts in the band: " + std::string(band.content),
+    figures.Count("band-" + band.Span(), "texts in the band: " + std::string(band.content),
                   band.texts, NumbersOf(TextsIn(library, band)));
   std::vector<uint32_t> outside;
   for (const NumberedText& t : texts)
@@ -49,25 +49,25 @@ Figures TableFigures(const StringLibrary& library) {
   figures.Count("outside-bands", "texts at numbers outside every band", 0, outside);
 
   for (const NumberRange& range : kRangesInBands)
-    figures.Count("range-" + range.span(), "texts in the range: " + std::string(range.content),
+    figures.Count("range-" + range.Span(), "texts in the range: " + std::string(range.content),
                   range.texts, NumbersOf(TextsIn(library, range)));
   std::vector<uint32_t> ownErrors;
   for (const NumberedText& t : TextsIn(library, kErrorMessages))
     if (!kFloatingPointErrors.Holds(t.number) && !kCommonDialogErrors.Holds(t.number))
       ownErrors.push_back(t.number);
   figures.Count("own-error-texts",
-                "texts of " + kErrorMessages.span() + " outside " + kFloatingPointErrors.span() +
-                    " and " + kCommonDialogErrors.span(),
+                "texts of " + kErrorMessages.Span() + " outside " + kFloatingPointErrors.Span() +
+                    " and " + kCommonDialogErrors.Span(),
                 458, ownErrors);
 
   std::vector<uint32_t> statusAtBase, statusElsewhere;
   for (const NumberedText& t : TextsIn(library, kStatusAndLogTexts))
     (t.number % 16 == 0 ? statusAtBase : statusElsewhere).push_back(t.number);
   figures.Count("status-at-base",
-                "status texts of " + kStatusAndLogTexts.span() + " at a multiple of 16", 115,
+                "status texts of " + kStatusAndLogTexts.Span() + " at a multiple of 16", 115,
                 statusAtBase);
   figures.Count("status-inside-block",
-                "status texts of " + kStatusAndLogTexts.span() + " at other numbers", 25,
+                "status texts of " + kStatusAndLogTexts.Span() + " at other numbers", 25,
                 statusElsewhere);
   return figures.Take();
 }
@@ -77,7 +77,7 @@ Figures AllocationFigures(const StringLibrary& library) {
   std::string where = " in the message bands";
   for (const NumberRange& band : kMessageBands) {
     for (const NumberedText& t : TextsIn(library, band)) texts.push_back(t);
-    where += (&band == kMessageBands ? " " : ", ") + band.span();
+    where += (&band == kMessageBands ? " " : ", ") + band.Span();
   }
 
   std::map<uint32_t, std::vector<uint16_t>>

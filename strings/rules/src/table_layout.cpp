@@ -34,9 +34,9 @@ static_assert(Consistent());
 
 }  // namespace
 
-std::string NumberRange::span() const { return std::to_string(first) + "-" + std::to_string(last); }
+std::string NumberRange::Span() const { return std::to_string(first) + "-" + std::to_string(last); }
 
-const ProtectedRange* protectedRange(uint16_t number) {
+const ProtectedRange* FindProtectedRange(uint16_t number) {
   for (const ProtectedRange& p : kProtectedRanges)
     if (p.range.Holds(number)) return &p;
   return nullptr;

@@ -4,12 +4,10 @@
 
 #include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/table_layout.h"
+#include "name_table_figures.h"
 
 namespace corvmsg_rules {
 namespace {
-
-constexpr NameTable kNames = kScriptVariables;
-constexpr int kDescriptionDistance = kNames.pairedDistance;
 
 struct Family {
   const char* stem;  // names equal to it or beginning with it and "-"
@@ -37,16 +35,7 @@ struct Ending {
 constexpr Ending kEndings[] = {
     {"-energy", 29}, {"-color", 20}, {"-count", 10}, {"-cursor", 6}, {"-icon-step", 6}};
 
-enum class Where { Begins, Ends, Contains, Whole };
-
-struct Convention {
-  const char* name;
-  Where where;
-  const char* text;
-  long descriptions;
-};
-
-constexpr Convention kConventions[] = {
+const std::vector<TextPattern> kConventions = {
     {"index-i", Where::Begins, "(i) ", 21},
     {"index-iat-imol", Where::Begins, "(iat, imol) ", 21},
     {"index-ires-imol", Where::Begins, "(ires, imol) ", 4},
@@ -74,34 +63,6 @@ constexpr Convention kConventions[] = {
      "Controls presentation of filename, line number in error messages.", 2},
 };
 
-const char* Describe(Where where) {
-  switch (where) {
-    case Where::Begins:
-      return "descriptions beginning \"";
-    case Where::Ends:
-      return "descriptions ending \"";
-    case Where::Contains:
-      return "descriptions containing \"";
-    case Where::Whole:
-      return "descriptions reading \"";
-  }
-  return "";
-}
-
-bool Matches(std::u16string_view t, const Convention& c) {
-  switch (c.where) {
-    case Where::Begins:
-      return StartsWith(t, c.text);
-    case Where::Ends:
-      return EndsWith(t, c.text);
-    case Where::Contains:
-      return Contains(t, c.text);
-    case Where::Whole:
-      return Equals(t, c.text);
-  }
-  return false;
-}
-
 // "RO." right after an index prefix: "(iat, imol) RO. ...".
 bool ReadOnlyAfterIndex(std::u16string_view t) {
   if (t.empty() || t.front() != u'(') return false;
@@ -113,39 +74,12 @@ bool HasCapital(std::u16string_view t) {
   return std::any_of(t.begin(), t.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
 }
 
-using Texts = std::vector<NumberedText>;
+bool VariableNameCharacter(char16_t c) { return NameCharacter(c) || (c >= u'A' && c <= u'Z'); }
 
-void NameFigures(FigureList& figures, const Texts& names) {
-  const LengthRange nameLengths = lengthRange(names);
-  figures.Value("shortest-variable-name",
-                "characters of the shortest script variable name (" + kNames.names.span() + ")", 3,
-                nameLengths.shortest);
-  figures.Value("longest-variable-name", "characters of the longest script variable name", 38,
-                nameLengths.longest);
-  figures.Count("variable-name-alphabet", "names with a character other than a-z, A-Z, 1-4 and -",
-                0, NumbersWhere(names, [](std::u16string_view t) {
-                  return !std::all_of(t.begin(), t.end(), [](char16_t c) {
-                    return NameCharacter(c) || (c >= u'A' && c <= u'Z');
-                  });
-                }));
-  figures.Count("variable-name-capitals", "names with an upper-case letter", 1,
-                NumbersWhere(names, HasCapital));
-  figures.Count("variable-name-byte-order", "names not strictly after the one before in byte order",
-                0, OutOfOrder(names));
+void CaseOrderFigures(FigureList& figures, const Texts& names) {
   figures.Count("variable-name-case-order",
                 "names not strictly after the one before, ignoring case", 0,
                 OutOfOrder(names, true));
-}
-
-void PairingFigures(FigureList& figures, const StringLibrary& library, const Texts& names,
-                    const Texts& descriptions) {
-  const std::string distance = std::to_string(kDescriptionDistance);
-  figures.Count("name-without-description",
-                "names with no description " + distance + " numbers above", 0,
-                Unpaired(library, names, kDescriptionDistance));
-  figures.Count("description-without-name",
-                "descriptions with no name " + distance + " numbers below", 0,
-                Unpaired(library, descriptions, -kDescriptionDistance));
 }
 
 void FamilyFigures(FigureList& figures, const Texts& names) {
@@ -163,35 +97,38 @@ void FamilyFigures(FigureList& figures, const Texts& names) {
         NumbersWhere(names, [&](std::u16string_view t) { return EndsWith(t, ending.suffix); }));
 }
 
-void DescriptionFigures(FigureList& figures, const Texts& descriptions) {
-  const LengthRange descriptionLengths = lengthRange(descriptions);
-  figures.Value("shortest-description",
-                "characters of the shortest description (" + kNames.paired.span() + ")", 10,
-                descriptionLengths.shortest);
-  // The longest description takes the whole of its limit.
-  figures.Value("longest-description", "characters of the longest description",
-                static_cast<long>(kNames.longestPaired), descriptionLengths.longest);
-  figures.Count(
-      "description-not-plain", "descriptions with a character outside printable ASCII, a % or an &",
-      0, NumbersWhere(descriptions, [](std::u16string_view t) { return !PlainPrintable(t); }));
+void ConventionFigures(FigureList& figures, const Texts& descriptions) {
   figures.Count("read-only-after-index",
                 "descriptions with \"RO.\" right after a leading parenthesised index", 3,
                 NumbersWhere(descriptions, ReadOnlyAfterIndex));
-  for (const Convention& c : kConventions)
-    figures.Count(c.name, Describe(c.where) + std::string(c.text) + "\"", c.descriptions,
-                  NumbersWhere(descriptions, [&](std::u16string_view t) { return Matches(t, c); }));
+  AddPatternFigures(figures, descriptions, "descriptions", kConventions);
 }
 
 }  // namespace
 
 Figures VariableFigures(const StringLibrary& library) {
-  const Texts names = TextsBetween(library, kNames.names.first, kNames.names.last);
-  const Texts descriptions = TextsBetween(library, kNames.paired.first, kNames.paired.last);
   FigureList figures;
-  NameFigures(figures, names);
-  PairingFigures(figures, library, names, descriptions);
-  FamilyFigures(figures, names);
-  DescriptionFigures(figures, descriptions);
+  const NameTableReport report{
+      .table = kScriptVariables,
+      .names = {"variable-name", "variable-name", "name", "name"},
+      .paired = {"description", "description", "description", "description"},
+      .alphabet = "a-z, A-Z, 1-4 and -",
+      .nameCharacter = VariableNameCharacter,
+      .shortestName = 3,
+      .longestName = 38,
+      .shortestPaired = 10,
+      // The longest description takes the whole of its limit.
+      .longestPaired = static_cast<long>(kScriptVariables.longestPaired),
+      .afterNameAlphabet =
+          [](FigureList& f, const Texts& names) {
+            f.Count("variable-name-capitals", "names with an upper-case letter", 1,
+                    NumbersWhere(names, HasCapital));
+          },
+      .afterNameOrder = CaseOrderFigures,
+      .afterPairing = FamilyFigures,
+      .afterPairedPlain = ConventionFigures,
+  };
+  AddNameTableFigures(figures, library, report);
   return figures.Take();
 }
 

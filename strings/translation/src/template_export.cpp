@@ -97,7 +97,7 @@ struct CodePageGap {
   std::string characters;  // "U+00C5 (Å)"
 };
 
-CodePageGap codePageGap(std::u16string_view text) {
+CodePageGap FindCodePageGap(std::u16string_view text) {
   CodePageGap gap;
   std::set<std::string_view> codes;
   std::u16string lacking;
@@ -124,11 +124,11 @@ std::vector<std::string> CommentsFor(const reader::StringLibrary& english, uint1
                                      std::u16string_view text) {
   std::vector<std::string> comments;
   // First, so a translator of those languages sees it before anything else.
-  if (const CodePageGap gap = codePageGap(text); !gap.languages.empty())
+  if (const CodePageGap gap = FindCodePageGap(text); !gap.languages.empty())
     comments.push_back("must be translated for " + gap.languages + ": their code pages lack " +
                        gap.characters + ", so the English text cannot stay");
   const TextTable* table = TableOf(number);
-  if (table) comments.push_back(std::string(table->Name()) + " (" + table->range.span() + ")");
+  if (table) comments.push_back(std::string(table->Name()) + " (" + table->range.Span() + ")");
   uint16_t nameNumber = 0;
   if (table && DescribedName(*table, number, nameNumber))
     comments.push_back(std::string(table->describes->pairedKind) + " of the " +
@@ -219,7 +219,7 @@ std::optional<uint16_t> NumberFromReference(std::string_view reference) {
 }
 
 bool Translatable(uint16_t number, std::u16string_view english) {
-  return !english.empty() && !corvmsg_rules::protectedRange(number) && HasWords(english);
+  return !english.empty() && !corvmsg_rules::FindProtectedRange(number) && HasWords(english);
 }
 
 std::vector<PoEntry> TemplateEntries(const reader::StringLibrary& english) {

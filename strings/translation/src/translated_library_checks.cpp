@@ -39,7 +39,7 @@ void CompareWithEnglish(const reader::StringLibrary& english,
       continue;
     }
     if (want.empty()) continue;
-    if (corvmsg_rules::protectedRange(number)) {
+    if (corvmsg_rules::FindProtectedRange(number)) {
       if (want != got) changedProtected.push_back(n);
       continue;
     }

@@ -118,7 +118,7 @@ void ApplyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
          "the English table has no text there (an entry from an older template?)");
     return;
   }
-  if (const corvmsg_rules::ProtectedRange* p = corvmsg_rules::protectedRange(number)) {
+  if (const corvmsg_rules::ProtectedRange* p = corvmsg_rules::FindProtectedRange(number)) {
     if (!msgstr.empty() && msgstr != found->second)
       Keep(result, entry.line, number, Kept::kProtected,
            "not for translation: " + std::string(p->range.content) + ", " + std::string(p->why));

@@ -50,7 +50,7 @@ constexpr WordFragment kWordFragments[] = {
     {4560, "Torsion"},
 };
 
-const WordFragment* wordFragment(uint16_t number) {
+const WordFragment* FindWordFragment(uint16_t number) {
   for (const WordFragment& fragment : kWordFragments)
     if (fragment.number == number) return &fragment;
   return nullptr;
@@ -158,9 +158,9 @@ std::string PlaceholderFill(uint16_t number, std::u16string_view text, size_t in
   if (index >= placeholders.size()) return {};
   const bool opening = index == 0 && placeholders[0].offset == 0;
   if (corvmsg_rules::kSelectionReports.Holds(number)) {
-    if (opening && wordFragment(number))
+    if (opening && FindWordFragment(number))
       return "the opening of the sentence up to and including the first letter of \"" +
-             std::string(wordFragment(number)->word) + "\", which this text continues";
+             std::string(FindWordFragment(number)->word) + "\", which this text continues";
     if (opening) return "the opening of the sentence, which this text continues";
     if (placeholders[index].spec == "%Fs" && IsAtomNumber(placeholders, text, index + 1))
       return "the name of an atom";
@@ -181,7 +181,7 @@ std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint
     notes.push_back(
         "a fragment: the application writes it right after another status text, so it is no "
         "sentence of its own");
-  if (const WordFragment* fragment = wordFragment(number))
+  if (const WordFragment* fragment = FindWordFragment(number))
     notes.push_back("a word fragment: placeholder 1 ends with the first letter of \"" +
                     std::string(fragment->word) +
                     "\" and this text continues that word; a translation must continue a word "

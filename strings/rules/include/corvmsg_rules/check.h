@@ -49,7 +49,9 @@ void RunCheck(const Check& check, const StringLibrary& library, Failures& failur
 // Every check of corvmsg.dll, in the order they are reported: the
 // structural checks, then the figure checks.
 const std::vector<Check>& LibraryChecks();
-// The rules any well-formed string library meets.
+// corvmsg.dll's frame and the rules every one of its texts keeps: an i386
+// data-only DLL with the resource types, names, language and code page of
+// the English library, the Quorrel version block and the asInvoker manifest.
 const std::vector<Check>& StructuralChecks();
 // The exact figures of corvmsg.dll's own table; each prints its figures.
 const std::vector<Check>& FigureChecks();

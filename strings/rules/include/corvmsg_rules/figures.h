@@ -74,7 +74,7 @@ void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out
 struct LengthRange {
   long shortest = 0, longest = 0;
 };
-LengthRange lengthRange(const std::vector<NumberedText>& texts);
+LengthRange MeasureLengths(const std::vector<NumberedText>& texts);
 
 // Printable ASCII without % and &: what help texts and descriptions hold.
 bool PlainPrintable(std::u16string_view text);

@@ -26,7 +26,7 @@ struct NumberRange {
 
   constexpr bool Holds(uint16_t number) const { return number >= first && number <= last; }
   // "16-119"
-  std::string span() const;
+  std::string Span() const;
 };
 
 // A table of names in strictly ascending byte order, each name paired with a
@@ -189,6 +189,6 @@ inline constexpr ProtectedRange kProtectedRanges[] = {
 
 // The range that keeps `number` English, or nullptr when its text may be
 // translated.
-const ProtectedRange* protectedRange(uint16_t number);
+const ProtectedRange* FindProtectedRange(uint16_t number);
 
 }  // namespace corvmsg_rules
