@@ -2,7 +2,9 @@
 
 #include <iostream>
 
-#include "command.h"
+#include "exit_status.h"
+#include "text_escapes.h"
+#include "usage.h"
 
 namespace strtable {
 

@@ -16,7 +16,7 @@
 #include <set>
 #include <sstream>
 
-#include "command.h"
+#include "command_table.h"
 #include "common/atomic_file.h"
 #include "common/hex.h"
 #include "common/input_error.h"
@@ -27,7 +27,11 @@
 #include "corvmsg_translation/rc_script.h"
 #include "corvmsg_translation/translation_import.h"
 #include "corvmsg_translation/word_count.h"
+#include "english_library.h"
+#include "exit_status.h"
 #include "reader/string_library.h"
+#include "text_escapes.h"
+#include "usage.h"
 
 namespace strtable {
 namespace {

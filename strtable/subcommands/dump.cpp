@@ -6,10 +6,13 @@
 //         same table (see rc_dump.h).
 #include <sstream>
 
-#include "command.h"
+#include "command_table.h"
 #include "common/text_codec.h"
+#include "print_or_write.h"
 #include "rc_dump.h"
 #include "reader/string_library.h"
+#include "text_escapes.h"
+#include "usage.h"
 
 namespace strtable {
 
