@@ -49,13 +49,7 @@ std::optional<mode_t> ModeOfReplacedFile(const std::string& path, std::string& e
 void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& root) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return;
-  std::string bytes;
-  try {
-    bytes = common::ReadFile(path);
-  } catch (const common::InputError& e) {
-    throw RegFileError(path, 0, e.Message());
-  }
-  ReadRegFile(bytes, path, rootName, root);
+  ReadRegFile(common::ReadFileAs<RegFileError>(path), path, rootName, root);
 }
 
 common::WriteResult SaveHiveFile(const std::string& path, std::string_view rootName,
