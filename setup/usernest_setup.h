@@ -20,7 +20,11 @@ enum class SetupOutcome {
 int ExitStatus(SetupOutcome outcome);
 
 // Ends the program at once from inside a copy. Thrown by CopySetting and
-// caught only by Form_Load, which is the run's single exit point.
+// caught only by Form_Load, which is the run's single exit point. This is
+// how the sequence ends when a setting is missing: the copy stops in the
+// middle of the catalogue, right after its message, and nothing after it
+// runs. An exception rather than a returned outcome, so that a test can
+// see that end without the test process ending.
 struct ProgramEnd {
   SetupOutcome outcome;
 };

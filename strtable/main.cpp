@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "command.h"
+#include "command_table.h"
 #include "common/text_codec.h"
 #include "corvmsg_rules/check.h"
+#include "exit_status.h"
+#include "invocation.h"
+#include "usage.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -2,15 +2,17 @@
 
 #include <iostream>
 
-#include "command.h"
+#include "common/text_escape.h"
+#include "exit_status.h"
+#include "usage.h"
 
 namespace strtable {
 
 bool PrintNameEntry(std::ostream& out, const char* command, const reader::StringLibrary& library,
                     const corvmsg_rules::NameTable& table, uint16_t number) {
   const uint16_t paired = corvmsg_rules::PairedNumber(table, number);
-  out << number << '\t' << EscapeTsv(library.Utf8(number)) << '\t'
-      << EscapeTsv(library.Utf8(paired)) << '\n';
+  out << number << '\t' << common::Escaped(library.Utf8(number), common::kTsvField) << '\t'
+      << common::Escaped(library.Utf8(paired), common::kTsvField) << '\n';
   if (!library.View(paired).empty()) return true;
   std::cerr << "strtable " << command << ": " << library.Utf8(number) << " (" << number << "): no "
             << table.pairedKind << " at " << paired << "\n";

@@ -23,12 +23,7 @@ constexpr size_t kMaxFileSize = size_t{1} << 30;
 }  // namespace
 
 StringLibrary StringLibrary::OpenFile(const std::string& path, uint32_t uiLanguage) {
-  std::string content;
-  try {
-    content = common::ReadFile(path, kMaxFileSize);
-  } catch (const common::InputError& e) {
-    throw ReadError(path, e.Message());
-  }
+  const std::string content = common::ReadFileAs<ReadError>(path, kMaxFileSize);
   return FromBytes(std::vector<uint8_t>(content.begin(), content.end()), path, uiLanguage);
 }
 

@@ -4,6 +4,11 @@
 // again before it returns. Failures are never reported as codes: a read
 // returns the empty text (no root, key cannot be opened) or "Error" (value
 // cannot be read); a failed create or write is silent.
+//
+// These two texts are the module's answer, not a stand-in for an error type:
+// the setup sequence tells a missing setting by them ("" or "Error"), and a
+// value that really holds "Error" counts as missing too. Keep them as they
+// are rather than turning them into codes or exceptions.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +39,11 @@ class Registry {
 
  private:
   platform::RegistryCalls& calls_;
+  // The working state of an operation: the key it opened, its root, the
+  // status of its last call, and the read buffer with its byte count. They
+  // are members by design, as the module has always held them; each
+  // operation sets them afresh, so nothing a caller sees passes from one
+  // operation to the next.
   platform::KeyHandle key_ = 0;
   platform::RootHandle root_ = 0;
   long lastStatus_ = 0;

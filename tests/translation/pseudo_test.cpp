@@ -74,6 +74,32 @@ TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
   }
 }
 
+// An entry is pseudo-translated only when its msgctxt names a string number,
+// as the import reads it (also in Translate Toolkit's reference form); any
+// other msgctxt, or none, names no text, and its msgstr stays empty.
+TEST(Pseudo, TranslatesOnlyEntriesWhoseMsgctxtNamesAStringNumber) {
+  const auto templateEntries = corvmsg_translation::TemplateEntries(English());
+  const corvmsg_translation::PoEntry& first = templateEntries.at(1);
+  const std::string number = *first.context;
+  const struct {
+    std::optional<std::string> context;
+    bool translated;
+  } cases[] = {
+      {number, true}, {"corvmsg.dll:" + number, true}, {number + "x", false}, {"70000", false},
+      {"-1", false},  {" " + number, false},           {"", false},           {std::nullopt, false},
+  };
+  std::vector<corvmsg_translation::PoEntry> entries;
+  for (const auto& c : cases) {
+    entries.push_back(first);
+    entries.back().context = c.context;
+  }
+  const auto pseudo = corvmsg_translation::PseudoTranslation(English(), entries);
+  ASSERT_EQ(std::size(cases), pseudo.size());
+  for (size_t i = 0; i < pseudo.size(); ++i)
+    EXPECT_EQ(cases[i].translated, !pseudo[i].msgstr.empty())
+        << "msgctxt " << cases[i].context.value_or("(none)") << ": " << pseudo[i].msgstr;
+}
+
 class PseudoWithGettext : public ScratchFolder {};
 
 TEST_F(PseudoWithGettext, MsgfmtAcceptsThePseudoTranslation) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "common/text_codec.h"
+#include "common/text_escape.h"
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/template_export.h"
@@ -36,7 +37,7 @@ const Sample kJapanese = {"ja",
                           {{u'\u00C5', u"\u212B"}, {u'\u00FC', u"u"}}};
 
 std::string PoString(const std::u16string& text) {
-  return "\"" + corvmsg_translation::EscapePoString(common::Utf16ToUtf8(text)) + "\"";
+  return "\"" + common::Escaped(common::Utf16ToUtf8(text), common::kPoString) + "\"";
 }
 
 // A translation of the template for `sample`: its own texts, and every

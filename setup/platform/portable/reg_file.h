@@ -18,6 +18,9 @@ class RegFileError : public common::InputError {
  public:
   RegFileError(const std::string& file, int line, const std::string& message)
       : common::InputError(file, static_cast<std::size_t>(line), message) {}
+  // A file that cannot be read at all.
+  RegFileError(const std::string& file, const std::string& message)
+      : common::InputError(file, 0, message) {}
 };
 
 // Parses `bytes` and applies its keys and values to `root`, the tree of the

@@ -1,8 +1,9 @@
 #include "corvmsg_translation/po_file.h"
 
 #include <cctype>
-#include <cstdio>
 #include <utility>
+
+#include "common/text_escape.h"
 
 namespace corvmsg_translation {
 namespace {
@@ -11,12 +12,6 @@ namespace {
 constexpr std::pair<char, char> kLetterEscapes[] = {
     {'n', '\n'}, {'t', '\t'}, {'r', '\r'},  {'a', '\a'}, {'b', '\b'},
     {'f', '\f'}, {'v', '\v'}, {'\\', '\\'}, {'"', '"'},
-};
-
-// The escapes that writing uses; other control characters are written in
-// octal.
-constexpr std::pair<char, const char*> kShortEscapes[] = {
-    {'\\', "\\\\"}, {'"', "\\\""}, {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"},
 };
 
 class Parser {
@@ -221,14 +216,16 @@ void WriteString(std::string& out, std::string_view keyword, std::string_view te
   const bool split = inner != std::string_view::npos && inner + 1 < text.size();
   out.append(keyword).append(" \"");
   if (!split) {
-    out.append(EscapePoString(text)).append("\"\n");
+    out.append(common::Escaped(text, common::kPoString)).append("\"\n");
     return;
   }
   out.append("\"\n");
   while (!text.empty()) {
     const size_t lineEnd = text.find('\n');
     const size_t take = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
-    out.append("\"").append(EscapePoString(text.substr(0, take))).append("\"\n");
+    out.append("\"")
+        .append(common::Escaped(text.substr(0, take), common::kPoString))
+        .append("\"\n");
     text.remove_prefix(take);
   }
 }
@@ -268,28 +265,6 @@ std::string PoFile::HeaderField(std::string_view name) const {
 
 PoFile ParsePo(std::string_view content, const std::string& fileName) {
   return Parser(content, fileName).Parse();
-}
-
-const char* ShortEscape(char c) {
-  for (const auto& [character, escape] : kShortEscapes)
-    if (c == character) return escape;
-  return nullptr;
-}
-
-std::string EscapePoString(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (const char* escape = ShortEscape(c)) {
-      out += escape;
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\%03o", static_cast<unsigned char>(c));
-      out += code;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 std::string FormatPo(const std::vector<PoEntry>& entries) {

@@ -1,11 +1,11 @@
 #include "corvmsg_translation/pseudo_localise.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "common/text_codec.h"
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/template_export.h"
 #include "corvmsg_translation/text_tables.h"
 #include "corvmsg_translation/translation_checks.h"
 #include "placeholders.h"
@@ -129,13 +129,13 @@ std::vector<PoEntry> PseudoTranslation(const reader::StringLibrary& english,
       entry.flags.clear();
       continue;
     }
-    uint32_t number = 0;
-    std::from_chars(entry.context->data(), entry.context->data() + entry.context->size(), number);
-    const TextTable* table = TableOf(static_cast<uint16_t>(number));
+    const auto number = entry.context ? NumberFromContext(*entry.context) : std::nullopt;
+    if (!number) continue;
+    const TextTable* table = TableOf(*number);
     const auto text = Utf16FromUtf8(entry.msgid);
     if (!text) continue;
     std::vector<std::u16string> keep;
-    for (EnglishWord& word : WordsThatStayEnglish(english, static_cast<uint16_t>(number), *text))
+    for (EnglishWord& word : WordsThatStayEnglish(english, *number, *text))
       keep.push_back(std::move(word.word));
     entry.msgstr = common::Utf16ToUtf8(
         PseudoLocalise(*text, table ? table->longest : corvmsg_rules::kLongestText, keep));

@@ -218,6 +218,16 @@ std::optional<uint16_t> NumberFromReference(std::string_view reference) {
   return number;
 }
 
+std::optional<uint16_t> NumberFromContext(std::string_view context) {
+  if (const auto number = NumberFromReference(context)) return number;
+  uint32_t value = 0;
+  const auto [end, error] = std::from_chars(context.data(), context.data() + context.size(), value);
+  if (context.empty() || error != std::errc() || end != context.data() + context.size() ||
+      value > 0xFFFF)
+    return std::nullopt;
+  return static_cast<uint16_t>(value);
+}
+
 bool Translatable(uint16_t number, std::u16string_view english) {
   return !english.empty() && !corvmsg_rules::FindProtectedRange(number) && HasWords(english);
 }

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "common/text_codec.h"
+#include "common/text_escape.h"
 #include "corvmsg_translation/code_pages.h"
-#include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/substitutes.h"
 #include "placeholders.h"
 #include "translator_context.h"
@@ -333,14 +333,7 @@ std::vector<Problem> CheckTranslation(uint16_t number, std::u16string_view engli
 }
 
 std::string Quoted(std::u16string_view text) {
-  std::string out = "\"";
-  for (char c : common::Utf16ToUtf8(text)) {
-    if (const char* escape = ShortEscape(c))
-      out += escape;
-    else
-      out += c;
-  }
-  return out + "\"";
+  return "\"" + common::Escaped(common::Utf16ToUtf8(text), common::kQuotedText) + "\"";
 }
 
 }  // namespace corvmsg_translation

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -16,20 +15,13 @@
 namespace corvmsg_translation {
 namespace {
 
-// The number msgctxt gives: the number itself, or the reference form
-// "corvmsg.dll:N" that Translate Toolkit writes back when two entries share
-// an English text; nullopt without msgctxt.
-std::optional<uint16_t> NumberFromContext(const PoEntry& entry, const std::string& poName) {
+// The number msgctxt gives (see NumberFromContext); nullopt without
+// msgctxt. A msgctxt that names no number is malformed.
+std::optional<uint16_t> NumberFromMsgctxt(const PoEntry& entry, const std::string& poName) {
   if (!entry.context) return std::nullopt;
-  const std::string& context = *entry.context;
-  if (const auto number = NumberFromReference(context)) return number;
-  uint32_t value = 0;
-  const auto [end, error] = std::from_chars(context.data(), context.data() + context.size(), value);
-  if (context.empty() || error != std::errc() || end != context.data() + context.size() ||
-      value > 0xFFFF)
-    throw PoError(poName, entry.line,
-                  "msgctxt \"" + context + "\" is not a string number (0 to 65535)");
-  return static_cast<uint16_t>(value);
+  if (const auto number = NumberFromContext(*entry.context)) return number;
+  throw PoError(poName, entry.line,
+                "msgctxt \"" + *entry.context + "\" is not a string number (0 to 65535)");
 }
 
 // The number the entry's references name ("#: corvmsg.dll:N"), which tools
@@ -55,7 +47,7 @@ std::optional<uint16_t> NumberFromReferences(const PoEntry& entry, const std::st
 // Each entry is keyed by its string number: msgctxt, else a reference;
 // nullopt when it has neither.
 std::optional<uint16_t> NumberOf(const PoEntry& entry, const std::string& poName) {
-  const auto fromContext = NumberFromContext(entry, poName);
+  const auto fromContext = NumberFromMsgctxt(entry, poName);
   const auto fromReferences = NumberFromReferences(entry, poName);
   if (fromContext && fromReferences && *fromContext != *fromReferences)
     throw PoError(poName, entry.line,

@@ -53,12 +53,4 @@ PoFile ParsePo(std::string_view content, const std::string& fileName);
 // inside split after each "\n".
 std::string FormatPo(const std::vector<PoEntry>& entries);
 
-// A text as a PO string body, without the quotes: \\ \" \n \r \t and octal
-// escapes for other control characters.
-std::string EscapePoString(std::string_view text);
-
-// The two-character escape of \ " LF CR or tab in a PO (or C) string, or
-// nullptr for any other character.
-const char* ShortEscape(char c);
-
 }  // namespace corvmsg_translation

@@ -25,7 +25,9 @@ std::u16string PseudoLocalise(std::u16string_view english, size_t longest,
                               const std::vector<std::u16string>& keep = {});
 
 // The template entries of the English library `english` with every msgstr
-// filled with its pseudo-translation and the header set for qps-ploc.
+// filled with its pseudo-translation and the header set for qps-ploc. An
+// entry whose msgctxt names no string number (see NumberFromContext) names
+// no text to pseudo-translate: its msgstr stays as it is.
 std::vector<PoEntry> PseudoTranslation(const reader::StringLibrary& english,
                                        std::vector<PoEntry> templateEntries);
 

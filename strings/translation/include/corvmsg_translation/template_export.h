@@ -30,6 +30,10 @@ std::string NumberReference(uint16_t number);
 // The number such a reference names, also when it is written several times
 // in a row; nullopt for any other text.
 std::optional<uint16_t> NumberFromReference(std::string_view reference);
+// The number a msgctxt names: the number itself (0 to 65535, decimal), or
+// the reference form "corvmsg.dll:N" that Translate Toolkit writes back when
+// two entries share an English text; nullopt for any other text.
+std::optional<uint16_t> NumberFromContext(std::string_view context);
 
 // The header entry first, then one entry per translatable text in number
 // order, each with an empty msgstr.

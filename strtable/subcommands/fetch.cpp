@@ -4,8 +4,11 @@
 // standard error; the exit status is then 1.
 #include <iostream>
 
-#include "command.h"
+#include "command_table.h"
+#include "exit_status.h"
+#include "parse_number.h"
 #include "reader/string_library.h"
+#include "usage.h"
 
 namespace strtable {
 

@@ -3,8 +3,7 @@
 // "<number> TAB <name> TAB <help text>", the help text paired with the
 // name. A name that is not in the table prints a note on stderr; the exit
 // status is then 1.
-#include "command.h"
-
+#include "command_table.h"
 #include "name_lookup_output.h"
 
 namespace strtable {

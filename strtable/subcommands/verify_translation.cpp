@@ -4,10 +4,12 @@
 #include <iostream>
 
 #include "check_output.h"
-#include "command.h"
+#include "command_table.h"
 #include "corvmsg_translation/languages.h"
 #include "corvmsg_translation/translated_library_checks.h"
+#include "exit_status.h"
 #include "reader/string_library.h"
+#include "usage.h"
 
 namespace strtable {
 

@@ -6,10 +6,13 @@
 //         same table (see rc_dump.h).
 #include <sstream>
 
-#include "command.h"
+#include "command_table.h"
 #include "common/text_codec.h"
+#include "common/text_escape.h"
+#include "print_or_write.h"
 #include "rc_dump.h"
 #include "reader/string_library.h"
+#include "usage.h"
 
 namespace strtable {
 
@@ -27,10 +30,11 @@ int RunDump(const Invocation& call) {
     const auto text = library.View(static_cast<uint16_t>(number));
     if (text.empty()) continue;
     if (format == "tsv")
-      out << number << "\t" << EscapeTsv(common::Utf16ToUtf8(text)) << "\n";
+      out << number << "\t" << common::Escaped(common::Utf16ToUtf8(text), common::kTsvField)
+          << "\n";
     else
       out << (first ? "\n" : ",\n") << "  {\"number\": " << number << ", \"text\": \""
-          << EscapeJson(common::Utf16ToUtf8(text)) << "\"}";
+          << common::Escaped(common::Utf16ToUtf8(text), common::kJsonString) << "\"}";
     first = false;
   }
   if (format == "json") out << (first ? "]\n" : "\n]\n");

@@ -5,8 +5,10 @@
 // stderr and exit status 1.
 #include <iostream>
 
-#include "command.h"
+#include "command_table.h"
+#include "exit_status.h"
 #include "name_lookup_output.h"
+#include "usage.h"
 
 namespace strtable {
 namespace {

@@ -12,11 +12,14 @@
 #include <iostream>
 #include <string_view>
 
-#include "command.h"
+#include "command_table.h"
 #include "common/atomic_file.h"
 #include "common/little_endian.h"
 #include "common/read_file.h"
+#include "exit_status.h"
+#include "parse_number.h"
 #include "reader/string_library.h"
+#include "usage.h"
 
 namespace strtable {
 namespace {

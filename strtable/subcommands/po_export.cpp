@@ -2,8 +2,10 @@
 // texts as a gettext PO template, to the file or to standard output. The
 // template's msgids are the English texts, so a library in another language
 // is refused rather than exported as a template of translations.
-#include "command.h"
+#include "command_table.h"
 #include "corvmsg_translation/template_export.h"
+#include "english_library.h"
+#include "print_or_write.h"
 #include "reader/string_library.h"
 
 namespace strtable {

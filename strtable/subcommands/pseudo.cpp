@@ -1,8 +1,10 @@
 // strtable pseudo <english.dll> [<qps-ploc.po>]: writes the pseudo-translation
 // of the library's template, ready for po-import.
-#include "command.h"
+#include "command_table.h"
 #include "corvmsg_translation/pseudo_localise.h"
 #include "corvmsg_translation/template_export.h"
+#include "english_library.h"
+#include "print_or_write.h"
 #include "reader/string_library.h"
 
 namespace strtable {

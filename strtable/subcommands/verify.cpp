@@ -3,8 +3,9 @@
 #include <iostream>
 
 #include "check_output.h"
-#include "command.h"
+#include "command_table.h"
 #include "corvmsg_rules/check.h"
+#include "exit_status.h"
 #include "reader/string_library.h"
 
 namespace strtable {

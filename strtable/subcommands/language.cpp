@@ -6,11 +6,13 @@
 // "must-translate TAB number TAB characters" line each.
 #include <iostream>
 
-#include "command.h"
+#include "command_table.h"
 #include "common/hex.h"
 #include "corvmsg_translation/languages.h"
 #include "corvmsg_translation/substitutes.h"
 #include "corvmsg_translation/template_export.h"
+#include "english_library.h"
+#include "exit_status.h"
 #include "reader/string_library.h"
 
 namespace strtable {

@@ -16,18 +16,22 @@
 #include <set>
 #include <sstream>
 
-#include "command.h"
+#include "command_table.h"
 #include "common/atomic_file.h"
 #include "common/hex.h"
 #include "common/input_error.h"
 #include "common/read_file.h"
 #include "common/text_codec.h"
+#include "common/text_escape.h"
 #include "corvmsg_translation/languages.h"
 #include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/rc_script.h"
 #include "corvmsg_translation/translation_import.h"
 #include "corvmsg_translation/word_count.h"
+#include "english_library.h"
+#include "exit_status.h"
 #include "reader/string_library.h"
+#include "usage.h"
 
 namespace strtable {
 namespace {
@@ -171,7 +175,9 @@ void PrintText(const corvmsg_translation::ImportResult& result, const Report& re
     std::cerr << poName << ": nothing written (--check)\n";
 }
 
-std::string JsonString(const std::string& text) { return "\"" + EscapeJson(text) + "\""; }
+std::string JsonString(const std::string& text) {
+  return "\"" + common::Escaped(text, common::kJsonString) + "\"";
+}
 
 // One finding of the JSON report: the check's id, where, how grave, what.
 std::string JsonFinding(const std::string& check, uint16_t number, size_t line,

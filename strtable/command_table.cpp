@@ -1,0 +1,101 @@
+#include "command_table.h"
+
+namespace strtable {
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> table = {
+      {"fetch", "<dll> <number>...", {}, 2, kAnyNumber, "print the text of each number", RunFetch},
+      {"dump",
+       "[--format=tsv|json|rc] <dll> [<file>]",
+       {"format"},
+       1,
+       2,
+       "print the whole string table, or write it to the file",
+       RunDump},
+      {"verify",
+       "<dll>",
+       {},
+       1,
+       1,
+       "check the library's structure; one line per broken rule",
+       RunVerify},
+      {"stamp-codepage",
+       "<dll> <codepage>",
+       {},
+       2,
+       2,
+       "write the code page into every resource data entry",
+       RunStampCodePage},
+      {"command",
+       "<dll> <name>...",
+       {},
+       2,
+       kAnyNumber,
+       "find a menu command by its exact name; print its number, name and help text",
+       RunCommand},
+      {"variable",
+       "<dll> <name>...",
+       {},
+       2,
+       kAnyNumber,
+       "find a script variable by its exact name; print its number, name and description",
+       RunVariable},
+      {"list",
+       "<dll> commands|variables [<prefix>]",
+       {},
+       2,
+       3,
+       "print every command or script variable whose name begins with the prefix, in table order",
+       RunList},
+      {"po-export",
+       "<dll> [<template.pot>]",
+       {},
+       1,
+       2,
+       "write the translatable texts as a gettext PO template",
+       RunPoExport},
+      {"po-import",
+       "[--language=CODE] [--fail-on=REASONS] [--list=REASONS] [--format=text|json] "
+       "<english.dll> <translation.po> <texts.rc>|--check",
+       {"language", "fail-on", "list", "format"},
+       2,
+       3,
+       "check a translation and write the resource script of its string table (--check: "
+       "write nothing); REASONS are fuzzy, untranslated, stale, protected, unknown, skipped or "
+       "all: --fail-on refuses texts kept English for them, --list lists their notes",
+       RunPoImport,
+       {"check"}},
+      {"pseudo",
+       "<english.dll> [<qps-ploc.po>]",
+       {},
+       1,
+       2,
+       "write the pseudo-translation (qps-ploc) of the template",
+       RunPseudo},
+      {"verify-translation",
+       "--language=CODE <english.dll> <dll>",
+       {"language"},
+       2,
+       2,
+       "check a translated library: frame, figures and every text against its English text",
+       RunVerifyTranslation},
+      {"language",
+       "[<code> [<english.dll>]]",
+       {},
+       0,
+       2,
+       "list the languages a translation can be built for, or look one up; with the English "
+       "library, list the texts its code page makes it translate",
+       RunLanguage},
+      {"help", "[<command>]", {}, 0, 1, "print the usage of every command, or of one", RunHelp},
+  };
+  return table;
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& c : Commands())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+}  // namespace strtable
