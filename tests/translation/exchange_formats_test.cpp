@@ -50,7 +50,7 @@ TEST_F(ExchangeFormats, CsvAndXliffRoundTripsImportWithEveryTranslation) {
 // What msgmerge and a CSV round trip do to a translation: the obsolete
 // ("#~") entry comes back as an entry without a number, skipped with a note;
 // the fuzzy flag is lost, so an outdated translation would come back as
-// reviewed unless the README's recipe empties it before the export.
+// reviewed unless the recipe of docs/translation.md empties it before the export.
 TEST_F(ExchangeFormats, ObsoleteEntriesAreSkippedAndTheFuzzyRecipeKeepsOutdatedTexts) {
   WriteFile(Path("de.po"),
             GermanPo("#: corvmsg.dll:8192\nmsgctxt \"8192\"\nmsgid \"" + English().Utf8(8192) +
