@@ -4,15 +4,12 @@
 #include <algorithm>
 
 #include "corvmsg_rules/figures.h"
+#include "corvmsg_rules/mnemonic.h"
 #include "corvmsg_rules/sentence_gaps.h"
 #include "corvmsg_rules/table_layout.h"
 
 namespace corvmsg_rules {
 namespace {
-
-bool IsAlnum(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
 
 struct Ampersands {
   size_t marks = 0;     // "&" before a letter or digit
@@ -26,7 +23,7 @@ Ampersands CountAmpersands(std::u16string_view text) {
     if (text[i] != u'&') continue;
     if (i + 1 < text.size() && text[i + 1] == u'&')
       ++a.literals, ++i;
-    else if (i + 1 < text.size() && IsAlnum(text[i + 1]))
+    else if (i + 1 < text.size() && CanUnderline(text[i + 1], MnemonicLetters::kAscii))
       ++a.marks;
     else
       ++a.stray;

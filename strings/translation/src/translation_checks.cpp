@@ -5,6 +5,7 @@
 
 #include "common/text_codec.h"
 #include "common/text_escape.h"
+#include "corvmsg_rules/mnemonic.h"
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/substitutes.h"
 #include "placeholders.h"
@@ -117,13 +118,6 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
   }
 }
 
-// A mnemonic mark underlines the character after it: a letter or digit of
-// any script, never a blank, a control character or ASCII punctuation.
-bool CanUnderline(char16_t c) {
-  if (c >= 0x80) return c != 0xA0;
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
-
 struct Marks {
   size_t mnemonics = 0;   // single "&" marks
   bool dangling = false;  // a single "&" before what it cannot underline, or at the end
@@ -139,7 +133,9 @@ Marks CountMarks(std::u16string_view text) {
       continue;
     }
     ++marks.mnemonics;
-    if (i + 1 == text.size() || !CanUnderline(text[i + 1])) marks.dangling = true;
+    if (i + 1 == text.size() ||
+        !corvmsg_rules::CanUnderline(text[i + 1], corvmsg_rules::MnemonicLetters::kAnyScript))
+      marks.dangling = true;
   }
   return marks;
 }
