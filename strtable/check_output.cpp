@@ -9,7 +9,7 @@ constexpr size_t kListedNumbers = 20;
 
 void PrintFailures(std::ostream& out, std::string_view check,
                    const corvmsg_rules::Failures& failures) {
-  for (const corvmsg_rules::Failure& f : failures) {
+  for (const corvmsg_rules::Finding& f : failures) {
     out << "FAIL " << check << ": " << f.message;
     if (!f.numbers.empty())
       out << " (" << f.numbers.size()

@@ -198,9 +198,9 @@ void PrintJson(const corvmsg_translation::ImportResult& result, const Report& re
                                      note.line, report.gate.count(note.why) ? "error" : "note",
                                      note.message));
   for (const corvmsg_translation::Refusal& refusal : result.refusals)
-    for (const corvmsg_translation::Problem& problem : refusal.problems)
+    for (const corvmsg_translation::Finding& problem : refusal.problems)
       findings.push_back(
-          JsonFinding(problem.rule, refusal.number, refusal.line, "error", problem.detail));
+          JsonFinding(problem.rule, refusal.number, refusal.line, "error", problem.message));
   const corvmsg_translation::Language& language = *report.language;
   std::ostringstream out;
   out << "{\n  \"file\": " << JsonString(report.poName)

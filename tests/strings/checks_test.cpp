@@ -20,10 +20,11 @@ std::set<std::string> FailingChecks(const ImageSpec& spec, std::string* report =
   for (const corvmsg_rules::Check& check : corvmsg_rules::StructuralChecks()) {
     corvmsg_rules::Failures failures;
     corvmsg_rules::RunCheck(check, library, failures, nullptr);
-    if (!failures.empty()) failing.insert(check.name);
+    // Each finding names the rule it breaks: its check.
     for (const auto& f : failures) {
+      failing.insert(f.rule);
       if (report) {
-        report->append(check.name).append(": ").append(f.message);
+        report->append(f.rule).append(": ").append(f.message);
         for (uint32_t n : f.numbers) report->append(" ").append(std::to_string(n));
         report->append("\n");
       }

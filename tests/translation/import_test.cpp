@@ -133,8 +133,8 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
   for (const auto& refusal : result.refusals) {
     refused.push_back(refusal.number);
     ASSERT_EQ("code-page", refusal.problems.at(0).rule);
-    EXPECT_NE(std::string::npos, refusal.problems[0].detail.find("U+00C5"))
-        << refusal.problems[0].detail;
+    EXPECT_NE(std::string::npos, refusal.problems[0].message.find("U+00C5"))
+        << refusal.problems[0].message;
   }
   EXPECT_EQ(expected, refused);
   // strtable language lists the same texts for the translator to start with.

@@ -62,7 +62,7 @@ TEST(Pseudo, EveryTextOfTheTablePassesTheChecks) {
     const auto* table = corvmsg_translation::TableOf(number);
     const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
     for (const auto& p : corvmsg_translation::CheckTranslation(number, text, pseudo, habits, 1252))
-      ADD_FAILURE() << number << ": " << p.rule << ": " << p.detail << "\n" << entry.msgstr;
+      ADD_FAILURE() << number << ": " << p.rule << ": " << p.message << "\n" << entry.msgstr;
     EXPECT_NE(text, pseudo) << number;
     if (text.size() + 2 <= longest && text.find(u'[') == text.npos) {
       EXPECT_NE(pseudo.npos, pseudo.find(u'[')) << number << " has room for its brackets";

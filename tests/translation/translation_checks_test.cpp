@@ -163,14 +163,14 @@ TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
     const auto problems = corvmsg_translation::CheckTranslation(c.number, c.english, c.translation,
                                                                 habits, c.codePage);
     if (!c.refusedBy) {
-      for (const auto& p : problems) ADD_FAILURE() << "refused by " << p.rule << ": " << p.detail;
+      for (const auto& p : problems) ADD_FAILURE() << "refused by " << p.rule << ": " << p.message;
       continue;
     }
     bool found = false;
     for (const auto& p : problems)
-      found = found || (p.rule == c.refusedBy && p.detail.find(c.detail) != std::string::npos);
+      found = found || (p.rule == c.refusedBy && p.message.find(c.detail) != std::string::npos);
     std::string all;
-    for (const auto& p : problems) all += p.rule + ": " + p.detail + "\n";
+    for (const auto& p : problems) all += p.rule + ": " + p.message + "\n";
     EXPECT_TRUE(found) << "expected " << c.refusedBy << " (" << c.detail << "), got:\n" << all;
   }
 }
@@ -182,9 +182,9 @@ TEST(TranslationChecks, PositionalPlaceholdersAreOneProblemPerText) {
   const auto problems = corvmsg_translation::CheckTranslation(
       12288, u"%s: %d is bad (%s)", u"%2$d ist falsch: %1$s (%3$s)", habits, 1252);
   ASSERT_EQ(1u, problems.size());
-  EXPECT_NE(std::string::npos, problems[0].detail.find("passes %s %d %s in this order, and the "
-                                                       "translation must keep that order"))
-      << problems[0].detail;
+  EXPECT_NE(std::string::npos, problems[0].message.find("passes %s %d %s in this order, and the "
+                                                        "translation must keep that order"))
+      << problems[0].message;
 }
 
 // Every English text passes the checks as its own translation, in the code
@@ -197,7 +197,7 @@ TEST(TranslationChecks, EveryEnglishTextPassesAsItsOwnTranslation) {
     if (text.empty()) continue;
     for (const auto& p :
          corvmsg_translation::CheckTranslation(static_cast<uint16_t>(n), text, text, habits, 1252))
-      ADD_FAILURE() << n << ": " << p.rule << ": " << p.detail;
+      ADD_FAILURE() << n << ": " << p.rule << ": " << p.message;
   }
 }
 

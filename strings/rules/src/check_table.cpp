@@ -13,8 +13,11 @@ std::string ListNumbers(const std::vector<uint32_t>& numbers, size_t limit) {
 
 void RunCheck(const Check& check, const StringLibrary& library, Failures& failures,
               std::ostream* figureLog) {
+  const size_t before = failures.size();
   if (check.run) check.run(library, failures);
   if (check.figures) ReportFigures(check.figures(library), failures, figureLog);
+  for (size_t i = before; i < failures.size(); ++i)
+    if (failures[i].rule.empty()) failures[i].rule = check.name;
 }
 
 const std::vector<Check>& StructuralChecks() {

@@ -43,9 +43,9 @@ void CompareWithEnglish(const reader::StringLibrary& english,
       if (want != got) changedProtected.push_back(n);
       continue;
     }
-    for (const Problem& problem : CheckTranslation(number, want, got, habits, language.codePage))
+    for (const Finding& problem : CheckTranslation(number, want, got, habits, language.codePage))
       failures.push_back(
-          {"number " + std::to_string(n) + ": " + problem.rule + ": " + problem.detail, {n}});
+          {"number " + std::to_string(n) + ": " + problem.rule + ": " + problem.message, {n}});
   }
   if (!missing.empty()) failures.push_back({"numbers with an English text but none here", missing});
   if (!extra.empty()) failures.push_back({"numbers with a text here but none in English", extra});

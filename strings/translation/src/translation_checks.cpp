@@ -63,7 +63,7 @@ std::string WrittenList(std::u16string_view text,
 }
 
 void ComparePlaceholders(std::u16string_view english, std::u16string_view translation,
-                         std::vector<Problem>& problems) {
+                         std::vector<Finding>& problems) {
   const corvmsg_rules::FormatScan want = corvmsg_rules::ScanFormat(english);
   const corvmsg_rules::FormatScan got = corvmsg_rules::ScanFormat(translation);
   // Reordering is not supported: one plain statement for the text, however
@@ -75,20 +75,22 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
           u"%" + std::u16string(translation.substr(c.offset + c.spec.size())));
       const bool completed = !rest.conversions.empty() && rest.conversions[0].offset == 0;
       const std::string written = c.spec + (completed ? rest.conversions[0].spec.substr(1) : "");
-      problems.push_back(
-          {"placeholders", "positional placeholders such as \"" + written +
-                               "\" are not supported: the application passes " +
-                               SpecList(want.conversions) +
-                               " in this order, and the translation must keep that order"});
+      problems.push_back({.message = "positional placeholders such as \"" + written +
+                                     "\" are not supported: the application passes " +
+                                     SpecList(want.conversions) +
+                                     " in this order, and the translation must keep that order",
+                          .rule = "placeholders"});
       return;
     }
   for (const corvmsg_rules::Conversion& c : got.malformed)
-    problems.push_back({"placeholders", AsWritten(translation, c.offset, c.spec.size()) +
-                                            " holds a \"%\" that starts no placeholder"});
+    problems.push_back({.message = AsWritten(translation, c.offset, c.spec.size()) +
+                                   " holds a \"%\" that starts no placeholder",
+                        .rule = "placeholders"});
   if (got.doublePercents > 0)
-    problems.push_back({"placeholders",
-                        "\"%%\" is not used in this table: write the percent sign as a word, or "
-                        "leave it out"});
+    problems.push_back(
+        {.message = "\"%%\" is not used in this table: write the percent sign as a word, or "
+                    "leave it out",
+         .rule = "placeholders"});
   bool same = want.conversions.size() == got.conversions.size();
   for (size_t i = 0; same && i < want.conversions.size(); ++i)
     same = want.conversions[i].spec == got.conversions[i].spec;
@@ -114,7 +116,7 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
                   " starts a placeholder: write the percent sign as a word, or leave it out";
         break;
       }
-    problems.push_back({"placeholders", detail});
+    problems.push_back({.message = detail, .rule = "placeholders"});
   }
 }
 
@@ -144,19 +146,20 @@ Marks CountMarks(std::u16string_view text) {
 // underlined letter. Literal ampersands ("&&") are words, which a
 // translation may add or drop.
 void CompareMarks(std::u16string_view english, std::u16string_view translation,
-                  std::vector<Problem>& problems) {
+                  std::vector<Finding>& problems) {
   const Marks want = CountMarks(english), got = CountMarks(translation);
   if (want.mnemonics != got.mnemonics)
     problems.push_back(
-        {"menu-marks",
-         "the English has " + std::to_string(want.mnemonics) +
-             " mnemonic mark(s) \"&\"; the translation has " + std::to_string(got.mnemonics) +
-             (got.mnemonics > want.mnemonics ? ": write \"&&\" for a literal ampersand"
-                                             : ": keep one before the letter to underline")});
+        {.message = "the English has " + std::to_string(want.mnemonics) +
+                    " mnemonic mark(s) \"&\"; the translation has " +
+                    std::to_string(got.mnemonics) +
+                    (got.mnemonics > want.mnemonics ? ": write \"&&\" for a literal ampersand"
+                                                    : ": keep one before the letter to underline"),
+         .rule = "menu-marks"});
   else if (got.dangling)
-    problems.push_back({"menu-marks",
-                        "a mnemonic mark \"&\" must stand before the letter or digit it "
-                        "underlines (\"&&\" for a literal ampersand)"});
+    problems.push_back({.message = "a mnemonic mark \"&\" must stand before the letter or digit it "
+                                   "underlines (\"&&\" for a literal ampersand)",
+                        .rule = "menu-marks"});
 }
 
 std::u16string_view LeadingEdge(std::u16string_view text) {
@@ -170,52 +173,58 @@ std::u16string_view TrailingEdge(std::u16string_view text) {
 }
 
 void CompareEdges(std::u16string_view english, std::u16string_view translation,
-                  std::vector<Problem>& problems) {
+                  std::vector<Finding>& problems) {
   const auto describe = [](std::u16string_view edge) {
     return edge.empty() ? std::string("nothing") : Quoted(edge);
   };
   if (LeadingEdge(english) != LeadingEdge(translation))
-    problems.push_back({"edges", "the English begins with " + describe(LeadingEdge(english)) +
-                                     " (blank, tab, CR, LF), the translation with " +
-                                     describe(LeadingEdge(translation))});
+    problems.push_back({.message = "the English begins with " + describe(LeadingEdge(english)) +
+                                   " (blank, tab, CR, LF), the translation with " +
+                                   describe(LeadingEdge(translation)),
+                        .rule = "edges"});
   if (TrailingEdge(english) != TrailingEdge(translation))
-    problems.push_back({"edges", "the English ends with " + describe(TrailingEdge(english)) +
-                                     " (blank, tab, CR, LF), the translation with " +
-                                     describe(TrailingEdge(translation))});
+    problems.push_back({.message = "the English ends with " + describe(TrailingEdge(english)) +
+                                   " (blank, tab, CR, LF), the translation with " +
+                                   describe(TrailingEdge(translation)),
+                        .rule = "edges"});
 }
 
 void CheckCharacters(std::u16string_view translation, uint16_t codePage,
-                     std::vector<Problem>& problems) {
+                     std::vector<Finding>& problems) {
   std::string controls;
   for (char16_t c : translation)
     if ((c < 0x20 && c != u'\n' && c != u'\r' && c != u'\t') || c == 0x7F ||
         (c >= 0x80 && c < 0xA0))
       controls += (controls.empty() ? "" : ", ") + DescribeCharacter(c);
   if (!controls.empty())
-    problems.push_back({"characters", "control characters other than LF, CR and tab: " + controls});
+    problems.push_back({.message = "control characters other than LF, CR and tab: " + controls,
+                        .rule = "characters"});
   if (translation.find_first_of(u"\"`") != translation.npos)
     problems.push_back(
-        {"characters",
-         "no text of the table holds a double quote or a backtick: use the "
-         "language's own quotation marks (\u201E\u201C, \u00AB\u00BB, \u2018\u2019) instead"});
+        {.message =
+             "no text of the table holds a double quote or a backtick: use the "
+             "language's own quotation marks (\u201E\u201C, \u00AB\u00BB, \u2018\u2019) instead",
+         .rule = "characters"});
   if (translation.find(u"\r\n") != translation.npos)
-    problems.push_back({"characters", "CR LF: the table breaks lines with LF alone"});
+    problems.push_back(
+        {.message = "CR LF: the table breaks lines with LF alone", .rule = "characters"});
   const std::string outside = DescribeCharactersOutside(translation, codePage);
   if (!outside.empty())
     problems.push_back(
-        {"code-page", "code page " + std::to_string(codePage) + " cannot hold " + outside});
+        {.message = "code page " + std::to_string(codePage) + " cannot hold " + outside,
+         .rule = "code-page"});
 }
 
 void CheckTableRules(uint16_t number, std::u16string_view translation, const TableHabits& habits,
-                     std::vector<Problem>& problems) {
+                     std::vector<Finding>& problems) {
   const TextTable* table = TableOf(number);
   const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
   if (translation.size() < corvmsg_rules::kShortestText || translation.size() > longest)
-    problems.push_back({"length", "has " + std::to_string(translation.size()) +
-                                      " characters; the " +
-                                      std::string(table ? table->Name() : "table") + " admit " +
-                                      std::to_string(corvmsg_rules::kShortestText) + " to " +
-                                      std::to_string(longest)});
+    problems.push_back(
+        {.message = "has " + std::to_string(translation.size()) + " characters; the " +
+                    std::string(table ? table->Name() : "table") + " admit " +
+                    std::to_string(corvmsg_rules::kShortestText) + " to " + std::to_string(longest),
+         .rule = "length"});
   const bool oneLine = table && table->oneLine;
   const struct {
     char16_t c;
@@ -226,16 +235,16 @@ void CheckTableRules(uint16_t number, std::u16string_view translation, const Tab
                 {u'\t', habits.tab, "tab"}};
   for (const auto& b : breaks)
     if (translation.find(b.c) != translation.npos && (oneLine || !b.english))
-      problems.push_back(
-          {"line-breaks", std::string("a ") + b.name + ": no English text of the " +
-                              std::string(table ? table->Name() : "table") +
-                              (oneLine ? " may have one (one line each)" : " has one")});
+      problems.push_back({.message = std::string("a ") + b.name + ": no English text of the " +
+                                     std::string(table ? table->Name() : "table") +
+                                     (oneLine ? " may have one (one line each)" : " has one"),
+                          .rule = "line-breaks"});
 }
 
 // A text whose English breaks its line with LF CR keeps both, in this
 // order, at every break: a lone LF or a lone CR is another line break.
 void CompareLineBreakForm(std::u16string_view english, std::u16string_view translation,
-                          std::vector<Problem>& problems) {
+                          std::vector<Finding>& problems) {
   if (english.find(u"\n\r") == english.npos) return;
   for (size_t i = 0; i < translation.size(); ++i) {
     const bool pair = translation.substr(i).starts_with(u"\n\r");
@@ -243,9 +252,10 @@ void CompareLineBreakForm(std::u16string_view english, std::u16string_view trans
       ++i;
     } else if (translation[i] == u'\n' || translation[i] == u'\r') {
       problems.push_back(
-          {"line-breaks", std::string("a lone ") + (translation[i] == u'\n' ? "LF" : "CR") +
-                              ": the English breaks its line with LF CR (a line feed, then a "
-                              "carriage return); keep both, in this order"});
+          {.message = std::string("a lone ") + (translation[i] == u'\n' ? "LF" : "CR") +
+                      ": the English breaks its line with LF CR (a line feed, then a "
+                      "carriage return); keep both, in this order",
+           .rule = "line-breaks"});
       return;
     }
   }
@@ -255,11 +265,12 @@ void CompareLineBreakForm(std::u16string_view english, std::u16string_view trans
 // as they are, each as a word of its own.
 void CompareEnglishWords(uint16_t number, std::u16string_view english,
                          std::u16string_view translation, const EnglishHabits& habits,
-                         std::vector<Problem>& problems) {
+                         std::vector<Finding>& problems) {
   for (const EnglishWord& word : WordsThatStayEnglish(habits.Library(), number, english))
     if (!HasWord(translation, word.word))
-      problems.push_back({"english-words", Quoted(word.word) + " is missing: it is " + word.what +
-                                               " and stays English, as written"});
+      problems.push_back({.message = Quoted(word.word) + " is missing: it is " + word.what +
+                                     " and stays English, as written",
+                          .rule = "english-words"});
 }
 
 std::vector<std::u16string_view> Fields(std::u16string_view text) {
@@ -274,21 +285,22 @@ std::vector<std::u16string_view> Fields(std::u16string_view text) {
 }
 
 void CompareFilter(std::u16string_view english, std::u16string_view translation,
-                   std::vector<Problem>& problems) {
+                   std::vector<Finding>& problems) {
   if (!IsFileFilter(english)) return;
   const auto want = Fields(english), got = Fields(translation);
   if (want.size() != got.size() || !got.back().empty()) {
-    problems.push_back(
-        {"file-filter", "the English has " + std::to_string(want.size() - 1) +
-                            " fields, each ended by \"|\"; the translation has " +
-                            std::to_string(got.size() - 1) +
-                            (got.back().empty() ? "" : " and text after the last \"|\"")});
+    problems.push_back({.message = "the English has " + std::to_string(want.size() - 1) +
+                                   " fields, each ended by \"|\"; the translation has " +
+                                   std::to_string(got.size() - 1) +
+                                   (got.back().empty() ? "" : " and text after the last \"|\""),
+                        .rule = "file-filter"});
     return;
   }
   for (size_t i = 1; i < want.size(); i += 2)
     if (want[i] != got[i])
-      problems.push_back({"file-filter", "pattern " + Quoted(want[i]) + " became " +
-                                             Quoted(got[i]) + ": translate the descriptions only"});
+      problems.push_back({.message = "pattern " + Quoted(want[i]) + " became " + Quoted(got[i]) +
+                                     ": translate the descriptions only",
+                          .rule = "file-filter"});
 }
 
 }  // namespace
@@ -313,10 +325,10 @@ bool IsFileFilter(std::u16string_view english) {
   return english.size() > 1 && english.back() == u'|';
 }
 
-std::vector<Problem> CheckTranslation(uint16_t number, std::u16string_view english,
+std::vector<Finding> CheckTranslation(uint16_t number, std::u16string_view english,
                                       std::u16string_view translation, const EnglishHabits& habits,
                                       uint16_t codePage) {
-  std::vector<Problem> problems;
+  std::vector<Finding> problems;
   ComparePlaceholders(english, translation, problems);
   CompareMarks(english, translation, problems);
   CompareEdges(english, translation, problems);

@@ -91,10 +91,10 @@ void Keep(ImportResult& result, size_t line, uint16_t number, Kept why, const st
   ++result.kept[why];
 }
 
-std::string ProblemList(const std::vector<Problem>& problems) {
+std::string ProblemList(const std::vector<Finding>& problems) {
   std::string list;
-  for (const Problem& problem : problems)
-    list += (list.empty() ? "" : "; ") + problem.rule + ": " + problem.detail;
+  for (const Finding& problem : problems)
+    list += (list.empty() ? "" : "; ") + problem.rule + ": " + problem.message;
   return list;
 }
 
@@ -131,11 +131,11 @@ void ApplyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
   const std::u16string stored = StoredForm(msgstr, language.codePage);
   auto problems = CheckTranslation(number, found->second, stored, habits, language.codePage);
   if (stored.size() != msgstr.size())
-    for (Problem& problem : problems)
+    for (Finding& problem : problems)
       if (problem.rule == "length")
-        problem.detail += " as code page " + std::to_string(language.codePage) +
-                          " stores it (a letter with a mark it lacks as one character is a base "
-                          "letter and a combining mark)";
+        problem.message += " as code page " + std::to_string(language.codePage) +
+                           " stores it (a letter with a mark it lacks as one character is a base "
+                           "letter and a combining mark)";
   if (entry.HasFlag("fuzzy")) {
     Keep(result, entry.line, number, Kept::kFuzzy,
          "marked fuzzy: review the translation and remove the mark" +
@@ -172,9 +172,10 @@ void CheckTextsLeftInEnglish(ImportResult& result, const reader::StringLibrary& 
            number,
            text,
            u"",
-           {{"code-page", "no translation is given and the English text has characters code page " +
-                              std::to_string(language.codePage) + " cannot hold (" + outside +
-                              "): translate it"}}});
+           {{.message = "no translation is given and the English text has characters code page " +
+                        std::to_string(language.codePage) + " cannot hold (" + outside +
+                        "): translate it",
+             .rule = "code-page"}}});
   }
 }
 
@@ -244,10 +245,10 @@ bool KeptFromName(std::string_view name, Kept& why) {
 
 std::string DescribeRefusal(const Refusal& refusal, const std::string& poName) {
   std::string text;
-  for (const Problem& problem : refusal.problems)
+  for (const Finding& problem : refusal.problems)
     text += common::Located(poName, refusal.line,
                             "number " + std::to_string(refusal.number) + ": " + problem.rule +
-                                ": " + problem.detail) +
+                                ": " + problem.message) +
             "\n";
   text += "    English:     " + Quoted(refusal.english) + "\n";
   text += "    translation: " + Quoted(refusal.translation) + "\n";

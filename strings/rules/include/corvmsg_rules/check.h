@@ -20,13 +20,17 @@ using reader::StringBlock;
 using reader::StringLibrary;
 using reader::VersionBlock;
 
-// One broken rule: what is wrong and, where it applies, the string numbers
-// (or block numbers, as the message says) concerned.
-struct Failure {
+// One broken rule, as every check of the library and of a translation
+// reports it: what is wrong; where it applies, the string numbers (or block
+// numbers, as the message says) concerned; and the rule's id, which reports
+// that machines read carry (a check's name, filled in by RunCheck, or one of
+// the translator's kit's rule names).
+struct Finding {
   std::string message;
-  std::vector<uint32_t> numbers;
+  std::vector<uint32_t> numbers = {};
+  std::string rule = {};
 };
-using Failures = std::vector<Failure>;
+using Failures = std::vector<Finding>;
 
 struct Figure;
 using Figures = std::vector<Figure>;

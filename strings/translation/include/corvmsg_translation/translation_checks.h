@@ -10,16 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "corvmsg_rules/check.h"
 #include "corvmsg_translation/text_tables.h"
 #include "reader/string_library.h"
 
 namespace corvmsg_translation {
 
-// One broken rule: its name and what the translation does wrong.
-struct Problem {
-  std::string rule;
-  std::string detail;
-};
+// What a translation does wrong, under the rule it breaks: the tree's one
+// finding type, with the rule's name as its id.
+using corvmsg_rules::Finding;
 
 // What the English texts of each table contain: a table whose English texts
 // hold no line break or tab admits none in a translation either. It also
@@ -47,7 +46,7 @@ bool IsFileFilter(std::u16string_view english);
 
 // Every problem of `translation` as the text of `number`, whose English text
 // is `english`, in a library for code page `codePage`. Empty when it is safe.
-std::vector<Problem> CheckTranslation(uint16_t number, std::u16string_view english,
+std::vector<Finding> CheckTranslation(uint16_t number, std::u16string_view english,
                                       std::u16string_view translation, const EnglishHabits& habits,
                                       uint16_t codePage);
 

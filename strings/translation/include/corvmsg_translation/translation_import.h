@@ -22,7 +22,7 @@ struct Refusal {
   uint16_t number = 0;
   std::u16string english;
   std::u16string translation;
-  std::vector<Problem> problems;
+  std::vector<Finding> problems;
 };
 
 // Why a text keeps its English text in a translated library.
