@@ -131,8 +131,11 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
        "placeholder 1: %s takes a text: the opening of the sentence up to and including the first "
        "letter of \"Distance\", which this text continues"},
       {4528,
-       "a word fragment: placeholder 1 ends with the first letter of \"Distance\" and this text "
-       "continues that word; a translation must continue a word that begins with the same letter"},
+       "a word fragment: placeholder 1 ends with the first letter of \"Distance\", written in "
+       "English, and this text continues that word; keep placeholder 1 first. Where your word "
+       "begins with that Latin letter, continue it as the English does; where it does not (a word "
+       "with another first letter, or another script such as Hebrew, Persian or Thai), follow "
+       "placeholder 1 with \": \" and write your whole word: \"%s: <word> ...\""},
       {4560,
        "placeholder 1: %s takes a text: the opening of the sentence up to and including the "
        "first letter of \"Torsion\", which this text continues"},
@@ -159,6 +162,11 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
       {18179,
        "the line break is a line feed followed by a carriage return: keep both, in this order"},
       {13107, "keep \"endres\" as it is: a record keyword of the file format"},
+      {15600,
+       "'lowest state' is the label of a choice the user makes (the lowest rather than the "
+       "next-lowest state), not a keyword: translate it as your language names that choice"},
+      {14864, "keep \"POINT\" as it is: the name of a reserved named selection"},
+      {26814, "keep \".EXT\" as it is: a file name extension"},
       {26627, "keep \"True\", \"False\" as written: values of the script language"},
       {26883, "keep \"info-variable-target\" as it is: the name of a script variable"},
       {4912, "placeholder 1: %.1f takes a floating-point number, fixed decimals, 1 decimal"},

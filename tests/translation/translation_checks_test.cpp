@@ -175,6 +175,72 @@ TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
   }
 }
 
+// The words inside a sentence or a quoted label that stay English, checked on
+// the English texts themselves, one row per decision: a translation that
+// translates a word the application reads as it stands is refused, one that
+// translates a label or a plain word passes.
+struct WordDecision {
+  const char* what;
+  uint16_t number;
+  std::u16string translation;
+  uint16_t codePage;
+  const char* missing;  // the word the refusal names; nullptr when the translation passes
+};
+
+const WordDecision kWordDecisions[] = {
+    {"'lowest state' is the label of a choice, not a file keyword", 15600,
+     u"Multipleti\u0161kumas %d netinkamas. Perjunkite \u012F \u201E\u017Eemiausia b\u016Bsena\u201C ir "
+     u"\u012Fveskite 2 arba 4.",
+     1257, nullptr},
+    {"a record keyword in quotes", 13107,
+     u"Tr\u016Bksta \u201Epabaiga %d\u201C faile %s, eilut\u0117 %ld.", 1257, "endres"},
+    {"a record keyword outside quotes", 13114,
+     u"Unpassender Auswahlende-Satz \u201E%s\u201C in Datei %s, Zeile %ld.", 1252, "endselection"},
+    {"a reserved selection name in a sentence", 14864,
+     u"Invertieren verlangt einen definierten PUNKT.", 1252, "POINT"},
+    {"a hyphenated reserved selection name", 26636,
+     u"Wenn true, tragen die Atome der Auswahl Geisteratome nur Basisfunktionen.", 1252,
+     "ghost-atoms"},
+    {"a file name extension translated", 26814,
+     u"Das Dipolmoment der letzten Rechnung in die .ERW-Datei schreiben.", 1252, ".EXT"},
+    {"a file name extension kept", 26814,
+     u"Das Dipolmoment der letzten Rechnung in die .EXT-Datei schreiben.", 1252, nullptr},
+    {"a chirality written in Cyrillic", 17280,
+     u"\u041D\u0435\u0432\u0435\u0440\u043D\u0430\u044F \u0445\u0438\u0440\u0430\u043B\u044C"
+     u"\u043D\u043E\u0441\u0442\u044C (%s) \u0443 \u0430\u0442\u043E\u043C\u0430 %d.  "
+     u"\u00AB\u0420\u00BB \u0438\u043B\u0438 \u00AB\u0421\u00BB.",
+     1251, "R"},
+    {"a PDB Location value written in Cyrillic", 5713,
+     u"\u0422\u043E\u043B\u044C\u043A\u043E \u043F\u0440\u043E\u0431\u0435\u043B, 1 \u0438\u043B\u0438 "
+     u"\u0410 \u0432 \u043F\u043E\u043B\u0435 Location \u0444\u0430\u0439\u043B\u0430 PDB",
+     1251, "A"},
+    {"script values around a prose label", 26808,
+     u"False f\u00FCr den niedrigsten Zustand, true f\u00FCr den n\u00E4chsth\u00F6heren.", 1252,
+     nullptr},
+    {"a script value translated", 26808,
+     u"Falsch f\u00FCr den niedrigsten Zustand, true f\u00FCr den n\u00E4chsth\u00F6heren.", 1252,
+     "False"},
+};
+
+TEST(TranslationChecks, WordsInsideSentencesStayEnglishOnlyWhereTheApplicationReadsThem) {
+  const corvmsg_translation::EnglishHabits habits(English());
+  for (const WordDecision& d : kWordDecisions) {
+    SCOPED_TRACE(d.what);
+    const auto problems = corvmsg_translation::CheckTranslation(d.number, English().View(d.number),
+                                                                d.translation, habits, d.codePage);
+    std::string all;
+    for (const auto& p : problems) all += p.rule + ": " + p.message + "\n";
+    if (!d.missing) {
+      EXPECT_TRUE(problems.empty()) << all;
+      continue;
+    }
+    ASSERT_FALSE(problems.empty());
+    for (const auto& p : problems) EXPECT_EQ("english-words", p.rule) << all;
+    EXPECT_TRUE(problems[0].message.starts_with("\"" + std::string(d.missing) + "\" is missing"))
+        << all;
+  }
+}
+
 // Reordering placeholders is refused with one plain statement per text,
 // however many positional placeholders it has.
 TEST(TranslationChecks, PositionalPlaceholdersAreOneProblemPerText) {

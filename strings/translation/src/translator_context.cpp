@@ -1,5 +1,6 @@
 #include "translator_context.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/text_codec.h"
@@ -87,19 +88,55 @@ std::vector<std::string> HyphenatedWords(std::u16string_view text) {
 
 bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// Lower-case words in single quotes at the start of the quote ("'endres %d'",
-// "'endselection'"): keywords of a file format the message quotes.
-std::vector<std::string> QuotedKeywords(std::u16string_view text) {
-  std::vector<std::string> keywords;
-  for (size_t quote = text.find(u'\''); quote != text.npos; quote = text.find(u'\'', quote + 1)) {
-    size_t end = quote + 1;
-    while (end < text.size() && text[end] >= u'a' && text[end] <= u'z') ++end;
-    if (end > quote + 1 && end < text.size() && (text[end] == u'\'' || text[end] == u' ') &&
-        (quote == 0 || text[quote - 1] == u' '))
-      keywords.push_back(common::Utf16ToUtf8(text.substr(quote + 1, end - quote - 1)));
+bool IsLetterOrDigit(char16_t c) { return IsLetter(c) || (c >= u'0' && c <= u'9'); }
+
+// The record keywords of the application's molecule file that the reader's
+// messages name ("Missing 'endres %d' in file %s ..."): the file holds them
+// as they stand. A word in single quotes is no keyword by its quotes alone:
+// "Switch to 'lowest state'" quotes the label of a choice.
+constexpr std::u16string_view kRecordKeywords[] = {u"endres", u"endmol", u"endselection"};
+
+// Words such as ".GVN", ".snp" or "(.BMP)": a file name extension, two to four
+// letters or digits after a point that begins the word.
+std::vector<std::u16string> FileNameExtensions(std::u16string_view text) {
+  std::vector<std::u16string> extensions;
+  for (size_t dot = text.find(u'.'); dot != text.npos; dot = text.find(u'.', dot + 1)) {
+    if (dot > 0 && text[dot - 1] != u' ' && text[dot - 1] != u'(') continue;
+    size_t end = dot + 1;
+    while (end < text.size() && IsLetterOrDigit(text[end])) ++end;
+    const size_t length = end - dot - 1;
+    const std::u16string extension(text.substr(dot, end - dot));
+    if (length >= 2 && length <= 4 && IsLetter(text[dot + 1]) &&
+        std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+      extensions.push_back(extension);
   }
-  return keywords;
+  return extensions;
 }
+
+// Letters that single texts name as values the application reads as they
+// stand, which no rule above finds.
+struct TextWord {
+  uint16_t number = 0;
+  std::u16string_view word;
+  std::string_view what;
+};
+constexpr std::string_view kChirality = "a chirality the application reads as it stands";
+constexpr std::string_view kPdbLocation = "a value of the PDB Location field";
+constexpr TextWord kTextWords[] = {
+    {5713, u"A", kPdbLocation}, {14641, u"A", kPdbLocation}, {17280, u"R", kChirality},
+    {17280, u"S", kChirality},  {17296, u"R", kChirality},   {17296, u"S", kChirality},
+};
+
+// Notes on single texts that no rule above gives.
+struct TextNote {
+  uint16_t number = 0;
+  std::string_view note;
+};
+constexpr TextNote kTextNotes[] = {
+    {15600,
+     "'lowest state' is the label of a choice the user makes (the lowest rather than the "
+     "next-lowest state), not a keyword: translate it as your language names that choice"},
+};
 
 void StayEnglishNotes(const reader::StringLibrary& english, uint16_t number,
                       std::u16string_view text, std::vector<std::string>& notes) {
@@ -136,9 +173,21 @@ std::vector<EnglishWord> WordsThatStayEnglish(const reader::StringLibrary& engli
       if (HasWord(text, value))
         words.push_back(
             {std::u16string(value), EnglishWord::kValue, "a value of the script language"});
-  for (const std::string& keyword : QuotedKeywords(text))
-    words.push_back({std::u16string(keyword.begin(), keyword.end()), EnglishWord::kKeyword,
-                     "a record keyword of the file format"});
+  // The reserved named selections are matched by their English names.
+  for (uint16_t n = corvmsg_rules::kReservedSelectionNames.first;
+       n <= corvmsg_rules::kReservedSelectionNames.last; ++n)
+    if (const std::u16string_view name = english.View(n); !name.empty() && HasWord(text, name))
+      words.push_back(
+          {std::u16string(name), EnglishWord::kName, "the name of a reserved named selection"});
+  for (std::u16string_view keyword : kRecordKeywords)
+    if (HasWord(text, keyword))
+      words.push_back(
+          {std::u16string(keyword), EnglishWord::kKeyword, "a record keyword of the file format"});
+  for (const TextWord& word : kTextWords)
+    if (word.number == number && HasWord(text, word.word))
+      words.push_back({std::u16string(word.word), EnglishWord::kKeyword, std::string(word.what)});
+  for (std::u16string& extension : FileNameExtensions(text))
+    words.push_back({std::move(extension), EnglishWord::kKeyword, "a file name extension"});
   return words;
 }
 
@@ -182,10 +231,15 @@ std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint
         "a fragment: the application writes it right after another status text, so it is no "
         "sentence of its own");
   if (const WordFragment* fragment = FindWordFragment(number))
-    notes.push_back("a word fragment: placeholder 1 ends with the first letter of \"" +
-                    std::string(fragment->word) +
-                    "\" and this text continues that word; a translation must continue a word "
-                    "that begins with the same letter");
+    notes.push_back(
+        "a word fragment: placeholder 1 ends with the first letter of \"" +
+        std::string(fragment->word) +
+        "\", written in English, and this text continues that word; keep placeholder 1 first. "
+        "Where your word begins with that Latin letter, continue it as the English does; where it "
+        "does not (a word with another first letter, or another script such as Hebrew, Persian or "
+        "Thai), follow placeholder 1 with \": \" and write your whole word: \"%s: <word> ...\"");
+  for (const TextNote& note : kTextNotes)
+    if (note.number == number) notes.push_back(std::string(note.note));
   if (text.find(u"\n\r") != text.npos)
     notes.push_back(
         "the line break is a line feed followed by a carriage return: keep both, in this order");

@@ -28,10 +28,11 @@ struct EnglishWord {
   std::string what;  // "the name of a command", "a value of the script language", ...
 };
 
-// The words of the text of `number` that must stay English: command and
-// script variable names, the script values "True" and "False" in a
-// description, record keywords of a file format in single quotes. The
-// template marks each of them, and a translation must keep them.
+// The words of the text of `number` that must stay English: command, script
+// variable and reserved named-selection names, the script values "True" and
+// "False" in a description, the record keywords of the molecule file and file
+// name extensions. The template marks each of them, and a translation must
+// keep them.
 std::vector<EnglishWord> WordsThatStayEnglish(const reader::StringLibrary& english, uint16_t number,
                                               std::u16string_view text);
 
