@@ -16,15 +16,16 @@
 namespace {
 
 // Texts of ours that keep the form of the fixed text beside them (a twin, a
-// closing line feed, a note in parentheses) instead of the house style.
-const uint16_t twinTexts[] = {4866, 5760, 5856, 5864};
+// closing line feed, a note in parentheses, the count "%d molecules." beside
+// "%d atoms." and "%ld bonds.") instead of the house style.
+const uint16_t twinTexts[] = {4866, 4928, 5760, 5856, 5864};
 
 // Status texts whose wording is ours; they must exist and follow the house
 // style, but their words are not pinned here.
 const uint16_t wordedTexts[] = {
     4176, 4192, 4208, 4224, 4272, 4320, 4336, 4384, 4400, 4576, 4608, 4704, 4720, 4736, 4744, 4816,
-    4832, 4928, 4960, 5040, 5136, 5168, 5184, 5200, 5216, 5232, 5264, 5312, 5328, 5360, 5392, 5440,
-    5472, 5504, 5520, 5536, 5552, 5600, 5632, 5648, 5696, 5712, 5792, 5872, 5920, 5936, 5952,
+    4832, 4960, 5040, 5136, 5168, 5184, 5200, 5216, 5232, 5264, 5312, 5328, 5360, 5392, 5440, 5472,
+    5504, 5520, 5536, 5552, 5600, 5632, 5648, 5696, 5712, 5792, 5872, 5920, 5936, 5952,
 };
 
 struct Band {
@@ -72,8 +73,11 @@ TEST(PromptTexts, GapsBesideTextsHoldNothing) {
 TEST(PromptTexts, WordedTextsFollowTheHouseStyle) {
   // One sentence, a step under way ending in "..." or a result ending in a
   // full stop; no unit signs, line breaks, tabs or leading blanks, which
-  // belong to the fixed texts only; only text and integer placeholders.
+  // belong to the fixed texts only; only text and integer placeholders; a
+  // count that reads for one as for many ("Atoms selected: %d.", never
+  // "Selected %d atoms.").
   const std::regex placeholder("%(Fs|s|d)");
+  const std::regex countBeforePlural("%l?d (?!is\\b)[a-z-]+s\\b");
   for (uint16_t n : wordedTexts) {
     const std::string text = Corvmsg().Utf8(n);
     SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
@@ -86,6 +90,7 @@ TEST(PromptTexts, WordedTextsFollowTheHouseStyle) {
     for (unsigned char c : text) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "non-ASCII byte " << int(c);
     const std::string rest = std::regex_replace(text, placeholder, "");
     EXPECT_EQ(rest.find('%'), std::string::npos) << "unexpected placeholder kind";
+    EXPECT_FALSE(std::regex_search(text, countBeforePlural)) << "a count before a plural noun";
   }
 }
 
