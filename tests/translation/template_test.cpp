@@ -167,6 +167,8 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
        "next-lowest state), not a keyword: translate it as your language names that choice"},
       {14864, "keep \"POINT\" as it is: the name of a reserved named selection"},
       {26814, "keep \".EXT\" as it is: a file name extension"},
+      {26869, "keep \".BMP\" as it is: a file name extension"},
+      {12337, "placeholder 2: %s takes a text: the value as it was given"},
       {26627, "keep \"True\", \"False\" as written: values of the script language"},
       {26883, "keep \"info-variable-target\" as it is: the name of a script variable"},
       {4912, "placeholder 1: %.1f takes a floating-point number, fixed decimals, 1 decimal"},

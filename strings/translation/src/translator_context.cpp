@@ -122,9 +122,12 @@ struct TextWord {
 };
 constexpr std::string_view kChirality = "a chirality the application reads as it stands";
 constexpr std::string_view kPdbLocation = "a value of the PDB Location field";
+constexpr std::string_view kAccess = "an access code the script language gives as it stands";
 constexpr TextWord kTextWords[] = {
     {5713, u"A", kPdbLocation}, {14641, u"A", kPdbLocation}, {17280, u"R", kChirality},
     {17280, u"S", kChirality},  {17296, u"R", kChirality},   {17296, u"S", kChirality},
+    {26703, u"A", kChirality},  {26703, u"R", kChirality},   {26703, u"S", kChirality},
+    {26883, u"R", kAccess},     {26883, u"W", kAccess},      {26883, u"RW", kAccess},
 };
 
 // Notes on single texts that no rule above gives.
