@@ -136,6 +136,9 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
        "begins with that Latin letter, continue it as the English does; where it does not (a word "
        "with another first letter, or another script such as Hebrew, Persian or Thai), follow "
        "placeholder 1 with \": \" and write your whole word: \"%s: <word> ...\""},
+      {4544,
+       "placeholder 1: %s takes a text: the opening of the sentence up to and including the "
+       "first letter of \"Angle\", which this text continues"},
       {4560,
        "placeholder 1: %s takes a text: the opening of the sentence up to and including the "
        "first letter of \"Torsion\", which this text continues"},
@@ -169,6 +172,12 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
       {26814, "keep \".EXT\" as it is: a file name extension"},
       {26869, "keep \".BMP\" as it is: a file name extension"},
       {12337, "placeholder 2: %s takes a text: the value as it was given"},
+      {12338, "placeholder 3: %g takes a floating-point number, shortest form: the lower bound"},
+      {12376,
+       "placeholder 1: %s takes a text: a description of the Windows Sockets error, such as a text "
+       "of the socket error table"},
+      {26703, "keep \"R\" as it is: a chirality the application reads as it stands"},
+      {26883, "keep \"RW\" as it is: an access code the script language gives as it stands"},
       {26627, "keep \"True\", \"False\" as written: values of the script language"},
       {26883, "keep \"info-variable-target\" as it is: the name of a script variable"},
       {4912, "placeholder 1: %.1f takes a floating-point number, fixed decimals, 1 decimal"},
