@@ -493,6 +493,7 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
       {"--fail-on=all", 1, " untranslated, 1 unknown text(s) keep their English"},
       {"--fail-on=untranslated", 1, " untranslated text(s) keep their English, which --fail-on"},
       {"--fail-on=fuzzy,sloppy", 2, "not \"fuzzy,sloppy\""},
+      {"--fail-on=fuzzy,", 2, "not \"fuzzy,\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
