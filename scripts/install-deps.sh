@@ -18,7 +18,7 @@ started=$(date +%s)
 apt-get update -q
 apt-get install -y -q --no-install-recommends \
   cmake make g++ clang clang-format clang-tidy libclang-rt-14-dev \
-  libgtest-dev libbenchmark-dev libexpat1-dev \
+  libgtest-dev libbenchmark-dev libexpat1-dev libicu-dev \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
   wine wine64 fonts-wine xvfb xfonts-base xdotool x11-apps imagemagick python3 \
   git osslsigncode openssl gettext debootstrap locales \

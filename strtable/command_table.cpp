@@ -56,15 +56,16 @@ const std::vector<Command>& Commands() {
        RunPoExport},
       {"po-import",
        "[--language=CODE] [--fail-on=REASONS] [--list=REASONS] [--format=text|json] "
-       "<english.dll> <translation.po> <texts.rc>|--check",
+       "[--substitute] <english.dll> <translation.po> <texts.rc>|--check",
        {"language", "fail-on", "list", "format"},
        2,
        3,
        "check a translation and write the resource script of its string table (--check: "
        "write nothing); REASONS are fuzzy, untranslated, stale, protected, unknown, skipped or "
-       "all: --fail-on refuses texts kept English for them, --list lists their notes",
+       "all: --fail-on refuses texts kept English for them, --list lists their notes; "
+       "--substitute stores the code page's substitutes for characters it lacks",
        RunPoImport,
-       {"check"}},
+       {"check", "substitute"}},
       {"pseudo",
        "<english.dll> [<qps-ploc.po>]",
        {},

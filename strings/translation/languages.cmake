@@ -30,10 +30,11 @@ add_custom_command(OUTPUT ${corvmsg_template}
 add_custom_target(corvmsg-template ALL DEPENDS ${corvmsg_template})
 
 # corvmsg_language(TARGET name CODE code PO file DIR folder [ENGLISH_CHECKS]
-#                  [NOT_SHIPPED])
+#                  [NOT_SHIPPED] [IMPORT_OPTIONS option...])
 # builds DIR/corvmsg.dll from the PO file. ENGLISH_CHECKS checks the result
 # with the English library's own verify instead of verify-translation;
-# NOT_SHIPPED leaves out what only shipped binaries go through.
+# NOT_SHIPPED leaves out what only shipped binaries go through;
+# IMPORT_OPTIONS are given to po-import (--substitute).
 # The locale name, language id and code page of a PO language code, from
 # strtable's table of languages.
 function(corvmsg_language_facts code)
@@ -53,7 +54,8 @@ function(corvmsg_language_facts code)
 endfunction()
 
 function(corvmsg_language)
-  cmake_parse_arguments(arg "ENGLISH_CHECKS;NOT_SHIPPED" "TARGET;CODE;PO;DIR" "" ${ARGN})
+  cmake_parse_arguments(arg "ENGLISH_CHECKS;NOT_SHIPPED" "TARGET;CODE;PO;DIR" "IMPORT_OPTIONS"
+                        ${ARGN})
   corvmsg_language_facts(${arg_CODE})
   set(CORVMSG_LOCALE ${locale})
 
@@ -61,7 +63,8 @@ function(corvmsg_language)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/translation/corvmsg_language.rc.in
                  ${arg_DIR}/corvmsg_language.rc @ONLY)
   add_custom_command(OUTPUT ${arg_DIR}/corvmsg_texts.rc
-    COMMAND ${STRTABLE_TOOL} po-import --language=${arg_CODE} $<TARGET_FILE:corvmsg> ${arg_PO}
+    COMMAND ${STRTABLE_TOOL} po-import --language=${arg_CODE} ${arg_IMPORT_OPTIONS}
+            $<TARGET_FILE:corvmsg> ${arg_PO}
             ${arg_DIR}/corvmsg_texts.rc
     DEPENDS corvmsg ${arg_PO} ${STRTABLE_TOOL}
     COMMENT "Checking and importing ${arg_PO} (${CORVMSG_LOCALE})"
@@ -121,13 +124,27 @@ foreach(code IN LISTS CORVANE_LANGUAGES)
   corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir})
 endforeach()
 
-# The test fixtures: right to left (Arabic, Hebrew), Thai, a Baltic language
-# and Vietnamese in code page 1258, and Czech (1250) and Japanese (932), which
-# the Wine suites also read through LoadStringA under their own system code
-# page; through the same frame and checks.
-foreach(code ar he th lt vi cs ja)
+# The test fixtures: right to left (Arabic, Hebrew, and Persian typed as on
+# the Persian keyboard, which needs --substitute), Thai, a Baltic language
+# (also typed decomposed: lt-nfd.po, in its own folder) and Vietnamese in
+# code page 1258, and Czech (1250) and Japanese (932), which the Wine suites
+# also read through LoadStringA under their own system code page; through
+# the same frame and checks.
+foreach(fixture ar he th lt vi cs ja fa lt-nfd)
+  string(FIND ${fixture} "-" dash)
+  set(code ${fixture})
+  set(variant "")
+  if(dash GREATER 0)
+    string(SUBSTRING ${fixture} 0 ${dash} code)
+    string(SUBSTRING ${fixture} ${dash} -1 variant)
+  endif()
   corvmsg_language_facts(${code})
-  corvmsg_language(TARGET corvmsg-fixture-${locale} CODE ${code}
-                   PO ${PROJECT_SOURCE_DIR}/tests/translation/fixtures/${code}.po
-                   DIR ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${locale} NOT_SHIPPED)
+  set(options)
+  if(code STREQUAL "fa")
+    set(options --substitute)
+  endif()
+  corvmsg_language(TARGET corvmsg-fixture-${locale}${variant} CODE ${code}
+                   PO ${PROJECT_SOURCE_DIR}/tests/translation/fixtures/${fixture}.po
+                   DIR ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${locale}${variant} NOT_SHIPPED
+                   IMPORT_OPTIONS ${options})
 endforeach()

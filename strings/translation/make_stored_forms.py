@@ -4,7 +4,13 @@ only as a base letter followed by combining marks, each with the canonically
 equivalent sequence of characters the code page holds one by one; and the
 decomposed (NFD) form of every such character and of every letter the code
 page holds composed, with what the code page holds for it, so that a text
-typed decomposed is stored as the code page writes it too.
+typed decomposed is stored as the code page writes it too, in every code
+page: Lithuanian "ą" typed as "a" and U+0328 (as macOS keyboards give it) is
+the "ą" of code page 1257. A letter with two marks typed with the first one
+composed ("ü" and U+0304 for "ǖ" in 936) is found too. Singletons (KELVIN SIGN
+for "K", compatibility ideographs) and Hangul syllables are left out: the
+first are other characters, which the substitutes name, and the second
+compose by rule.
 
 Code page 1258 holds Vietnamese that way ("ấ" is "â" and U+0301, "ặ" is "ă"
 and U+0323), code page 1255 the Hebrew presentation forms (U+FB2A is U+05E9
@@ -85,16 +91,42 @@ def stored_forms(code_page):
     return forms
 
 
-def rows(code_page):
-    """(from, to): a character it holds only as a sequence, and the decomposed
+def composed_by_nfd():
+    """{NFD: [characters]} for every character that decomposes into a base
+    and marks: the ways the start of a longer decomposition may be typed."""
+    index = {}
+    for c in characters():
+        decomposed = nfd(c)
+        if len(decomposed) > 1:
+            index.setdefault(decomposed, []).append(c)
+    return index
+
+
+def typed_forms(c, index):
+    """The ways of typing the composed letter `c` other than as it is: its
+    NFD, and a composed letter holding the first of its marks followed by
+    the rest ("ü" and U+0304 for "ǖ")."""
+    decomposed = nfd(c)
+    forms = [decomposed]
+    for length in range(2, len(decomposed)):
+        for start in index.get(decomposed[:length], []):
+            forms.append(start + decomposed[length:])
+    return [form for form in forms if form != c]
+
+
+def is_hangul_syllable(c):
+    return 0xAC00 <= ord(c) <= 0xD7A3
+
+
+def rows(code_page, index):
+    """(from, to): a character it holds only as a sequence, and the typed
     forms of those and of its own composed letters, with what it stores."""
     forms = stored_forms(code_page)
-    if not forms:
-        return []
     found = dict(forms)
-    for c in held_by(code_page):
-        if nfd(c) != c:
-            found.setdefault(nfd(c), c)
+    for c in sorted(held_by(code_page)):
+        if len(nfd(c)) > 1 and not is_hangul_syllable(c):
+            for typed in typed_forms(c, index):
+                found.setdefault(typed, c)
     for c, sequence in forms.items():
         found.setdefault(nfd(c), sequence)
     return sorted((source, target) for source, target in found.items() if source != target)
@@ -111,8 +143,9 @@ def render():
         "// sequence, and the canonically equivalent sequence the code page holds",
         "// character by character.",
     ]
+    index = composed_by_nfd()
     for code_page in CODE_PAGES:
-        for source, target in rows(code_page):
+        for source, target in rows(code_page, index):
             name = unicodedata.name(source) if len(source) == 1 else "decomposed " + unicodedata.name(
                 unicodedata.normalize("NFC", source), "sequence")
             lines.append(f"{{{code_page}, {literal(source)}, {literal(target)}}},  // {name}")

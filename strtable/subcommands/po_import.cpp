@@ -1,18 +1,21 @@
 // strtable po-import [--language=CODE] [--fail-on=REASONS] [--list=REASONS]
-// [--format=text|json] [--check] <english.dll> <translation.po> [<texts.rc>]:
-// checks every translation of the PO file against the English library and,
-// when none is refused, writes the resource script of the language's string
-// table (with --check: writes nothing). The language comes from the PO
-// header unless given. Every text that keeps its English is noted with its
-// number and why, and a summary line counts them; --fail-on makes the
-// reasons it names (fuzzy, untranslated, stale, protected, unknown, skipped,
-// or all) fail the import, for a release gate; --list prints the notes of
-// the reasons it names that are otherwise only counted (untranslated).
-// --format=json prints the whole report as one JSON object on standard
-// output instead.
+// [--format=text|json] [--substitute] [--check] <english.dll> <translation.po>
+// [<texts.rc>]: checks every translation of the PO file against the English
+// library and, when none is refused, writes the resource script of the
+// language's string table (with --check: writes nothing). The language comes
+// from the PO header unless given. Every text that keeps its English is
+// noted with its number and why, and a summary line counts them; --fail-on
+// makes the reasons it names (fuzzy, untranslated, stale, protected,
+// unknown, skipped, or all) fail the import, for a release gate; --list
+// prints the notes of the reasons it names that are otherwise only counted
+// (untranslated); --substitute stores the code page's standard substitutes
+// for characters it lacks, with a note per text. --format=json prints the
+// whole report as one JSON object on standard output instead, and so takes
+// a file, not "-", for the script.
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -38,22 +41,19 @@ namespace {
 
 using corvmsg_translation::Kept;
 
-// The language of the import: --language=CODE when given, which wins over
-// the header (a platform's export may name the language its own way, or
-// not at all); else the header's. `note` says when the two differ.
-const corvmsg_translation::Language* ChooseLanguage(const std::string& given,
+// The language of the import: the one --language named (`given`), which wins
+// over the header (a platform's export may name the language its own way,
+// or not at all); else the header's. `note` says when the two differ.
+const corvmsg_translation::Language* ChooseLanguage(const corvmsg_translation::Language* given,
+                                                    const std::string& givenCode,
                                                     const corvmsg_translation::PoFile& po,
                                                     const std::string& poName, std::string& note) {
   const std::string header = po.HeaderField("Language");
-  if (!given.empty()) {
-    const corvmsg_translation::Language* chosen = corvmsg_translation::FindLanguage(given);
-    if (!chosen)
-      throw corvmsg_translation::PoError(
-          {}, 0, "--language: " + corvmsg_translation::WhyNoLanguage(given));
-    if (!header.empty() && corvmsg_translation::FindLanguage(header) != chosen)
-      note = "the header's language is " + header + "; --language=" + given + " builds " +
-             std::string(chosen->localeName);
-    return chosen;
+  if (given) {
+    if (!header.empty() && corvmsg_translation::FindLanguage(header) != given)
+      note = "the header's language is " + header + "; --language=" + givenCode + " builds " +
+             std::string(given->localeName);
+    return given;
   }
   if (header.empty())
     throw corvmsg_translation::PoError(poName, 0,
@@ -67,9 +67,9 @@ const corvmsg_translation::Language* ChooseLanguage(const std::string& given,
   return fromHeader;
 }
 
-// The reasons "--fail-on=fuzzy,stale" (or --list) names; throws InputError
-// when a word names none.
-std::set<Kept> ParseReasons(const std::string& option, const std::string& list) {
+// The reasons "--fail-on=fuzzy,stale" (or --list) names; nullopt when a word
+// names none.
+std::optional<std::set<Kept>> ParseReasons(const std::string& list) {
   std::set<Kept> reasons;
   if (list.empty()) return reasons;
   size_t start = 0;
@@ -83,14 +83,17 @@ std::set<Kept> ParseReasons(const std::string& option, const std::string& list) 
     else if (corvmsg_translation::KeptFromName(word, why))
       reasons.insert(why);
     else
-      throw common::InputError({}, 0,
-                               "--" + option +
-                                   " names fuzzy, untranslated, stale, protected, unknown, "
-                                   "skipped or all, separated by commas, not \"" +
-                                   list + "\"");
+      return std::nullopt;
     start = comma + 1;
   }
   return reasons;
+}
+
+std::string ReasonsError(const std::string& option, const std::string& list) {
+  return "--" + option +
+         " names fuzzy, untranslated, stale, protected, unknown, skipped or all, separated by "
+         "commas, not \"" +
+         list + "\"";
 }
 
 // What the run was asked for, beside its files.
@@ -107,6 +110,11 @@ struct Report {
 // those are counted, and listed one by one only when asked.
 bool Printed(const corvmsg_translation::Note& note, const Report& report) {
   return note.why != Kept::kUntranslated || report.listed.count(note.why);
+}
+
+// A note is an error when the gate fails on its reason, in both formats.
+const char* Severity(const corvmsg_translation::Note& note, const Report& report) {
+  return report.gate.count(note.why) ? "error" : "note";
 }
 
 size_t Count(const corvmsg_translation::ImportResult& result, Kept why) {
@@ -126,7 +134,8 @@ std::string GateFailures(const corvmsg_translation::ImportResult& result,
 }
 
 // The English texts still to translate: those kept English for want of a
-// usable translation (untranslated, fuzzy, stale) and those refused.
+// usable translation (untranslated, fuzzy, stale) and those refused, each
+// once.
 corvmsg_translation::WordCount WordsToTranslate(const reader::StringLibrary& english,
                                                 const corvmsg_translation::ImportResult& result) {
   std::vector<std::u16string> texts;
@@ -138,12 +147,44 @@ corvmsg_translation::WordCount WordsToTranslate(const reader::StringLibrary& eng
   return corvmsg_translation::CountWords(texts);
 }
 
-// Why nothing was written; empty when the import passed.
+// What to do about the refusals, one piece of advice for each kind: a
+// refused translation is fixed or emptied; a text whose English the code
+// page cannot hold needs a translation, whatever kept it English.
+std::string RefusalAdvice(const corvmsg_translation::ImportResult& result, uint16_t codePage) {
+  size_t translations = 0;
+  std::map<Kept, size_t> english;
+  for (const corvmsg_translation::Refusal& refusal : result.refusals)
+    refusal.keptEnglish ? ++english[*refusal.keptEnglish] : ++translations;
+  std::vector<std::string> advice;
+  if (translations)
+    advice.push_back("fix the " + std::to_string(translations) +
+                     " refused translation(s), or empty their msgstr");
+  const std::string cannot =
+      "text(s) whose English code page " + std::to_string(codePage) + " cannot hold";
+  for (const auto& [why, count] : english) {
+    const std::string n = std::to_string(count);
+    if (why == Kept::kFuzzy)
+      advice.push_back("review the fuzzy translation(s) of the " + n + " " + cannot +
+                       " and remove the mark");
+    else if (why == Kept::kStale)
+      advice.push_back("update the " + n + " " + cannot +
+                       " with msgmerge, whose entries are for older English texts, and translate "
+                       "them");
+    else
+      advice.push_back("translate the " + n + " " + cannot);
+  }
+  std::string text;
+  for (const std::string& piece : advice) text += (text.empty() ? "" : "; ") + piece;
+  return text;
+}
+
+// Why nothing is written; empty when the import passed.
 std::string Failure(const corvmsg_translation::ImportResult& result, const Report& report) {
-  if (!result.refusals.empty()) return "fix the refused translations, or empty their msgstr";
-  if (const std::string failures = GateFailures(result, report.gate); !failures.empty())
-    return failures + " text(s) keep their English, which --fail-on refuses";
-  return {};
+  std::string failure = RefusalAdvice(result, report.language->codePage);
+  if (const std::string gate = GateFailures(result, report.gate); !gate.empty())
+    failure += (failure.empty() ? "" : "; ") + gate +
+               " text(s) keep their English, which --fail-on refuses";
+  return failure;
 }
 
 std::string Summary(const corvmsg_translation::ImportResult& result) {
@@ -160,7 +201,12 @@ void PrintText(const corvmsg_translation::ImportResult& result, const Report& re
     std::cerr << common::Located(poName, 0, "note: " + report.languageNote) << "\n";
   for (const corvmsg_translation::Note& note : result.notes)
     if (Printed(note, report))
-      std::cerr << common::Located(poName, note.line, "note: " + note.message) << "\n";
+      std::cerr << common::Located(poName, note.line,
+                                   std::string(Severity(note, report)) + ": " + note.message)
+                << "\n";
+  for (const corvmsg_translation::Substitution& substitution : result.substitutions)
+    std::cerr << common::Located(poName, substitution.line, "note: " + substitution.message)
+              << "\n";
   for (const corvmsg_translation::Refusal& refusal : result.refusals)
     std::cerr << corvmsg_translation::DescribeRefusal(refusal, poName);
   const corvmsg_translation::Language& language = *report.language;
@@ -179,28 +225,49 @@ std::string JsonString(const std::string& text) {
   return "\"" + common::Escaped(text, common::kJsonString) + "\"";
 }
 
-// One finding of the JSON report: the check's id, where, how grave, what.
-std::string JsonFinding(const std::string& check, uint16_t number, size_t line,
-                        const char* severity, const std::string& message) {
-  return "    {\"check\": " + JsonString(check) + ", \"number\": " + std::to_string(number) +
-         ", \"line\": " + std::to_string(line) + ", \"severity\": \"" + severity +
-         "\", \"message\": " + JsonString(message) + "}";
-}
+// One finding of the JSON report: the check's id, where, how grave, what,
+// and the two texts it is about ("" where there is none).
+struct JsonFinding {
+  std::string check;
+  uint16_t number = 0;
+  size_t line = 0;
+  const char* severity = "note";
+  std::string message;
+  std::u16string_view english;
+  std::u16string_view translation;
 
-void PrintJson(const corvmsg_translation::ImportResult& result, const Report& report,
-               const corvmsg_translation::WordCount& words, const std::string& failure) {
+  std::string Json() const {
+    return "    {\"check\": " + JsonString(check) + ", \"number\": " + std::to_string(number) +
+           ", \"line\": " + std::to_string(line) + ", \"severity\": \"" + severity +
+           "\", \"message\": " + JsonString(message) +
+           ", \"english\": " + JsonString(common::Utf16ToUtf8(english)) +
+           ", \"translation\": " + JsonString(common::Utf16ToUtf8(translation)) + "}";
+  }
+};
+
+void PrintJson(const reader::StringLibrary& english,
+               const corvmsg_translation::ImportResult& result, const Report& report,
+               const corvmsg_translation::WordCount& words, const std::string& failure,
+               bool written) {
   std::vector<std::string> findings;
   if (!report.languageNote.empty())
-    findings.push_back(JsonFinding("language", 0, 0, "note", report.languageNote));
+    findings.push_back(JsonFinding{"language", 0, 0, "note", report.languageNote, {}, {}}.Json());
   for (const corvmsg_translation::Note& note : result.notes)
     if (Printed(note, report))
-      findings.push_back(JsonFinding(corvmsg_translation::KeptName(note.why), note.number,
-                                     note.line, report.gate.count(note.why) ? "error" : "note",
-                                     note.message));
+      findings.push_back(JsonFinding{corvmsg_translation::KeptName(note.why), note.number,
+                                     note.line, Severity(note, report), note.message,
+                                     english.View(note.number), note.translation}
+                             .Json());
+  for (const corvmsg_translation::Substitution& substitution : result.substitutions)
+    findings.push_back(JsonFinding{"substitute", substitution.number, substitution.line, "note",
+                                   substitution.message, english.View(substitution.number),
+                                   substitution.translation}
+                           .Json());
   for (const corvmsg_translation::Refusal& refusal : result.refusals)
     for (const corvmsg_translation::Finding& problem : refusal.problems)
-      findings.push_back(
-          JsonFinding(problem.rule, refusal.number, refusal.line, "error", problem.message));
+      findings.push_back(JsonFinding{problem.rule, refusal.number, refusal.line, "error",
+                                     problem.message, refusal.english, refusal.translation}
+                             .Json());
   const corvmsg_translation::Language& language = *report.language;
   std::ostringstream out;
   out << "{\n  \"file\": " << JsonString(report.poName)
@@ -214,8 +281,7 @@ void PrintJson(const corvmsg_translation::ImportResult& result, const Report& re
     out << ", \"" << corvmsg_translation::KeptName(why) << "\": " << Count(result, why);
   out << ", \"refused\": " << result.refusals.size()
       << "},\n  \"toTranslate\": {\"words\": " << words.words << ", \"texts\": " << words.texts
-      << ", \"repeats\": " << words.repeats
-      << "},\n  \"written\": " << (failure.empty() && !report.check ? "true" : "false")
+      << ", \"repeats\": " << words.repeats << "},\n  \"written\": " << (written ? "true" : "false")
       << ",\n  \"failure\": " << JsonString(failure) << "\n}\n";
   std::cout << out.str();
 }
@@ -223,38 +289,55 @@ void PrintJson(const corvmsg_translation::ImportResult& result, const Report& re
 }  // namespace
 
 int RunPoImport(const Invocation& call) {
-  Report report;
-  report.gate = ParseReasons("fail-on", call.Option("fail-on"));
-  report.listed = ParseReasons("list", call.Option("list"));
-  report.listed.insert(report.gate.begin(), report.gate.end());
-  report.check = call.Switch("check");
   const std::string format = call.Option("format", "text");
   if (format != "text" && format != "json")
     return UsageError(call.command, "unknown format '" + format + "' (text or json)");
+  Report report;
+  report.check = call.Switch("check");
   const std::vector<std::string>& files = call.operands;
   if (files.size() != (report.check ? 2u : 3u))
     return UsageError(call.command, report.check ? "--check writes nothing: give no <texts.rc>"
                                                  : "give the <texts.rc> to write, or --check");
+  // The report and the script would run together on standard output.
+  if (format == "json" && !report.check && files[2] == "-")
+    return UsageError(call.command,
+                      "--format=json prints the report on standard output: give a file for "
+                      "<texts.rc>, not \"-\", or --check");
+  for (const char* option : {"fail-on", "list"}) {
+    const auto reasons = ParseReasons(call.Option(option));
+    if (!reasons) return UsageError(call.command, ReasonsError(option, call.Option(option)));
+    (std::string(option) == "fail-on" ? report.gate : report.listed) = *reasons;
+  }
+  report.listed.insert(report.gate.begin(), report.gate.end());
+  const std::string languageCode = call.Option("language");
+  const corvmsg_translation::Language* given = nullptr;
+  if (!languageCode.empty() && !(given = corvmsg_translation::FindLanguage(languageCode)))
+    return UsageError(call.command,
+                      "--language: " + corvmsg_translation::WhyNoLanguage(languageCode));
+
   report.poName = files[1];
   const reader::StringLibrary english =
       OpenEnglishLibrary(files[0], "translations are checked against");
   const corvmsg_translation::PoFile po =
       corvmsg_translation::ParsePo(common::ReadFile(report.poName), report.poName);
-  report.language = ChooseLanguage(call.Option("language"), po, report.poName, report.languageNote);
-  const corvmsg_translation::ImportResult result =
-      corvmsg_translation::ImportTranslation(english, po, report.poName, *report.language);
+  report.language = ChooseLanguage(given, languageCode, po, report.poName, report.languageNote);
+  const corvmsg_translation::ImportResult result = corvmsg_translation::ImportTranslation(
+      english, po, report.poName, *report.language, {.substitute = call.Switch("substitute")});
   const corvmsg_translation::WordCount words = WordsToTranslate(english, result);
   const std::string failure = Failure(result, report);
+  // Written before the report is printed, so that the report says what
+  // became of the file.
+  common::WriteResult saved;
+  if (failure.empty() && !report.check)
+    saved = common::WriteOutput(files[2], corvmsg_translation::FormatLanguageScript(
+                                              result.texts, *report.language, report.poName));
   if (format == "json")
-    PrintJson(result, report, words, failure);
+    PrintJson(english, result, report, words, failure.empty() ? saved.error : failure,
+              failure.empty() && !report.check && saved.Ok());
   else
     PrintText(result, report, words, failure);
   if (!failure.empty()) return kFailed;
-  if (report.check) return kOk;
-  const common::WriteResult written = common::WriteOutput(
-      files[2],
-      corvmsg_translation::FormatLanguageScript(result.texts, *report.language, report.poName));
-  return written.Ok() ? kOk : UsageError(call.command, written.error);
+  return saved.Ok() ? kOk : UsageError(call.command, saved.error);
 }
 
 }  // namespace strtable

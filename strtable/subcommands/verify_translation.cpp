@@ -6,6 +6,7 @@
 #include "check_output.h"
 #include "command_table.h"
 #include "corvmsg_translation/languages.h"
+#include "corvmsg_translation/template_export.h"
 #include "corvmsg_translation/translated_library_checks.h"
 #include "exit_status.h"
 #include "reader/string_library.h"
@@ -23,6 +24,13 @@ int RunVerifyTranslation(const Invocation& call) {
                       "--language: " + corvmsg_translation::WhyNoLanguage(languageCode));
   const reader::StringLibrary english = reader::StringLibrary::OpenFile(files[0]);
   const reader::StringLibrary translated = reader::StringLibrary::OpenFile(files[1]);
+  // A library of another language fails most checks; say why first, in one line.
+  if (const std::string other =
+          corvmsg_translation::OtherLanguageThan(translated, language->languageId);
+      !other.empty())
+    std::cout << files[1] << ": holds texts in " << other << ", not in " << language->englishName
+              << " (" << language->localeName
+              << ") as --language asks; the checks below fail for that reason\n";
   const auto checks = corvmsg_translation::TranslatedLibraryChecks(english, *language);
   size_t failedChecks = 0;
   for (const corvmsg_translation::LibraryCheck& check : checks) {

@@ -295,6 +295,11 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
       {"pseudo " + missing + " " + out, missing},
       {"po-import " + dll + " " + missing + " " + out, missing},
       {"po-import --language=de " + dll + " " + po + " " + out, po + ":1:"},
+      // Command-line faults are refused as such, before any file is read.
+      {"po-import --language=xx " + missing + " " + po + " " + out,
+       "strtable po-import: --language: no language \"xx\""},
+      {"po-import --fail-on=sloppy " + missing + " " + po + " " + out,
+       "strtable po-import: --fail-on names fuzzy, untranslated"},
       {"verify-translation --language=de " + missing + " " + dll, missing},
       {"fetch " + dll, "expected <dll> <number>..."},
       {"verify " + dll + " " + dll, "expected <dll>"},

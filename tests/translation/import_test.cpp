@@ -152,6 +152,53 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
       << message;
 }
 
+// A text whose English the code page cannot hold is refused, whatever keeps
+// it English (no entry, an empty or a fuzzy one), and counted once: as
+// refused, never also as untranslated or fuzzy. Its refusal says why.
+TEST(Import, ATextWhoseEnglishTheCodePageLacksIsRefusedAndCountedOnce) {
+  const std::string header = "msgid \"\"\nmsgstr \"Language: pl\\n\"\n\n";
+  const auto none = Import(header, "pl");
+  ASSERT_GE(none.refusals.size(), 3u);
+  const uint16_t empty = none.refusals[0].number, fuzzy = none.refusals[1].number;
+  const auto result = Import(header + entry(empty, "") +
+                                 entry(fuzzy,
+                                       "Przek\xC5\x82"
+                                       "ad",
+                                       "fuzzy"),
+                             "pl");
+  size_t translatable = 0, counted = result.translated + result.refusals.size();
+  for (uint32_t n = 0; n <= 0xFFFF; ++n)
+    translatable += corvmsg_translation::Translatable(static_cast<uint16_t>(n),
+                                                      English().View(static_cast<uint16_t>(n)));
+  for (const auto& [why, count] : result.kept) counted += count;
+  EXPECT_EQ(translatable, counted);
+  EXPECT_EQ(none.refusals.size(), result.refusals.size());
+  for (const auto& note : result.notes) {
+    EXPECT_NE(empty, note.number);
+    EXPECT_NE(fuzzy, note.number);
+  }
+  const struct {
+    uint16_t number;
+    corvmsg_translation::Kept why;
+    std::u16string translation;
+    const char* says;
+  } cases[] = {
+      {empty, corvmsg_translation::Kept::kUntranslated, u"", "no translation is given, and the "},
+      {fuzzy, corvmsg_translation::Kept::kFuzzy, u"Przek\u0142ad",
+       "the translation is marked fuzzy, and the English text, which the text would keep, has "
+       "characters code page 1250 cannot hold (U+00C5"},
+  };
+  for (const auto& c : cases) {
+    const auto refusal = std::find_if(result.refusals.begin(), result.refusals.end(),
+                                      [&](const auto& r) { return r.number == c.number; });
+    ASSERT_NE(result.refusals.end(), refusal) << c.number;
+    EXPECT_EQ(c.why, refusal->keptEnglish);
+    EXPECT_EQ(c.translation, refusal->translation);
+    EXPECT_TRUE(refusal->problems.at(0).message.starts_with(c.says))
+        << refusal->problems[0].message;
+  }
+}
+
 // Tools that drop msgctxt keep the reference, and Translate Toolkit writes
 // the reference back as msgctxt where two entries share an English text.
 TEST(Import, TheNumberComesFromMsgctxtOrTheReference) {
@@ -184,6 +231,9 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
       {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
        "msgconv --to-code=UTF-8"},
       {GermanPo(entry(8192, "Warn\xFCng")), "not valid UTF-8"},
+      {std::string("MZ\x90\0\x03\0\0\0", 8) + "\nmsgid \"x\"\n",
+       "de.po: is not a PO file: it holds binary data (it begins \"MZ\", as a Windows program or "
+       "library does)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.po);
@@ -211,6 +261,17 @@ TEST(Import, SkipsAnEntryWithoutANumberWithANote) {
   EXPECT_TRUE(result.notes[0].message.starts_with(
       "entry without a string number skipped: neither a msgctxt nor a reference"))
       << result.notes[0].message;
+  // What the entry is: an obsolete entry brought back from an exchange, or a
+  // translation of a text of the library that lost its number.
+  EXPECT_NE(std::string::npos,
+            result.notes[0].message.find(
+                "its msgid is no English text of the library: an obsolete (\"#~\") entry loses "
+                "its mark and its number when it goes through CSV or XLIFF and back"))
+      << result.notes[0].message;
+  EXPECT_NE(std::string::npos,
+            result.notes[1].message.find("its msgid is the English text of number 8192, whose "
+                                         "translation is not taken: give the entry msgctxt"))
+      << result.notes[1].message;
 }
 
 class ImportCommand : public ScratchFolder {};
@@ -226,6 +287,8 @@ TEST_F(ImportCommand, TheJsonReportParsesAndHoldsEveryFinding) {
       "r = json.load(sys.stdin)\n"
       "for f in r[\"findings\"]: print(f[\"check\"], f[\"number\"], f[\"line\"], "
       "f[\"severity\"], f[\"message\"][:40], sep=\"|\")\n"
+      "for f in r[\"findings\"]: print(\"texts\", f[\"check\"], f[\"english\"], "
+      "f[\"translation\"], sep=\"|\")\n"
       "print(\"summary\", *sorted(r[\"summary\"].items()), r[\"written\"], sep=\"|\")\n"
       "print(\"words\", r[\"toTranslate\"][\"words\"] > 0, sep=\"|\")'";
   const std::string files = CORVMSG_DLL " " + Path("de.po");
@@ -239,7 +302,8 @@ TEST_F(ImportCommand, TheJsonReportParsesAndHoldsEveryFinding) {
                               "summary|('fuzzy', 1)|('protected', 0)|('refused', 2)|"
                               "('skipped', 0)|('stale', 0)|('translated', 1)|"
                               "('unknown', 0)|('untranslated', ",
-                              "|False\n", "words|True"})
+                              "|False\n", "words|True", "texts|menu-marks|&Continue|Weiter\n",
+                              "texts|fuzzy|Error|Fehler\n"})
     EXPECT_NE(std::string::npos, refused.out.find(finding)) << finding << "\n" << refused.out;
   // Untranslated texts are findings only when listed; a note is an error
   // only when the gate fails on it.
@@ -273,6 +337,10 @@ TEST_F(ImportCommand, CheckWritesNothingAndListNamesTheUntranslated) {
        "--list names fuzzy, untranslated", false},
       {"--format=xml " CORVMSG_DLL " " + Path("good.po") + " " + Path("out.rc"), 2,
        "unknown format 'xml'", false},
+      // The report and the script would run together on standard output.
+      {"--format=json " CORVMSG_DLL " " + Path("good.po") + " -", 2,
+       "--format=json prints the report on standard output: give a file for <texts.rc>, not \"-\"",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -298,6 +366,18 @@ TEST_F(ImportCommand, WritesOnlyARegularFileOrStandardOutput) {
                              ": a pipe: only a regular file is replaced, and nothing was written"))
       << refused.out;
   EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe")));
+  // The JSON report says what became of the file.
+  const Output json =
+      RunShell("(" STRTABLE_TOOL " po-import --format=json " CORVMSG_DLL " " + Path("de.po") + " " +
+               Path("pipe") + " >" + Path("report.json") + ")");
+  EXPECT_EQ(2, json.status);
+  const Output report = RunShell(
+      "python3 -c 'import json, sys\nr = json.load(open(sys.argv[1]))\n"
+      "print(r[\"written\"], r[\"failure\"], sep=\"|\")' " +
+      Path("report.json"));
+  EXPECT_NE(std::string::npos,
+            report.out.find("False|cannot save " + Path("pipe") + ": a pipe: only a regular file"))
+      << report.out;
   const Output printed = Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " - 2>/dev/null");
   EXPECT_EQ(0, printed.status);
   EXPECT_NE(std::string::npos, printed.out.find("  8192, L\"Warnung\"\n")) << printed.out;
@@ -404,13 +484,16 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
     const char* says;
   } cases[] = {
       {"", 0, "1 translated, 1 fuzzy, "},
+      {"", 0, ":12: note: number 8208 keeps its English text: marked fuzzy"},
       {"--fail-on=stale,protected", 0, ", 0 stale, 0 protected, 1 unknown, 0 skipped, 0 refused\n"},
       {"--fail-on=fuzzy", 1, "nothing written: 1 fuzzy text(s) keep their English"},
+      {"--fail-on=fuzzy", 1, ":12: error: number 8208 keeps its English text: marked fuzzy"},
       {"--fail-on=unknown", 1, "nothing written: 1 unknown text(s) keep their English"},
-      {"--fail-on=all", 1, "note: number 1024 keeps its English text: the file has no entry"},
+      {"--fail-on=all", 1, "error: number 1024 keeps its English text: the file has no entry"},
       {"--fail-on=all", 1, " untranslated, 1 unknown text(s) keep their English"},
       {"--fail-on=untranslated", 1, " untranslated text(s) keep their English, which --fail-on"},
       {"--fail-on=fuzzy,sloppy", 2, "not \"fuzzy,sloppy\""},
+      {"--fail-on=fuzzy,", 2, "not \"fuzzy,\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
@@ -436,6 +519,57 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
        {"nothing written: 1 fuzzy, ", " untranslated, 1 stale, 1 protected, 1 unknown text(s)"})
     EXPECT_NE(std::string::npos, every.out.find(reason)) << reason << "\n"
                                                          << every.out.substr(0, 3000);
+}
+
+// The closing advice fits each refusal: a refused translation is fixed or
+// emptied, a text whose English the code page lacks is translated, or its
+// fuzzy translation reviewed.
+TEST_F(ImportCommand, TheAdviceFitsEachReasonForARefusal) {
+  const auto none = Import("msgid \"\"\nmsgstr \"Language: pl\\n\"\n", "pl");
+  ASSERT_GE(none.refusals.size(), 2u);
+  const uint16_t fuzzy = none.refusals[0].number;
+  WriteFile(Path("pl.po"), "msgid \"\"\nmsgstr \"Language: pl\\n\"\n\n" + entry(8224, "Dalej") +
+                               entry(fuzzy,
+                                     "Przek\xC5\x82"
+                                     "ad",
+                                     "fuzzy"));
+  const Output refused = Strtable("po-import --check " CORVMSG_DLL " " + Path("pl.po"));
+  EXPECT_EQ(1, refused.status);
+  EXPECT_NE(std::string::npos,
+            refused.out.find("nothing written: fix the 1 refused translation(s), or empty their "
+                             "msgstr; review the fuzzy translation(s) of the 1 text(s) whose "
+                             "English code page 1250 cannot hold and remove the mark; translate "
+                             "the " +
+                             std::to_string(none.refusals.size() - 1) +
+                             " text(s) whose English code page 1250 cannot hold\n"))
+      << refused.out.substr(refused.out.size() - 600);
+}
+
+// Persian typed as on the Persian keyboard: each character code page 1256
+// lacks is named, with the substitute it holds; --substitute stores those,
+// with a note per text, and the rest of the checks still hold.
+TEST_F(ImportCommand, TheCodePagesSubstitutesAreNamedAndStoredWhenAsked) {
+  const std::string persian = std::string(CORVMSG_FIXTURE_PO_DIR) + "/fa.po";
+  const Output refused = Strtable("po-import --check " CORVMSG_DLL " " + persian);
+  EXPECT_EQ(1, refused.status);
+  for (const char* says :
+       {"code page 1256 cannot hold U+06CC (\u06CC) (ARABIC LETTER FARSI YEH): code page 1256 has "
+        "U+064A (\u064A) instead",
+        "U+06F0 (\u06F0) (EXTENDED ARABIC-INDIC DIGIT ZERO): code page 1256 has U+0030 (0) instead",
+        "U+0654 (\u0654) (ARABIC HAMZA ABOVE) (po-import --substitute stores the substitutes)"})
+    EXPECT_NE(std::string::npos, refused.out.find(says)) << says << "\n" << refused.out;
+  const Output stored =
+      Strtable("po-import --check --substitute " CORVMSG_DLL " " + persian + " 2>&1");
+  EXPECT_EQ(0, stored.status) << stored.out;
+  EXPECT_NE(
+      std::string::npos,
+      stored.out.find("note: number 12416: code page 1256 lacks U+06CC (\u06CC) (ARABIC "
+                      "LETTER FARSI YEH): code page 1256 has U+064A (\u064A) instead, U+06F0 "
+                      "(\u06F0) (EXTENDED ARABIC-INDIC DIGIT ZERO): code page 1256 has U+0030 "
+                      "(0) instead; stored U+06CC (\u06CC) as U+064A (\u064A), U+06F0 (\u06F0) "
+                      "as U+0030 (0)\n"))
+      << stored.out;
+  EXPECT_NE(std::string::npos, stored.out.find(": 17 translated, ")) << stored.out;
 }
 
 TEST(Languages, PlatformCodesFindTheirRow) {

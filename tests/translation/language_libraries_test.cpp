@@ -71,6 +71,12 @@ TEST(LanguageLibraries, PassTheirChecksAndFailThemForAnotherLanguage) {
 
   const Output asFrench = Strtable("verify-translation --language=fr " CORVMSG_DLL " " + kGerman);
   EXPECT_EQ(1, asFrench.status);
+  // First, in one line, why most checks fail.
+  EXPECT_TRUE(asFrench.out.starts_with(kGerman +
+                                       ": holds texts in German (language 0x0407), not in French "
+                                       "(fr-FR) as --language asks; the checks below fail for "
+                                       "that reason\n"))
+      << asFrench.out.substr(0, 300);
   for (const char* rule : {"FAIL languages:", "FAIL version-strings:", "FAIL version-translation:"})
     EXPECT_NE(std::string::npos, asFrench.out.find(rule)) << asFrench.out;
   // The English checks still hold the English library to language 1033.

@@ -74,7 +74,7 @@ TEST_F(LanguageWithoutRow, GetsOneMessageThatNamesWhatIsMissing) {
   }
 }
 
-TEST(StoredForm, Cp1258WritesALetterItLacksAsBaseLetterAndToneMark) {
+TEST(StoredForm, IsWhatTheCodePageHoldsWhateverFormTheTextWasTypedIn) {
   const struct {
     const char* what;
     std::u16string_view text;
@@ -93,12 +93,20 @@ TEST(StoredForm, Cp1258WritesALetterItLacksAsBaseLetterAndToneMark) {
       {"typed decomposed: a and grave, which 1258 holds as one", u"a\u0300", 1258, u"\u00E0"},
       {"Hebrew shin with dagesh and shin dot", u"\uFB2C", 1255, u"\u05E9\u05BC\u05C1"},
       {"no sequences in other code pages", u"\u1EA5", 1252, u"\u1EA5"},
+      {"Lithuanian typed decomposed", u"a\u0328 e\u0307 s\u030C", 1257, u"\u0105 \u0117 \u0161"},
+      {"Western letters typed decomposed", u"Hu\u0308ckel A\u030A", 1252, u"H\u00FCckel \u00C5"},
+      {"pinyin typed with its first mark composed", u"l\u00FC\u0304", 936, u"l\u01D6"},
+      {"Arabic yeh with the hamza above typed after it", u"\u064A\u0654", 1256, u"\u0626"},
+      {"Hangul typed as conjoining letters", u"\u1112\u1161\u11AB\u1100\u1173", 949,
+       u"\uD55C\uADF8"},
+      {"the angstrom sign 932 holds stays, where NFC would write \u00C5", u"\u212B", 932,
+       u"\u212B"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.stored, corvmsg_translation::StoredForm(c.text, c.codePage));
     EXPECT_TRUE(corvmsg_translation::CharactersOutside(c.stored, c.codePage).empty() ||
-                c.codePage == 1252);
+                c.stored == c.text);
   }
 }
 
@@ -126,43 +134,51 @@ TEST_F(VietnameseImport, TheLengthLimitCountsTheStoredForm) {
   EXPECT_NE(std::string::npos, refused.out.find("as code page 1258 stores it")) << refused.out;
 }
 
-// Each fixture library holds every translation of its PO file: exactly as
-// written, or for Vietnamese in code page 1258's form, which reads the same
-// after NFC (Python's unicodedata judges) and which code page 1258 converts
-// character by character (Python's codec judges).
+// Each fixture library holds every translation of its PO file as the code
+// page holds it: the same text after NFC (Python's unicodedata judges), with
+// the substitutes the Persian fixture asks for, and characters code page
+// converts one by one (Python's codec judges); exactly as written where the
+// PO file has it in that form already. The Persian fixture is typed as on
+// the Persian keyboard and the lt-nfd one decomposed.
 class FixtureLibraries : public ScratchFolder {};
 
 TEST_F(FixtureLibraries, HoldTheirTranslations) {
-  for (const char* code : {"ar", "he", "th", "lt", "vi"}) {
-    SCOPED_TRACE(code);
+  for (const std::string fixture : {"ar", "he", "th", "lt", "vi", "fa", "lt-nfd"}) {
+    SCOPED_TRACE(fixture);
+    const std::string code = fixture.substr(0, fixture.find('-'));
+    const std::string variant = fixture.substr(code.size());
     const corvmsg_translation::Language& language = *corvmsg_translation::FindLanguage(code);
-    const std::string po = std::string(CORVMSG_FIXTURE_PO_DIR) + "/" + code + ".po";
-    const reader::StringLibrary library =
-        reader::StringLibrary::OpenFile(std::string(CORVMSG_FIXTURES_DIR) + "/" +
-                                        std::string(language.localeName) + "/corvmsg.dll");
+    const std::string po = std::string(CORVMSG_FIXTURE_PO_DIR) + "/" + fixture + ".po";
+    const reader::StringLibrary library = reader::StringLibrary::OpenFile(
+        std::string(CORVMSG_FIXTURES_DIR) + "/" + std::string(language.localeName) + variant +
+        "/corvmsg.dll");
     std::string pairs;
-    size_t translations = 0;
+    size_t translations = 0, asTyped = 0;
     for (const auto& entry : corvmsg_translation::ParsePo(ReadFile(po), po).entries) {
       if (entry.IsHeader()) continue;
       const auto number = static_cast<uint16_t>(std::stoul(*entry.context));
       ++translations;
-      if (language.codePage != 1258) {
-        EXPECT_EQ(entry.msgstr, library.Utf8(number)) << number;
-        continue;
-      }
-      EXPECT_NE(entry.msgstr, library.Utf8(number)) << number << ": stored as typed";
+      asTyped += entry.msgstr == library.Utf8(number);
+      EXPECT_NE(English().Utf8(number), library.Utf8(number)) << number << ": kept English";
       pairs += entry.msgstr + "\t" + library.Utf8(number) + "\n";
     }
     EXPECT_GE(translations, 8u);
-    if (pairs.empty()) continue;
+    // Code page 1258 holds no Vietnamese text of the fixture as it is typed.
+    if (language.codePage == 1258) {
+      EXPECT_EQ(0u, asTyped);
+    }
     WriteFile(Path("pairs.txt"), pairs);
     const Output nfc = RunShell(
         "python3 -c 'import sys, unicodedata as u\n"
+        "keyboard = {0x06CC: 0x064A, **{0x06F0 + d: 0x30 + d for d in range(10)}}\n"
         "for line in open(sys.argv[1], encoding=\"utf-8\"):\n"
         "    typed, stored = line.rstrip(\"\\n\").split(\"\\t\")\n"
-        "    stored.encode(\"cp1258\")\n"
-        "    assert u.normalize(\"NFC\", typed) == u.normalize(\"NFC\", stored), line\n' " +
-        Path("pairs.txt"));
+        "    stored.encode(sys.argv[2])\n"
+        "    if sys.argv[2] not in (\"cp1255\", \"cp1258\"):\n"
+        "        assert u.is_normalized(\"NFC\", stored), line\n"
+        "    assert u.normalize(\"NFC\", typed.translate(keyboard)) == u.normalize(\"NFC\", stored), "
+        "line\n' " +
+        Path("pairs.txt") + " cp" + std::to_string(language.codePage));
     EXPECT_EQ(0, nfc.status) << nfc.out;
   }
 }

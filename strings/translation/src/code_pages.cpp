@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <map>
 #include <mutex>
+#include <span>
+#include <utility>
 
 #include "common/hex.h"
 #include "common/little_endian.h"
@@ -46,18 +49,60 @@ class Converter {
 };
 
 // What code pages 1255 and 1258 hold only as a base letter and combining
-// marks, with the sequence a library stores: composed letters ("ấ"), and
-// the decomposed form of those and of the code page's own composed letters
-// (make_stored_forms.py writes the table from Python's codecs and Unicode
-// data).
+// marks, with the sequence a library stores: composed letters ("ấ"); and in
+// every code page the decomposed forms of those and of the code page's own
+// composed letters, with what it holds for them (make_stored_forms.py writes
+// the table from Python's codecs and Unicode data). Sorted by code page and
+// sequence, so that the rows of one code page and first character are found
+// by a binary search.
 struct StoredFormRow {
   uint16_t codePage;
   std::u16string_view from;
   std::u16string_view to;
 };
+constexpr bool operator<(const StoredFormRow& a, const StoredFormRow& b) {
+  return a.codePage != b.codePage ? a.codePage < b.codePage : a.from < b.from;
+}
 constexpr StoredFormRow kStoredForms[] = {
 #include "stored_forms.inc"
 };
+static_assert(std::is_sorted(std::begin(kStoredForms), std::end(kStoredForms)));
+
+// The rows of `codePage` whose sequence starts with `first`.
+std::span<const StoredFormRow> StoredFormsStartingWith(uint16_t codePage, char16_t first) {
+  const auto byStart = [](const StoredFormRow& row, std::pair<uint16_t, char16_t> key) {
+    return std::pair(row.codePage, row.from.front()) < key;
+  };
+  const auto begin = std::lower_bound(std::begin(kStoredForms), std::end(kStoredForms),
+                                      std::pair(codePage, first), byStart);
+  auto end = begin;
+  while (end != std::end(kStoredForms) && end->codePage == codePage && end->from.front() == first)
+    ++end;
+  return {begin, end};
+}
+
+// Hangul written as conjoining letters (a leading consonant, a vowel and an
+// optional trailing consonant), as a decomposed text holds it, composes by
+// Unicode's rule into one syllable; 0 when `text` starts with none.
+struct HangulSyllable {
+  char16_t syllable = 0;
+  size_t length = 0;  // of the conjoining letters it replaces
+};
+HangulSyllable ComposedHangul(std::u16string_view text) {
+  constexpr unsigned kFirstSyllable = 0xAC00, kLeading = 0x1100, kVowel = 0x1161,
+                     kTrailing = 0x11A7, kLeadingCount = 19, kVowelCount = 21, kTrailingCount = 28;
+  // Each letter's index in its group; beyond the group's count when it is none of them.
+  const auto index = [&](size_t at, unsigned first) -> unsigned {
+    return at < text.size() && text[at] >= first ? text[at] - first : UINT_MAX;
+  };
+  const unsigned leading = index(0, kLeading), vowel = index(1, kVowel);
+  if (leading >= kLeadingCount || vowel >= kVowelCount) return {};
+  const unsigned trailing = index(2, kTrailing);
+  const bool hasTrailing = trailing > 0 && trailing < kTrailingCount;
+  return {static_cast<char16_t>(kFirstSyllable + (leading * kVowelCount + vowel) * kTrailingCount +
+                                (hasTrailing ? trailing : 0)),
+          hasTrailing ? 3u : 2u};
+}
 
 // Which characters of the Basic Multilingual Plane a code page holds;
 // computed once per code page. Code page 1252, the English library's, is
@@ -134,14 +179,17 @@ std::u16string StoredForm(std::u16string_view text, uint16_t codePage) {
   std::u16string stored;
   size_t at = 0;
   while (at < text.size()) {
+    const std::u16string_view rest = text.substr(at);
     const StoredFormRow* longest = nullptr;
-    for (const StoredFormRow& row : kStoredForms)
-      if (row.codePage == codePage && text.substr(at).starts_with(row.from) &&
-          (!longest || row.from.size() > longest->from.size()))
+    for (const StoredFormRow& row : StoredFormsStartingWith(codePage, rest.front()))
+      if (rest.starts_with(row.from) && (!longest || row.from.size() > longest->from.size()))
         longest = &row;
     if (longest) {
       stored += longest->to;
       at += longest->from.size();
+    } else if (const HangulSyllable hangul = ComposedHangul(rest); hangul.length) {
+      stored += hangul.syllable;
+      at += hangul.length;
     } else {
       stored += text[at++];
     }

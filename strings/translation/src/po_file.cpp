@@ -264,6 +264,15 @@ std::string PoFile::HeaderField(std::string_view name) const {
 }
 
 PoFile ParsePo(std::string_view content, const std::string& fileName) {
+  // A PO file is text: a NUL byte means another kind of file was given (a
+  // library where the translation belongs), whose bytes would otherwise be
+  // quoted as an unknown keyword.
+  if (content.find('\0') != content.npos)
+    throw PoError(fileName, 0,
+                  std::string("is not a PO file: it holds binary data") +
+                      (content.starts_with("MZ") ? " (it begins \"MZ\", as a Windows program or "
+                                                   "library does)"
+                                                 : ""));
   return Parser(content, fileName).Parse();
 }
 

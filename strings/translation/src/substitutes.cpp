@@ -4,6 +4,7 @@
 
 #include "corvmsg_translation/code_pages.h"
 #include "look_alikes.h"
+#include "unicode_names.h"
 
 namespace corvmsg_translation {
 namespace {
@@ -25,6 +26,22 @@ constexpr std::pair<char16_t, char16_t> kSubstitutes[] = {
     {u'\u2126', u'\u03A9'},  // OHM SIGN, GREEK CAPITAL LETTER OMEGA
 };
 
+// Characters of a keyboard layout that the code page of its language lacks,
+// with the character that code page writes for them. One way only: the
+// Persian keyboard types the Farsi yeh and the Persian digits, code page 1256
+// holds the Arabic yeh and the ASCII digits (as Windows' own Persian locale
+// writes its digits); the Arabic-Indic digits of Arabic keyboards are ASCII
+// digits in 1256 too.
+constexpr std::pair<char16_t, char16_t> kKeyboardSubstitutes[] = {
+    {u'\u06CC', u'\u064A'},  // ARABIC LETTER FARSI YEH, ARABIC LETTER YEH
+    {u'\u06F0', u'0'},      {u'\u06F1', u'1'}, {u'\u06F2', u'2'}, {u'\u06F3', u'3'},
+    {u'\u06F4', u'4'},      {u'\u06F5', u'5'}, {u'\u06F6', u'6'}, {u'\u06F7', u'7'},
+    {u'\u06F8', u'8'},      {u'\u06F9', u'9'},  // EXTENDED ARABIC-INDIC DIGITs
+    {u'\u0660', u'0'},      {u'\u0661', u'1'}, {u'\u0662', u'2'}, {u'\u0663', u'3'},
+    {u'\u0664', u'4'},      {u'\u0665', u'5'}, {u'\u0666', u'6'}, {u'\u0667', u'7'},
+    {u'\u0668', u'8'},      {u'\u0669', u'9'},  // ARABIC-INDIC DIGITs
+};
+
 bool Holds(char16_t c, uint16_t codePage) {
   const char16_t text[1] = {c};
   return CharactersOutside(std::u16string_view(text, 1), codePage).empty();
@@ -37,6 +54,8 @@ std::optional<char16_t> SubstituteIn(char16_t c, uint16_t codePage) {
     const char16_t other = c == a ? b : c == b ? a : 0;
     if (other && Holds(other, codePage)) return other;
   }
+  for (const auto& [typed, written] : kKeyboardSubstitutes)
+    if (c == typed && Holds(written, codePage)) return written;
   return std::nullopt;
 }
 
@@ -44,13 +63,26 @@ std::string DescribeCharactersOutside(std::u16string_view text, uint16_t codePag
   std::string list;
   for (char16_t c : CharactersOutside(text, codePage)) {
     list += (list.empty() ? "" : ", ") + DescribeCharacter(c);
-    if (const std::string lookAlike = LookAlikeNote(c); !lookAlike.empty())
-      list += " (" + lookAlike + ")";
+    const std::string lookAlike = LookAlikeNote(c);
+    const std::string name = lookAlike.empty() ? UnicodeName(c) : lookAlike;
+    if (!name.empty()) list += " (" + name + ")";
     if (const auto substitute = SubstituteIn(c, codePage))
       list += ": code page " + std::to_string(codePage) + " has " + DescribeCharacter(*substitute) +
               " instead";
   }
   return list;
+}
+
+std::u16string WithSubstitutes(std::u16string_view text, uint16_t codePage,
+                               std::vector<char16_t>& substituted) {
+  std::u16string written(text);
+  for (char16_t c : CharactersOutside(text, codePage))
+    if (const auto substitute = SubstituteIn(c, codePage)) {
+      substituted.push_back(c);
+      for (char16_t& unit : written)
+        if (unit == c) unit = *substitute;
+    }
+  return written;
 }
 
 }  // namespace corvmsg_translation

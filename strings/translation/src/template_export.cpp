@@ -180,9 +180,12 @@ bool HasWords(std::u16string_view text) {
 }  // namespace
 
 std::string OtherLanguageThanEnglish(const reader::StringLibrary& library) {
-  const uint16_t english = EnglishLanguage().languageId;
+  return OtherLanguageThan(library, EnglishLanguage().languageId);
+}
+
+std::string OtherLanguageThan(const reader::StringLibrary& library, uint16_t languageId) {
   for (const reader::StringBlock& block : library.StringBlocks()) {
-    if (block.language == english) continue;
+    if (block.language == languageId) continue;
     const std::string id = common::Hex(block.language, 4);
     for (const Language& language : Languages())
       if (language.languageId == block.language)

@@ -1,5 +1,7 @@
 #include "corvmsg_translation/translation_checks.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -8,8 +10,10 @@
 #include "corvmsg_rules/mnemonic.h"
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/substitutes.h"
+#include "look_alikes.h"
 #include "placeholders.h"
 #include "translator_context.h"
+#include "unicode_names.h"
 
 namespace corvmsg_translation {
 namespace {
@@ -123,6 +127,7 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
 struct Marks {
   size_t mnemonics = 0;   // single "&" marks
   bool dangling = false;  // a single "&" before what it cannot underline, or at the end
+  char16_t before = 0;    // what the first dangling mark stands before; 0 at the end
 };
 
 // "&&" is one literal ampersand and no mark.
@@ -135,11 +140,27 @@ Marks CountMarks(std::u16string_view text) {
       continue;
     }
     ++marks.mnemonics;
-    if (i + 1 == text.size() ||
-        !corvmsg_rules::CanUnderline(text[i + 1], corvmsg_rules::MnemonicLetters::kAnyScript))
+    if (marks.dangling) continue;
+    if (i + 1 == text.size()) {
       marks.dangling = true;
+    } else if (!corvmsg_rules::CanUnderline(text[i + 1],
+                                            corvmsg_rules::MnemonicLetters::kAnyScript)) {
+      marks.dangling = true;
+      marks.before = text[i + 1];
+    }
   }
   return marks;
+}
+
+// What a dangling mark stands before, for its refusal: a character beyond
+// ASCII by its name, since a combining mark or an invisible one does not
+// show apart from its neighbours.
+std::string DescribeWhatMarkPrecedes(char16_t c) {
+  if (c == 0) return "the end of the text";
+  if (c < 0x80) return c == u' ' ? std::string("a blank") : DescribeCharacter(c);
+  const std::string lookAlike = LookAlikeNote(c);
+  const std::string name = lookAlike.empty() ? UnicodeName(c) : lookAlike;
+  return DescribeCharacter(c) + (name.empty() ? "" : " (" + name + ")");
 }
 
 // The count of mnemonic marks is the application's: a label keeps its one
@@ -158,7 +179,9 @@ void CompareMarks(std::u16string_view english, std::u16string_view translation,
          .rule = "menu-marks"});
   else if (got.dangling)
     problems.push_back({.message = "a mnemonic mark \"&\" must stand before the letter or digit it "
-                                   "underlines (\"&&\" for a literal ampersand)",
+                                   "underlines, not before " +
+                                   DescribeWhatMarkPrecedes(got.before) +
+                                   " (\"&&\" for a literal ampersand)",
                         .rule = "menu-marks"});
 }
 
@@ -189,6 +212,20 @@ void CompareEdges(std::u16string_view english, std::u16string_view translation,
                         .rule = "edges"});
 }
 
+bool IsHebrewLetter(char16_t c) { return c >= u'\u05D0' && c <= u'\u05EA'; }
+
+// The straight double quotes between two Hebrew letters of a translation
+// into code page 1255: the gershayim of an abbreviation ("צה"ל") typed on a
+// keyboard without it.
+size_t HebrewWordQuotes(std::u16string_view translation, uint16_t codePage) {
+  if (codePage != 1255) return 0;
+  size_t count = 0;
+  for (size_t i = 1; i + 1 < translation.size(); ++i)
+    count += translation[i] == u'"' && IsHebrewLetter(translation[i - 1]) &&
+             IsHebrewLetter(translation[i + 1]);
+  return count;
+}
+
 void CheckCharacters(std::u16string_view translation, uint16_t codePage,
                      std::vector<Finding>& problems) {
   std::string controls;
@@ -199,15 +236,20 @@ void CheckCharacters(std::u16string_view translation, uint16_t codePage,
   if (!controls.empty())
     problems.push_back({.message = "control characters other than LF, CR and tab: " + controls,
                         .rule = "characters"});
-  if (translation.find_first_of(u"\"`") != translation.npos)
+  const size_t gershayim = HebrewWordQuotes(translation, codePage);
+  if (gershayim > 0)
+    problems.push_back(
+        {.message = "a straight double quote inside a Hebrew word (an abbreviation): write the "
+                    "gershayim U+05F4 (\u05F4) instead",
+         .rule = "characters"});
+  const size_t quotes = static_cast<size_t>(std::count_if(
+      translation.begin(), translation.end(), [](char16_t c) { return c == u'"' || c == u'`'; }));
+  if (quotes > gershayim)
     problems.push_back(
         {.message =
              "no text of the table holds a double quote or a backtick: use the "
              "language's own quotation marks (\u201E\u201C, \u00AB\u00BB, \u2018\u2019) instead",
          .rule = "characters"});
-  if (translation.find(u"\r\n") != translation.npos)
-    problems.push_back(
-        {.message = "CR LF: the table breaks lines with LF alone", .rule = "characters"});
   const std::string outside = DescribeCharactersOutside(translation, codePage);
   if (!outside.empty())
     problems.push_back(
@@ -241,24 +283,98 @@ void CheckTableRules(uint16_t number, std::u16string_view translation, const Tab
                           .rule = "line-breaks"});
 }
 
-// A text whose English breaks its line with LF CR keeps both, in this
-// order, at every break: a lone LF or a lone CR is another line break.
+// A line break as a text writes it: "\n\r" is one LF CR break and "\r\n"
+// one CR LF break, so "\n\r\n\r" is two LF CR breaks.
+enum class LineBreak { kLf, kCr, kLfCr, kCrLf };
+
+std::vector<LineBreak> LineBreaks(std::u16string_view text) {
+  std::vector<LineBreak> breaks;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\n' && text[i] != u'\r') continue;
+    const bool pair = i + 1 < text.size() && (text[i + 1] == u'\n' || text[i + 1] == u'\r') &&
+                      text[i + 1] != text[i];
+    if (pair)
+      breaks.push_back(text[i] == u'\n' ? LineBreak::kLfCr : LineBreak::kCrLf);
+    else
+      breaks.push_back(text[i] == u'\n' ? LineBreak::kLf : LineBreak::kCr);
+    i += pair;
+  }
+  return breaks;
+}
+
+const char* LineBreakName(LineBreak b) {
+  switch (b) {
+    case LineBreak::kLf:
+      return "a lone LF";
+    case LineBreak::kCr:
+      return "a lone CR";
+    case LineBreak::kLfCr:
+      return "LF CR";
+    case LineBreak::kCrLf:
+      return "CR LF";
+  }
+  return "";
+}
+
+// A text whose English breaks its line with LF CR keeps a line break, and
+// writes each of its breaks LF CR (one more, "\n\r\n\r", is an empty line);
+// elsewhere the table breaks lines with LF alone, never CR LF.
 void CompareLineBreakForm(std::u16string_view english, std::u16string_view translation,
                           std::vector<Finding>& problems) {
-  if (english.find(u"\n\r") == english.npos) return;
-  for (size_t i = 0; i < translation.size(); ++i) {
-    const bool pair = translation.substr(i).starts_with(u"\n\r");
-    if (pair) {
-      ++i;
-    } else if (translation[i] == u'\n' || translation[i] == u'\r') {
-      problems.push_back(
-          {.message = std::string("a lone ") + (translation[i] == u'\n' ? "LF" : "CR") +
-                      ": the English breaks its line with LF CR (a line feed, then a "
-                      "carriage return); keep both, in this order",
-           .rule = "line-breaks"});
-      return;
-    }
+  const std::vector<LineBreak> want = LineBreaks(english), got = LineBreaks(translation);
+  const auto has = [](const std::vector<LineBreak>& breaks, LineBreak b) {
+    return std::find(breaks.begin(), breaks.end(), b) != breaks.end();
+  };
+  if (has(want, LineBreak::kLfCr)) {
+    const std::string englishForm =
+        "the English breaks its line with LF CR (a line feed, then a carriage return)";
+    const auto other =
+        std::find_if(got.begin(), got.end(), [](LineBreak b) { return b != LineBreak::kLfCr; });
+    if (got.empty())
+      problems.push_back({.message = englishForm + "; the translation has no line break: keep it, "
+                                                   "written LF CR",
+                          .rule = "line-breaks"});
+    else if (other != got.end())
+      problems.push_back({.message = englishForm + "; the translation has " +
+                                     LineBreakName(*other) + ": keep both, in this order",
+                          .rule = "line-breaks"});
+    return;
   }
+  if (has(got, LineBreak::kCrLf))
+    problems.push_back(
+        {.message = std::string("the translation breaks a line with CR LF; the "
+                                "English ") +
+                    (want.empty() ? "has no line break" : "breaks its lines with LF alone") +
+                    ", as every text of the table does",
+         .rule = "characters"});
+}
+
+// The code pages of languages written in Latin letters, whose translators
+// can continue a word that begins with an English letter.
+constexpr uint16_t kLatinScriptCodePages[] = {1250, 1252, 1254, 1257, 1258};
+
+// The geometry reports whose first placeholder ends with the first letter
+// of their first word ("D" of "Distance"), which the text continues: in a
+// language written in Latin letters the translation continues a word of its
+// own that begins with that letter, so a lower-case letter follows the
+// placeholder. (Other scripts cannot; their template comment says what
+// they write.)
+void CompareWordFragment(uint16_t number, std::u16string_view translation, uint16_t codePage,
+                         std::vector<Finding>& problems) {
+  const std::string_view word = WordFragmentOf(number);
+  if (word.empty() || std::find(std::begin(kLatinScriptCodePages), std::end(kLatinScriptCodePages),
+                                codePage) == std::end(kLatinScriptCodePages))
+    return;
+  const corvmsg_rules::FormatScan got = corvmsg_rules::ScanFormat(translation);
+  if (got.conversions.empty()) return;  // the placeholder rule says so
+  const size_t after = got.conversions[0].offset + got.conversions[0].spec.size();
+  if (after < translation.size() && u_islower(translation[after])) return;
+  problems.push_back({.message = "placeholder 1 ends with the first letter of \"" +
+                                 std::string(word) +
+                                 "\" and the text continues that word: go on with the rest of a "
+                                 "word that begins with that letter, in lower case, right after "
+                                 "the placeholder",
+                      .rule = "placeholders"});
 }
 
 // The words the template marks to stay English must be in the translation
@@ -335,6 +451,7 @@ std::vector<Finding> CheckTranslation(uint16_t number, std::u16string_view engli
   CheckCharacters(translation, codePage, problems);
   CheckTableRules(number, translation, habits.Of(number), problems);
   CompareLineBreakForm(english, translation, problems);
+  CompareWordFragment(number, translation, codePage, problems);
   CompareEnglishWords(number, english, translation, habits, problems);
   CompareFilter(english, translation, problems);
   return problems;

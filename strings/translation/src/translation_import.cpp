@@ -84,11 +84,28 @@ std::map<uint16_t, std::u16string> EnglishTexts(const reader::StringLibrary& eng
   return texts;
 }
 
-void Keep(ImportResult& result, size_t line, uint16_t number, Kept why, const std::string& reason) {
-  result.notes.push_back(
-      {line, number, why,
-       "number " + std::to_string(number) + " keeps its English text: " + reason});
+void Keep(ImportResult& result, size_t line, uint16_t number, Kept why, const std::string& reason,
+          std::u16string translation = {}) {
+  result.notes.push_back({line, number, why,
+                          "number " + std::to_string(number) + " keeps its English text: " + reason,
+                          std::move(translation)});
   ++result.kept[why];
+}
+
+// "U+06CC (ی) as U+064A (ي), U+06F1 (۱) as U+0031 (1)"
+std::string SubstitutionList(const std::vector<char16_t>& substituted, uint16_t codePage) {
+  std::string list;
+  for (char16_t c : substituted)
+    list += (list.empty() ? "" : ", ") + DescribeCharacter(c) + " as " +
+            DescribeCharacter(*SubstituteIn(c, codePage));
+  return list;
+}
+
+// Whether the code page has a substitute for a character of `text` it lacks.
+bool HasSubstitutes(std::u16string_view text, uint16_t codePage) {
+  for (char16_t c : CharactersOutside(text, codePage))
+    if (SubstituteIn(c, codePage)) return true;
+  return false;
 }
 
 std::string ProblemList(const std::vector<Finding>& problems) {
@@ -101,7 +118,8 @@ std::string ProblemList(const std::vector<Finding>& problems) {
 // Takes the translation of `entry` for text `number` into `result` when it is
 // given and safe; else notes why the text keeps its English, or refuses it.
 void ApplyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
-                const EnglishHabits& habits, const Language& language, const std::string& poName) {
+                const EnglishHabits& habits, const Language& language, const std::string& poName,
+                const ImportOptions& options) {
   const std::u16string msgid = Utf16(entry.msgid, poName, entry.line);
   const std::u16string msgstr = Utf16(entry.msgstr, poName, entry.line);
   const auto found = result.texts.find(number);
@@ -118,71 +136,141 @@ void ApplyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
   }
   if (msgid != found->second) {
     Keep(result, entry.line, number, Kept::kStale,
-         "its English text has changed since this translation; update the file with msgmerge");
+         "its English text has changed since this translation; update the file with msgmerge",
+         msgstr);
     return;
   }
   if (msgstr.empty()) {
     Keep(result, entry.line, number, Kept::kUntranslated, "no translation");
     return;
   }
-  // The checks judge the text as the library stores it: code page 1258
-  // writes a Vietnamese letter with its tone mark as two characters, and the
+  // The checks judge the text as the library stores it, whatever form it
+  // was typed in: with the substitutes when asked for, a letter typed
+  // decomposed as the code page's letter, and in code page 1258 a
+  // Vietnamese letter with its tone mark as two characters, which the
   // length limit counts both.
-  const std::u16string stored = StoredForm(msgstr, language.codePage);
+  std::vector<char16_t> substituted;
+  const std::u16string typed =
+      options.substitute ? WithSubstitutes(msgstr, language.codePage, substituted) : msgstr;
+  const std::u16string stored = StoredForm(typed, language.codePage);
   auto problems = CheckTranslation(number, found->second, stored, habits, language.codePage);
-  if (stored.size() != msgstr.size())
-    for (Finding& problem : problems)
-      if (problem.rule == "length")
-        problem.message += " as code page " + std::to_string(language.codePage) +
-                           " stores it (a letter with a mark it lacks as one character is a base "
-                           "letter and a combining mark)";
+  for (Finding& problem : problems) {
+    if (problem.rule == "length" && stored.size() > typed.size())
+      problem.message += " as code page " + std::to_string(language.codePage) +
+                         " stores it (a letter with a mark it lacks as one character is a base "
+                         "letter and a combining mark)";
+    if (problem.rule == "code-page" && !options.substitute &&
+        HasSubstitutes(stored, language.codePage))
+      problem.message += " (po-import --substitute stores the substitutes)";
+  }
   if (entry.HasFlag("fuzzy")) {
     Keep(result, entry.line, number, Kept::kFuzzy,
          "marked fuzzy: review the translation and remove the mark" +
              (problems.empty() ? std::string()
-                               : "; as it stands it would be refused: " + ProblemList(problems)));
+                               : "; as it stands it would be refused: " + ProblemList(problems)),
+         msgstr);
     return;
   }
   if (!problems.empty()) {
-    result.refusals.push_back({entry.line, number, found->second, msgstr, std::move(problems)});
+    result.refusals.push_back(
+        {entry.line, number, found->second, msgstr, std::move(problems), std::nullopt});
     return;
   }
   found->second = stored;
   ++result.translated;
+  if (!substituted.empty())
+    result.substitutions.push_back(
+        {entry.line, number,
+         "number " + std::to_string(number) + ": code page " + std::to_string(language.codePage) +
+             " lacks " + DescribeCharactersOutside(msgstr, language.codePage) + "; stored " +
+             SubstitutionList(substituted, language.codePage),
+         msgstr});
+}
+
+// Why a text with no usable translation is refused when its English text
+// has characters the code page cannot hold, and what to do.
+std::string WhyEnglishCannotStay(Kept why, uint16_t codePage, const std::string& outside) {
+  const std::string cannot =
+      "the English text, which the text would keep, has characters code "
+      "page " +
+      std::to_string(codePage) + " cannot hold (" + outside + ")";
+  switch (why) {
+    case Kept::kFuzzy:
+      return "the translation is marked fuzzy, and " + cannot +
+             ": review the translation and remove the mark";
+    case Kept::kStale:
+      return "the entry is for an older English text, and " + cannot +
+             ": update the file with msgmerge and translate it";
+    default:
+      return "no translation is given, and " + cannot + ": translate it";
+  }
 }
 
 // Notes the translatable texts the file has no entry for, and refuses every
-// translatable text left English that the language's code page cannot hold:
-// the 8-bit LoadString of that language's users would garble it. `lines`
-// gives each number's line in the PO file.
+// translatable text left English that the language's code page cannot hold
+// (the 8-bit LoadString of that language's users would garble it), in
+// place of the note that said why it stays English: each number is counted
+// once. `lines` gives each number's line in the PO file.
 void CheckTextsLeftInEnglish(ImportResult& result, const reader::StringLibrary& english,
                              const std::map<uint16_t, size_t>& lines, const Language& language) {
   std::set<uint16_t> refused;
   for (const Refusal& refusal : result.refusals) refused.insert(refusal.number);
+  std::map<uint16_t, size_t> noteOf;  // number -> index of its note
+  for (size_t i = 0; i < result.notes.size(); ++i) noteOf.emplace(result.notes[i].number, i);
+  std::set<size_t> dropped;  // notes that became refusals
   for (auto& [number, text] : result.texts) {
     if (!Translatable(number, english.View(number)) || refused.count(number)) continue;
     const auto entry = lines.find(number);
-    if (entry == lines.end())
+    if (entry == lines.end()) {
       Keep(result, 0, number, Kept::kUntranslated, "the file has no entry for it");
+      noteOf.emplace(number, result.notes.size() - 1);
+    }
     if (text != english.View(number)) continue;
     const std::string outside = DescribeCharactersOutside(text, language.codePage);
-    if (!outside.empty())
-      result.refusals.push_back(
-          {entry == lines.end() ? 0 : entry->second,
-           number,
-           text,
-           u"",
-           {{.message = "no translation is given and the English text has characters code page " +
-                        std::to_string(language.codePage) + " cannot hold (" + outside +
-                        "): translate it",
-             .rule = "code-page"}}});
+    const auto note = noteOf.find(number);
+    if (outside.empty() || note == noteOf.end()) continue;
+    const Note& kept = result.notes[note->second];
+    result.refusals.push_back(
+        {kept.line,
+         number,
+         text,
+         kept.translation,
+         {{.message = WhyEnglishCannotStay(kept.why, language.codePage, outside),
+           .rule = "code-page"}},
+         kept.why});
+    if (--result.kept[kept.why] == 0) result.kept.erase(kept.why);
+    dropped.insert(note->second);
   }
+  std::vector<Note> notes;
+  for (size_t i = 0; i < result.notes.size(); ++i)
+    if (!dropped.count(i)) notes.push_back(std::move(result.notes[i]));
+  result.notes = std::move(notes);
 }
 
+// The note of an entry without any string number: what it is, so that the
+// translator knows whether a translation is lost.
+std::string SkippedEntryNote(const PoEntry& entry, const std::u16string& msgid,
+                             const reader::StringLibrary& english) {
+  const std::string missing =
+      "entry without a string number skipped: neither a msgctxt nor a "
+      "reference such as \"#: " +
+      NumberReference(4096) + "\"";
+  for (uint32_t n = 0; n <= 0xFFFF && !entry.msgstr.empty(); ++n)
+    if (const auto number = static_cast<uint16_t>(n);
+        english.View(number) == msgid && Translatable(number, msgid))
+      return missing + "; its msgid is the English text of number " + std::to_string(number) +
+             ", whose translation is not taken: give the entry msgctxt \"" +
+             std::to_string(number) + "\"";
+  return missing +
+         "; its msgid is no English text of the library: an obsolete (\"#~\") entry "
+         "loses its mark and its number when it goes through CSV or XLIFF and back "
+         "(msgattrib --no-obsolete before the export leaves such entries out)";
+}
 }  // namespace
 
 ImportResult ImportTranslation(const reader::StringLibrary& english, const PoFile& po,
-                               const std::string& poName, const Language& language) {
+                               const std::string& poName, const Language& language,
+                               const ImportOptions& options) {
   RequireUtf8(po, poName);
   ImportResult result;
   result.texts = EnglishTexts(english);
@@ -194,11 +282,8 @@ ImportResult ImportTranslation(const reader::StringLibrary& english, const PoFil
     if (!numbered) {
       result.notes.push_back(
           {entry.line, 0, Kept::kSkipped,
-           "entry without a string number skipped: neither a msgctxt nor a reference such as "
-           "\"#: " +
-               NumberReference(4096) +
-               "\" (po2csv writes obsolete \"#~\" entries so; msgattrib --no-obsolete "
-               "leaves them out)"});
+           SkippedEntryNote(entry, Utf16(entry.msgid, poName, entry.line), english),
+           Utf16(entry.msgstr, poName, entry.line)});
       ++result.kept[Kept::kSkipped];
       continue;
     }
@@ -208,7 +293,7 @@ ImportResult ImportTranslation(const reader::StringLibrary& english, const PoFil
       throw PoError(poName, entry.line,
                     "number " + std::to_string(number) + " again (first at line " +
                         std::to_string(previous->second) + ")");
-    ApplyEntry(result, entry, number, habits, language, poName);
+    ApplyEntry(result, entry, number, habits, language, poName, options);
   }
   CheckTextsLeftInEnglish(result, english, seen, language);
   std::stable_sort(result.notes.begin(), result.notes.end(),

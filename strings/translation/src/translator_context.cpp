@@ -250,4 +250,9 @@ std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint
   return notes;
 }
 
+std::string_view WordFragmentOf(uint16_t number) {
+  const WordFragment* fragment = FindWordFragment(number);
+  return fragment ? fragment->word : std::string_view();
+}
+
 }  // namespace corvmsg_translation

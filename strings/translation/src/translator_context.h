@@ -40,6 +40,10 @@ std::vector<EnglishWord> WordsThatStayEnglish(const reader::StringLibrary& engli
 // word.
 bool HasWord(std::u16string_view text, std::u16string_view word);
 
+// The word whose first letter ends placeholder 1 of the text of `number`
+// ("Distance" for 4528), which the text continues; empty for other texts.
+std::string_view WordFragmentOf(uint16_t number);
+
 // The notes on fragments, must-stay-English words and line breaks of the
 // text of `number`, in the English library `english`.
 std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint16_t number,

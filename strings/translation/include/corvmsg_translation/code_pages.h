@@ -27,14 +27,17 @@ std::optional<std::u16string> Utf16FromUtf8(std::string_view text);
 // once, in order of appearance.
 std::vector<char16_t> CharactersOutside(std::u16string_view text, uint16_t codePage);
 
-// `text` as a library in code page `codePage` stores it: a character the
-// code page holds only as a base letter and combining marks (Vietnamese "ấ"
-// in 1258: "â" and U+0301; Hebrew presentation forms in 1255) becomes that
-// sequence, so that the 8-bit LoadString converts it without losing a mark;
-// a letter typed decomposed ("o", U+031B, U+0309) becomes what the code page
-// holds for it ("ơ", U+0309).
-// Canonically equivalent to `text` (the same after NFC); unchanged for code
-// pages that hold every character of it as one.
+// `text` as a library in code page `codePage` stores it, whatever form it
+// was typed in: a character the code page holds only as a base letter and
+// combining marks (Vietnamese "ấ" in 1258: "â" and U+0301; Hebrew
+// presentation forms in 1255) becomes that sequence, so that the 8-bit
+// LoadString converts it without losing a mark; a letter typed decomposed
+// becomes what the code page holds for it, in every code page ("a" and
+// U+0328 is "ą" in 1257; "o", U+031B, U+0309 is "ơ" and U+0309 in 1258), and
+// conjoining Hangul letters one syllable.
+// Canonically equivalent to `text` (the same after NFC). Unlike NFC it never
+// replaces a character the code page holds: the ångström sign U+212B of
+// code page 932 stays, where NFC would write "Å", which 932 lacks.
 std::u16string StoredForm(std::u16string_view text, uint16_t codePage);
 
 // "U+0142 (ł)" for messages.

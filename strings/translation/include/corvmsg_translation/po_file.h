@@ -45,7 +45,8 @@ struct PoFile {
   std::string HeaderField(std::string_view name) const;
 };
 
-// Parses a whole PO file; `fileName` is used in error messages.
+// Parses a whole PO file; `fileName` is used in error messages. Binary data
+// (a NUL byte) is refused as a whole, before any line is read.
 PoFile ParsePo(std::string_view content, const std::string& fileName);
 
 // Writes entries as a PO file in gettext's layout without line wrapping

@@ -23,6 +23,9 @@ bool Translatable(uint16_t number, std::u16string_view english);
 // else empty. The template and the pseudo-translation are made from the
 // English library only: their msgids are its texts.
 std::string OtherLanguageThanEnglish(const reader::StringLibrary& library);
+// The same for any language: a string block of `library` in another
+// language than `languageId`, in words; else empty.
+std::string OtherLanguageThan(const reader::StringLibrary& library, uint16_t languageId);
 
 // The reference ("#:") that names the entry of text `number`:
 // "corvmsg.dll:4144".
