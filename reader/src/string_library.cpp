@@ -19,12 +19,11 @@ namespace {
 
 namespace rt = pe::resource_type;
 constexpr uint32_t kBlockCount = rt::kLastStringBlock;
-constexpr size_t kMaxFileSize = size_t{1} << 30;
 
 }  // namespace
 
 StringLibrary StringLibrary::OpenFile(const std::string& path, uint32_t uiLanguage) {
-  const std::string content = common::ReadFileAs<ReadError>(path, kMaxFileSize);
+  const std::string content = common::ReadFileAs<ReadError>(path);
   return FromBytes(std::vector<uint8_t>(content.begin(), content.end()), path, uiLanguage);
 }
 
