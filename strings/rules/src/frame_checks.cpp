@@ -4,6 +4,7 @@
 
 #include "common/hex.h"
 #include "corvmsg_rules/check.h"
+#include "corvmsg_rules/frame.h"
 #include "reader/pe_format.h"
 
 namespace corvmsg_rules {
@@ -11,7 +12,6 @@ namespace {
 
 namespace fh = reader::pe::file_header;
 namespace rt = reader::pe::resource_type;
-constexpr uint32_t kLanguage = 1033, kCodePage = 1252;
 
 std::string Describe(const ResourceEntry& r) {
   auto part = [](uint32_t id, const std::u16string& text) {
@@ -46,9 +46,10 @@ void CheckSubsystem(const StringLibrary& library, Failures& failures) {
 void CheckVersions(const StringLibrary& library, Failures& failures) {
   const PeHeaders& h = library.Headers();
   auto check = [&](const char* what, uint16_t major, uint16_t minor) {
-    if (major != 5 || minor != 1)
+    if (major != kWindowsMajor || minor != kWindowsMinor)
       failures.push_back({std::string(what) + " version is " + std::to_string(major) + "." +
-                              std::to_string(minor) + ", not 5.1",
+                              std::to_string(minor) + ", not " + std::to_string(kWindowsMajor) +
+                              "." + std::to_string(kWindowsMinor),
                           {}});
   };
   check("operating system", h.osMajor, h.osMinor);
@@ -103,7 +104,7 @@ void CheckResourceNames(const StringLibrary& library, Failures& failures) {
 }
 
 void CheckLanguages(const StringLibrary& library, Failures& failures) {
-  CheckLanguagesAre(library, failures, kLanguage);
+  CheckLanguagesAre(library, failures, kEnglishLanguage);
 }
 
 void CheckLanguagesAre(const StringLibrary& library, Failures& failures, uint32_t language) {
@@ -114,7 +115,7 @@ void CheckLanguagesAre(const StringLibrary& library, Failures& failures, uint32_
 }
 
 void CheckCodePages(const StringLibrary& library, Failures& failures) {
-  CheckCodePagesAre(library, failures, kCodePage);
+  CheckCodePagesAre(library, failures, kEnglishCodePage);
 }
 
 void CheckCodePagesAre(const StringLibrary& library, Failures& failures, uint32_t codePage) {
