@@ -22,13 +22,19 @@ void FigureList::Count(std::string name, std::string definition, long target,
                        std::vector<uint32_t> numbers) {
   const long actual = static_cast<long>(numbers.size());
   figures_.push_back(
-      {std::move(name), std::move(definition), target, actual, std::move(numbers), {}});
+      {std::move(name), std::move(definition), target, actual, std::move(numbers), {}, {}});
 }
 
 void FigureList::Value(std::string name, std::string definition, long target, long actual,
                        std::vector<uint32_t> numbers) {
   figures_.push_back(
-      {std::move(name), std::move(definition), target, actual, std::move(numbers), {}});
+      {std::move(name), std::move(definition), target, actual, std::move(numbers), {}, {}});
+}
+
+void FigureList::CountHeldBy(std::string heldBy, std::string name, std::string definition,
+                             std::vector<uint32_t> numbers) {
+  Count(std::move(name), std::move(definition), 0, std::move(numbers));
+  figures_.back().heldBy = std::move(heldBy);
 }
 
 std::vector<NumberedText> TextsBetween(const StringLibrary& library, uint16_t first,
@@ -72,7 +78,11 @@ bool Equals(std::u16string_view text, std::string_view ascii) { return SameAscii
 void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out) {
   for (const Figure& f : figures) {
     const bool excused = !f.Holds() && !f.exception.empty();
-    const char* verdict = f.Holds() ? "OK" : excused ? "KNOWN EXCEPTION" : "FAIL";
+    const bool heldElsewhere = !f.Holds() && !f.heldBy.empty();
+    const std::string verdict = f.Holds()       ? "OK"
+                                : excused       ? "KNOWN EXCEPTION"
+                                : heldElsewhere ? "FAIL in " + f.heldBy
+                                                : "FAIL";
     if (out) {
       *out << "figure " << f.name << ": target " << f.target << ", actual " << f.actual << ", "
            << verdict << " [" << f.definition << "]";
@@ -82,7 +92,7 @@ void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out
       if (excused) *out << "; why: " << f.exception;
       *out << "\n";
     }
-    if (!f.Holds() && !excused)
+    if (!f.Holds() && !excused && !heldElsewhere)
       failures.push_back(
           {f.name + " is " + std::to_string(f.actual) + ", not " + std::to_string(f.target),
            f.numbers});
