@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <sstream>
 
 #include "corvmsg_rules/printf_scanner.h"
@@ -463,6 +464,17 @@ TEST(Figures, ReportPrintsTargetActualAndVerdictAndFailsOnlyUnexcusedDifferences
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].message, "differs is 2, not 1");
   EXPECT_EQ(failures[0].numbers, (std::vector<uint32_t>{40, 41}));
+}
+
+// A figure line, where the texts of a figure are looked up, lists 60
+// numbers, then how many more.
+TEST(Figures, ReportListsSixtyNumbersOfAFigure) {
+  std::vector<uint32_t> numbers(61);
+  std::iota(numbers.begin(), numbers.end(), 100u);
+  std::ostringstream out;
+  corvmsg_rules::Failures failures;
+  corvmsg_rules::ReportFigures({{"many", "texts", 0, 61, numbers, {}, {}}}, failures, &out);
+  EXPECT_TRUE(out.str().ends_with(", 158, 159 and 1 more\n")) << out.str();
 }
 
 }  // namespace

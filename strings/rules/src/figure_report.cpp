@@ -7,7 +7,10 @@
 namespace corvmsg_rules {
 namespace {
 
-constexpr size_t kListedNumbers = 60;
+// The line of a figure that does not hold is where its texts are looked
+// up: it lists more numbers than the FAIL line that sums it up (strtable's
+// kNumbersOnAFailLine).
+constexpr size_t kNumbersOnAFigureLine = 60;
 
 bool SameAscii(std::u16string_view text, std::string_view ascii) {
   if (text.size() != ascii.size()) return false;
@@ -88,7 +91,7 @@ void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out
            << verdict << " [" << f.definition << "]";
       if (!f.Holds() && !f.numbers.empty())
         *out << "; numbers (" << f.numbers.size()
-             << "): " << ListNumbers(f.numbers, kListedNumbers);
+             << "): " << ListNumbers(f.numbers, kNumbersOnAFigureLine);
       if (excused) *out << "; why: " << f.exception;
       *out << "\n";
     }
