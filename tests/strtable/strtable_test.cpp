@@ -1,10 +1,8 @@
 // Runs the strtable tool on libraries written to a temporary folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,29 +12,21 @@
 #include "corvmsg_rules/check.h"
 #include "pe_builder.h"
 #include "reader/string_library.h"
+#include "scratch_folder.h"
+#include "tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int status;
-  std::string out;
-};
+using testsupport::ToolRun;
 
 // Standard output only, or with standard error after it when `errors`; the
 // shell runs `before` first, in front of the tool's name.
 ToolRun Strtable(const std::string& arguments, bool errors = false,
                  const std::string& before = {}) {
-  const std::string command =
-      before + STRTABLE_TOOL + " " + arguments + (errors ? " 2>&1" : " 2>/dev/null");
-  FILE* pipe = popen(command.c_str(), "r");
-  ToolRun run{-1, ""};
-  char chunk[4096];
-  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) run.out.append(chunk, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testsupport::RunShell(before + STRTABLE_TOOL + " " + arguments +
+                               (errors ? " 2>&1" : " 2>/dev/null"));
 }
 
 // The checks that verify reports as failed ("FAIL <name>: ..." lines).
@@ -55,16 +45,8 @@ std::set<std::string> FigureCheckNames() {
   return names;
 }
 
-class StrtableTool : public testing::Test {
+class StrtableTool : public testsupport::ScratchFolder {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() / ("strtable-test-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
     const fs::path path = folder_ / name;
     std::ofstream(path, std::ios::binary)
@@ -85,8 +67,6 @@ class StrtableTool : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum) {
