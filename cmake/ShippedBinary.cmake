@@ -1,6 +1,10 @@
 # What every shipped Windows binary goes through (usernest.exe, corvmsg.dll
 # and any further string library made through the same frame):
 #  - no symbol table: linked with -s;
+#  - a 32-bit image says that it has no SEH handlers (NO_SEH, GNU ld's
+#    --no-seh), as Windows' SafeSEH rule asks of an x86 image without a
+#    handler table: the toolchain unwinds C++ exceptions with DWARF tables,
+#    and nothing in the image registers a handler (tests/release holds both);
 #  - a time stamp that does not depend on when or where it is built: the link
 #    runs with SOURCE_DATE_EPOCH from source_date_epoch.cmake, and relinks
 #    when that value changes;
@@ -30,6 +34,9 @@ function(corvane_shipped_binary target)
     LINK_DEPENDS ${CORVANE_EPOCH_FILE})
   add_dependencies(${target} source_date_epoch)
   target_link_options(${target} PRIVATE -s)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${target} PRIVATE LINKER:--no-seh)
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/finish_shipped_binary.sh $<TARGET_FILE:${target}>
     VERBATIM)

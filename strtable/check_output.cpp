@@ -4,8 +4,10 @@
 
 namespace strtable {
 
-// Failed rules list at most this many numbers.
-constexpr size_t kListedNumbers = 20;
+// A FAIL line, one broken rule in a line that a reader or a script scans
+// for, lists at most this many numbers; the figure line above a failed
+// figure lists more (corvmsg_rules' kNumbersOnAFigureLine).
+constexpr size_t kNumbersOnAFailLine = 20;
 
 void PrintFailures(std::ostream& out, std::string_view check,
                    const corvmsg_rules::Failures& failures) {
@@ -13,7 +15,7 @@ void PrintFailures(std::ostream& out, std::string_view check,
     out << "FAIL " << check << ": " << f.message;
     if (!f.numbers.empty())
       out << " (" << f.numbers.size()
-          << "): " << corvmsg_rules::ListNumbers(f.numbers, kListedNumbers);
+          << "): " << corvmsg_rules::ListNumbers(f.numbers, kNumbersOnAFailLine);
     out << "\n";
   }
 }

@@ -47,9 +47,11 @@ int Invoke(const Command& command, const std::vector<std::string>& arguments) {
   } catch (const common::InputError& e) {
     return UsageError(command.name, e.what());
   } catch (const std::exception& e) {
-    // Whatever else a command did not expect still ends with a message and
-    // the status of an unusable input, never an abort.
-    return UsageError(command.name, std::string("internal error: ") + e.what());
+    // Whatever else a command did not expect is a fault of the tool, not of
+    // its input: it still ends with a message, never an abort, and with a
+    // status of its own, so that a script does not take it for bad input.
+    std::cerr << "strtable " << command.name << ": internal error: " << e.what() << "\n";
+    return kInternalError;
   }
 }
 

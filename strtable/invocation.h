@@ -29,7 +29,7 @@ struct Invocation {
 // "--help" anywhere among them prints the command's usage on standard
 // output and nothing else; else checks them against its row, then runs it. Input that cannot be
 // used (common::InputError: a file that cannot be read, a malformed file) ends here with a message
-// and kBadInput, for every command.
+// and kBadInput, for every command; any other exception with a message and kInternalError.
 int Invoke(const Command& command, const std::vector<std::string>& arguments);
 
 }  // namespace strtable

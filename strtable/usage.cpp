@@ -22,7 +22,7 @@ void PrintUsage(std::ostream& out) {
   for (const Command& c : Commands())
     out << "  " << c.name << " " << c.arguments << "\n      " << c.summary << "\n";
   out << "\nexit status: 0 success, 1 a check failed, a number has no text or a name was not found,"
-         " 2 bad arguments or unreadable file\n";
+         " 2 bad arguments or unreadable file, 3 internal error\n";
 }
 
 int UsageError(const Invocation& call) {

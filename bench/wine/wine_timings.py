@@ -46,14 +46,15 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     dll = build / "windows-i686/strings/corvmsg.dll"
     programs = build / "windows-x86_64/tests/wine/programs"
+    timing = build / "windows-x86_64/bench/wine/programs/loadstring_timing.exe"
     sample = Path(__file__).resolve().parents[2] / "samples/corvane-lite-3.0.reg"
 
     wine = WinePrefix("timings")
     try:
         wine.start()
-        done = wine.run(programs / "loadstring_timing.exe", windows_path(dll), 20)
+        done = wine.run(timing, windows_path(dll), 20)
         windows_ns, windows_sum = best_ns(done.stdout.decode())
-        ours = subprocess.run([build / "tests/wine/reader_loadstring_timing", dll, "20"], check=True,
+        ours = subprocess.run([build / "bench/wine/reader_loadstring_timing", dll, "20"], check=True,
                               capture_output=True, text=True).stdout
         reader_ns, reader_sum = best_ns(ours)
         if windows_sum != reader_sum:

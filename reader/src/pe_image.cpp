@@ -1,7 +1,7 @@
 #include "pe_image.h"
 
 #include "common/hex.h"
-#include "pe_format.h"
+#include "reader/pe_format.h"
 
 namespace reader {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "common/hex.h"
-#include "pe_format.h"
+#include "reader/pe_format.h"
 
 namespace reader {
 namespace {

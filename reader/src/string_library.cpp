@@ -10,20 +10,20 @@
 #include "common/read_file.h"
 #include "common/text_codec.h"
 #include "pe_image.h"
+#include "reader/pe_format.h"
 #include "resource_tree.h"
 #include "version_info.h"
 
 namespace reader {
 namespace {
 
-constexpr uint32_t kStringTable = 6, kVersion = 16, kManifest = 24;
-constexpr uint32_t kBlockCount = 4096;  // string numbers are 16 bits: blocks 1..4096
-constexpr size_t kMaxFileSize = size_t{1} << 30;
+namespace rt = pe::resource_type;
+constexpr uint32_t kBlockCount = rt::kLastStringBlock;
 
 }  // namespace
 
 StringLibrary StringLibrary::OpenFile(const std::string& path, uint32_t uiLanguage) {
-  const std::string content = common::ReadFileAs<ReadError>(path, kMaxFileSize);
+  const std::string content = common::ReadFileAs<ReadError>(path);
   return FromBytes(std::vector<uint8_t>(content.begin(), content.end()), path, uiLanguage);
 }
 
@@ -60,7 +60,7 @@ std::vector<int> StringLibrary::ChooseStringBlocks() const {
   std::vector<int> chosen(kBlockCount + 1, -1);
   for (size_t i = 0; i < resources_.size(); ++i) {
     const ResourceEntry& r = resources_[i];
-    if (r.type != kStringTable || !r.typeText.empty() || !r.nameText.empty() || r.name == 0 ||
+    if (r.type != rt::kString || !r.typeText.empty() || !r.nameText.empty() || r.name == 0 ||
         r.name > kBlockCount)
       continue;
     int& slot = chosen[r.name];
@@ -179,15 +179,15 @@ StringLibrary::Span StringLibrary::FindLeaf(uint32_t type, uint32_t name) const 
 }
 
 std::optional<VersionBlock> StringLibrary::Version() const {
-  const Span span = FindLeaf(kVersion, 1);
+  const Span span = FindLeaf(rt::kVersion, rt::kVersionName);
   if (!span.present) return std::nullopt;
   return ParseVersionBlock(bytes_.data() + span.offset, static_cast<uint32_t>(span.size), span.rva,
                            displayName_);
 }
 
 std::optional<std::string> StringLibrary::Manifest() const {
-  Span span = FindLeaf(kManifest, 2);
-  if (!span.present) span = FindLeaf(kManifest, 1);
+  Span span = FindLeaf(rt::kManifest, rt::kIsolationAwareManifestName);
+  if (!span.present) span = FindLeaf(rt::kManifest, rt::kProcessManifestName);
   if (!span.present) return std::nullopt;
   return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(span.offset),
                      bytes_.begin() + static_cast<std::ptrdiff_t>(span.offset + span.size));

@@ -10,27 +10,21 @@
 
 namespace strtable {
 
-// An unreadable file is a failed check here, not bad input: the verdict is
-// on the file.
+// A file that cannot be read or is no PE file is bad input, as for every
+// other command: no check has run on it.
 int RunVerify(const Invocation& call) {
-  const std::vector<std::string>& args = call.operands;
-  try {
-    const reader::StringLibrary library = reader::StringLibrary::OpenFile(args[0]);
-    size_t failedChecks = 0;
-    const auto& checks = corvmsg_rules::LibraryChecks();
-    for (const corvmsg_rules::Check& check : checks) {
-      corvmsg_rules::Failures failures;
-      corvmsg_rules::RunCheck(check, library, failures, &std::cout);
-      if (!failures.empty()) ++failedChecks;
-      PrintFailures(std::cout, check.name, failures);
-    }
-    PrintSummary(std::cout, args[0], checks.size(), failedChecks);
-    return failedChecks ? kFailed : kOk;
-  } catch (const reader::ReadError& e) {
-    std::cout << "FAIL readable: " << e.what() << "\n"
-              << args[0] << ": unreadable, no checks run\n";
-    return kFailed;
+  const std::string& file = call.operands[0];
+  const reader::StringLibrary library = reader::StringLibrary::OpenFile(file);
+  size_t failedChecks = 0;
+  const auto& checks = corvmsg_rules::LibraryChecks();
+  for (const corvmsg_rules::Check& check : checks) {
+    corvmsg_rules::Failures failures;
+    corvmsg_rules::RunCheck(check, library, failures, &std::cout);
+    if (!failures.empty()) ++failedChecks;
+    PrintFailures(std::cout, check.name, failures);
   }
+  PrintSummary(std::cout, file, checks.size(), failedChecks);
+  return failedChecks ? kFailed : kOk;
 }
 
 }  // namespace strtable

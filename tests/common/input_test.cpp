@@ -1,7 +1,6 @@
 // The shared pieces for outside input and messages: where an input error
 // lies, reading a whole file, hexadecimal numbers.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "common/hex.h"
 #include "common/input_error.h"
 #include "common/read_file.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ TEST(InputError, SaysWhereTheFaultLies) {
   }
 }
 
-TEST(ReadFile, ReadsEveryByteAndRefusesWhatItCannotRead) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("read-file-test-" + std::to_string(getpid()));
-  fs::create_directories(folder);
+class ReadWholeFile : public testsupport::ScratchFolder {};
+
+TEST_F(ReadWholeFile, ReadsEveryByteAndRefusesWhatItCannotRead) {
+  const fs::path& folder = folder_;
   const std::string path = (folder / "data.bin").string();
   const std::string bytes("a\0\xFF\r\nz", 6);
   std::ofstream(path, std::ios::binary) << bytes;
@@ -60,7 +60,6 @@ TEST(ReadFile, ReadsEveryByteAndRefusesWhatItCannotRead) {
       EXPECT_NE(e.Message().find(r.why), std::string::npos) << e.what();
     }
   }
-  fs::remove_all(folder);
 }
 
 TEST(Hex, UpperCaseDigitsPaddedToTheWidthAfterThePrefix) {

@@ -9,10 +9,9 @@
 namespace {
 
 TEST(LittleEndian, ReadsAndWritesTheLowByteFirst) {
-  const std::uint8_t bytes[] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0xF8};
+  const std::uint8_t bytes[] = {0x01, 0x02, 0x03, 0xF4};
   EXPECT_EQ(common::ReadLe16(bytes), 0x0201u);
-  EXPECT_EQ(common::ReadLe32(bytes), 0x04030201u);
-  EXPECT_EQ(common::ReadLe64(bytes), 0xF807060504030201u);
+  EXPECT_EQ(common::ReadLe32(bytes), 0xF4030201u);
 
   std::uint8_t out[6] = {0xAA, 0, 0, 0, 0, 0xAA};
   common::WriteLe32(out + 1, 0xE4040000u | 1252u);

@@ -2,8 +2,6 @@
 // answers on standard input. Checks the exit status, what it showed and the
 // user hive file it left.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,10 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "../support/utf16_file.h"
 #include "platform/portable/code_page.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/reg_key.h"
+#include "scratch_folder.h"
+#include "tool_run.h"
+#include "utf16_file.h"
 
 namespace {
 
@@ -61,38 +61,25 @@ void Collect(const RegKey& key, const std::u16string& path,
   for (const auto& subkey : key.Subkeys()) Collect(subkey, path + u"\\" + subkey.Name(), out);
 }
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using RunResult = testsupport::ToolRun;
 
-class UsernestEndToEnd : public ::testing::Test {
+class UsernestEndToEnd : public testsupport::ScratchFolder {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("usernest-e2e-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "tmp");
-    userHive = folder / "user.reg";
+    ScratchFolder::SetUp();
+    fs::create_directories(folder_ / "tmp");
+    userHive = folder_ / "user.reg";
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   RunResult Usernest(const std::string& answers, const fs::path& machineHive) {
-    fs::path input = folder / "answers.txt";
+    const fs::path input = folder_ / "answers.txt";
     std::ofstream(input) << answers;
-    const std::string command = "USERNEST_MACHINE_HIVE='" + machineHive.string() +
-                                "' USERNEST_USER_HIVE='" + userHive.string() + "' TMPDIR='" +
-                                (folder / "tmp").string() + "' '" + USERNEST_PROGRAM + "' < '" +
-                                input.string() + "' > '" + (folder / "out").string() + "' 2> '" +
-                                (folder / "err").string() + "'";
-    RunResult run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadBytes(folder / "out");
-    run.err = ReadBytes(folder / "err");
-    return run;
+    using testsupport::ShellQuoted;
+    return testsupport::RunShell("USERNEST_MACHINE_HIVE=" + ShellQuoted(machineHive.string()) +
+                                 " USERNEST_USER_HIVE=" + ShellQuoted(userHive.string()) +
+                                 " TMPDIR=" + ShellQuoted((folder_ / "tmp").string()) + " " +
+                                 ShellQuoted(USERNEST_PROGRAM) + " < " +
+                                 ShellQuoted(input.string()));
   }
 
   RegKey LoadUserHive() {
@@ -101,9 +88,8 @@ class UsernestEndToEnd : public ::testing::Test {
     return root;
   }
 
-  std::string TempFolder() const { return (folder / "tmp").string() + "/"; }
+  std::string TempFolder() const { return (folder_ / "tmp").string() + "/"; }
 
-  fs::path folder;
   fs::path userHive;
 };
 
@@ -177,7 +163,7 @@ TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
   const auto value = text.find(line, section);
   ASSERT_NE(value, std::u16string::npos);
   text.erase(value, line.size());
-  const fs::path broken = folder / "broken.reg";
+  const fs::path broken = folder_ / "broken.reg";
   std::ofstream(broken, std::ios::binary) << Utf16File(text);
 
   const RunResult run = Usernest("y\n\n", broken);
@@ -201,7 +187,7 @@ TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
 }
 
 TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
-  const RunResult run = Usernest("\n", folder / "no-such-machine.reg");
+  const RunResult run = Usernest("\n", folder_ / "no-such-machine.reg");
 
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!\n\nPlease install Corvane 3.0"),
@@ -216,7 +202,7 @@ TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
 }
 
 TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {
-  const fs::path broken = folder / "broken.reg";
+  const fs::path broken = folder_ / "broken.reg";
   std::ofstream(broken) << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\"Value\"=dword:nothex\n";
   std::ofstream(userHive) << "REGEDIT4\n";
 
@@ -232,13 +218,13 @@ TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {
 // as answered, standard error names the file, and the status is 5 whatever
 // the answer.
 TEST_F(UsernestEndToEnd, UnsavableUserHiveEndsWithAStatusOfItsOwn) {
-  std::ofstream(folder / "file") << "not a folder";
+  std::ofstream(folder_ / "file") << "not a folder";
   const struct {
     fs::path hive;
     const char* answers;
     const char* lastBox;
   } cases[] = {
-      {folder / "file" / "user.reg", "n\n\n", "Corvane 3.0 registry setup complete."},
+      {folder_ / "file" / "user.reg", "n\n\n", "Corvane 3.0 registry setup complete."},
       {"/proc/user.reg", "y\n\n", "Corvane 3.0 registry setup complete."},
   };
   for (const auto& c : cases) {

@@ -312,6 +312,25 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
   }
 }
 
+// A rule broken once is reported once: among every check of the library,
+// figures included, a "%%" adds one finding, that of no-double-percent.
+TEST(LibraryChecks, ADoublePercentFailsOneCheckOnce) {
+  const auto findings = [](const ImageSpec& spec) {
+    const auto library = reader::StringLibrary::FromBytes(testpe::Build(spec));
+    std::multiset<std::string> all;
+    for (const corvmsg_rules::Check& check : corvmsg_rules::LibraryChecks()) {
+      corvmsg_rules::Failures failures;
+      corvmsg_rules::RunCheck(check, library, failures, nullptr);
+      for (const auto& f : failures) all.insert(f.rule + ": " + f.message);
+    }
+    return all;
+  };
+  auto added = findings(WithTexts({{32, u"100%% sure"}}));
+  for (const std::string& finding : findings(WithTexts({{32, u"100pc sure"}})))
+    if (const auto same = added.find(finding); same != added.end()) added.erase(same);
+  EXPECT_EQ(added, (std::multiset<std::string>{"no-double-percent: texts containing %%"}));
+}
+
 // The manifest's elements may nest 32 deep and no deeper: the limit keeps a
 // hostile file from exhausting the stack, and stops no real manifest.
 TEST(LibraryChecks, ManifestNestingIsRefusedJustBeyondItsLimit) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <sstream>
 
 #include "corvmsg_rules/printf_scanner.h"
@@ -435,11 +436,19 @@ TEST(Figures, SentenceGapsFollowTheirDefinition) {
         << std::string(c.text.begin(), c.text.end());
 }
 
+// A figure another check holds is printed, but fails only that check.
 TEST(Figures, ReportPrintsTargetActualAndVerdictAndFailsOnlyUnexcusedDifferences) {
   corvmsg_rules::Figures figures = {
-      {"holds", "texts that hold", 2, 2, {16, 17}, {}},
-      {"differs", "texts that differ", 1, 2, {40, 41}, {}},
-      {"excused", "texts with a known difference", 3, 4, {50}, "the quoted texts alone have four"},
+      {"holds", "texts that hold", 2, 2, {16, 17}, {}, {}},
+      {"differs", "texts that differ", 1, 2, {40, 41}, {}, {}},
+      {"excused",
+       "texts with a known difference",
+       3,
+       4,
+       {50},
+       "the quoted texts alone have four",
+       {}},
+      {"held", "texts another check refuses", 0, 1, {60}, {}, "other-check"},
   };
   std::ostringstream out;
   corvmsg_rules::Failures failures;
@@ -449,10 +458,23 @@ TEST(Figures, ReportPrintsTargetActualAndVerdictAndFailsOnlyUnexcusedDifferences
             "figure holds: target 2, actual 2, OK [texts that hold]\n"
             "figure differs: target 1, actual 2, FAIL [texts that differ]; numbers (2): 40, 41\n"
             "figure excused: target 3, actual 4, KNOWN EXCEPTION [texts with a known difference]; "
-            "numbers (1): 50; why: the quoted texts alone have four\n");
+            "numbers (1): 50; why: the quoted texts alone have four\n"
+            "figure held: target 0, actual 1, FAIL in other-check [texts another check refuses]; "
+            "numbers (1): 60\n");
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].message, "differs is 2, not 1");
   EXPECT_EQ(failures[0].numbers, (std::vector<uint32_t>{40, 41}));
+}
+
+// A figure line, where the texts of a figure are looked up, lists 60
+// numbers, then how many more.
+TEST(Figures, ReportListsSixtyNumbersOfAFigure) {
+  std::vector<uint32_t> numbers(61);
+  std::iota(numbers.begin(), numbers.end(), 100u);
+  std::ostringstream out;
+  corvmsg_rules::Failures failures;
+  corvmsg_rules::ReportFigures({{"many", "texts", 0, 61, numbers, {}, {}}}, failures, &out);
+  EXPECT_TRUE(out.str().ends_with(", 158, 159 and 1 more\n")) << out.str();
 }
 
 }  // namespace

@@ -1,21 +1,15 @@
 // Look-ups by name in the built corvmsg.dll: the command names and the script
 // variable names found by bisection, lists by prefix, and the strtable
 // subcommands that print them.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "corvmsg_fixture.h"
 #include "corvmsg_rules/name_lookup.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -109,37 +103,15 @@ std::vector<uint16_t> WalkForPrefix(const NameTable& table, std::string_view pre
   return numbers;
 }
 
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string ShellQuoted(const std::string& argument) {
-  std::string quoted = "'";
-  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using testsupport::ToolRun;
 
 // Runs strtable with the given arguments; "DLL" stands for the built library.
 ToolRun Strtable(const std::vector<std::string>& arguments) {
-  const std::string errFile = (std::filesystem::temp_directory_path() /
-                               ("strtable-lookups-" + std::to_string(::getpid()) + ".err"))
-                                  .string();
   std::string command = STRTABLE_TOOL;
   for (const std::string& argument : arguments)
-    command += " " + ShellQuoted(argument == "DLL" ? std::string(CORVMSG_DLL) : argument);
-  command += " 2>" + ShellQuoted(errFile);
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  char chunk[4096];
-  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) run.out.append(chunk, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ostringstream err;
-  err << std::ifstream(errFile).rdbuf();
-  run.err = err.str();
-  std::filesystem::remove(errFile);
-  return run;
+    command +=
+        " " + testsupport::ShellQuoted(argument == "DLL" ? std::string(CORVMSG_DLL) : argument);
+  return testsupport::RunShell(command);
 }
 
 size_t LineCount(const std::string& text) {

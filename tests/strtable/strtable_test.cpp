@@ -1,10 +1,8 @@
 // Runs the strtable tool on libraries written to a temporary folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,27 +12,21 @@
 #include "corvmsg_rules/check.h"
 #include "pe_builder.h"
 #include "reader/string_library.h"
+#include "scratch_folder.h"
+#include "tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int status;
-  std::string out;
-};
+using testsupport::ToolRun;
 
-// Standard output only, or with standard error after it when `errors`.
-ToolRun Strtable(const std::string& arguments, bool errors = false) {
-  const std::string command =
-      std::string(STRTABLE_TOOL) + " " + arguments + (errors ? " 2>&1" : " 2>/dev/null");
-  FILE* pipe = popen(command.c_str(), "r");
-  ToolRun run{-1, ""};
-  char chunk[4096];
-  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) run.out.append(chunk, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+// Standard output only, or with standard error after it when `errors`; the
+// shell runs `before` first, in front of the tool's name.
+ToolRun Strtable(const std::string& arguments, bool errors = false,
+                 const std::string& before = {}) {
+  return testsupport::RunShell(before + STRTABLE_TOOL + " " + arguments +
+                               (errors ? " 2>&1" : " 2>/dev/null"));
 }
 
 // The checks that verify reports as failed ("FAIL <name>: ..." lines).
@@ -53,16 +45,8 @@ std::set<std::string> FigureCheckNames() {
   return names;
 }
 
-class StrtableTool : public testing::Test {
+class StrtableTool : public testsupport::ScratchFolder {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() / ("strtable-test-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
     const fs::path path = folder_ / name;
     std::ofstream(path, std::ios::binary)
@@ -83,8 +67,6 @@ class StrtableTool : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum) {
@@ -270,7 +252,6 @@ TEST_F(StrtableTool, UsageAndUnreadableFiles) {
   EXPECT_NE(help.out.find("stamp-codepage <dll> <codepage>"), std::string::npos);
   EXPECT_EQ(Strtable("frobnicate x").status, 2);
   EXPECT_EQ(Strtable("fetch " + (folder_ / "missing.dll").string() + " 16").status, 2);
-  EXPECT_EQ(Strtable("verify " + Write({'M', 'Z'}, "tiny.dll")).status, 1);
 }
 
 // Every command that reads a file ends with status 2 and a message naming
@@ -279,6 +260,7 @@ TEST_F(StrtableTool, UsageAndUnreadableFiles) {
 TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake) {
   const std::string missing = (folder_ / "missing.dll").string();
   const std::string po = Write({'m', 's', 'g'}, "bad.po");
+  const std::string tiny = Write({'M', 'Z'}, "tiny.dll");
   const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
   const std::string out = (folder_ / "out").string();
   const struct {
@@ -286,6 +268,8 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
     std::string says;
   } cases[] = {
       {"fetch " + missing + " 16", missing},
+      {"verify " + missing, missing},
+      {"verify " + tiny, tiny + ": "},
       {"dump --format=rc " + missing, missing},
       {"stamp-codepage " + missing + " 1252", missing},
       {"command " + missing + " menu-help", missing},
@@ -313,6 +297,25 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
     EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
   }
   EXPECT_FALSE(fs::exists(out));
+}
+
+// A fault of the tool itself, not of its input, has a status of its own:
+// here the memory to hold a large file runs out.
+TEST_F(StrtableTool, AnInternalFaultIsNeitherBadInputNorAFailedCheck) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+#endif
+  const fs::path large = folder_ / "large.dll";
+  std::ofstream(large).put('M');
+  fs::resize_file(large, std::uintmax_t{512} << 20);  // sparse: takes no disk space
+  const ToolRun run = Strtable("verify " + large.string(), true,
+                               "ulimit -v " + std::to_string(256 << 10) + " && exec ");
+  EXPECT_EQ(run.status, 3) << run.out;
+  EXPECT_NE(run.out.find("strtable verify: internal error: "), std::string::npos) << run.out;
 }
 
 }  // namespace

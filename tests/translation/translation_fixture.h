@@ -3,16 +3,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "reader/string_library.h"
+#include "scratch_folder.h"
+#include "tool_run.h"
 
 namespace translation_test {
 
@@ -21,20 +20,12 @@ inline const reader::StringLibrary& English() {
   return library;
 }
 
-struct Output {
-  int status = -1;
-  std::string out;  // standard output and standard error together
-};
+using Output = testsupport::ToolRun;
 
-// Runs a shell command line and collects what it prints.
+// Runs a shell command line; `out` holds standard output and standard error
+// together.
 inline Output RunShell(const std::string& commandLine) {
-  FILE* pipe = popen((commandLine + " 2>&1").c_str(), "r");
-  Output result;
-  char chunk[4096];
-  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) result.out.append(chunk, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return testsupport::RunShell(commandLine + " 2>&1");
 }
 
 inline Output Strtable(const std::string& arguments) {
@@ -52,20 +43,7 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& cont
   std::ofstream(path, std::ios::binary) << content;
 }
 
-// A folder of its own for each test, removed afterwards.
-class ScratchFolder : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("translation-test-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
-  std::filesystem::path folder_;
-};
+using testsupport::ScratchFolder;
 
 // A PO file of the given entries ("msgctxt ... msgstr ..." blocks) after a
 // German header.

@@ -19,10 +19,6 @@ inline std::uint32_t ReadLe32(const std::uint8_t* bytes) {
   return ReadLe16(bytes) | std::uint32_t{ReadLe16(bytes + 2)} << 16;
 }
 
-inline std::uint64_t ReadLe64(const std::uint8_t* bytes) {
-  return ReadLe32(bytes) | std::uint64_t{ReadLe32(bytes + 4)} << 32;
-}
-
 inline void WriteLe16(std::uint8_t* bytes, std::uint16_t value) {
   bytes[0] = static_cast<std::uint8_t>(value);
   bytes[1] = static_cast<std::uint8_t>(value >> 8);

@@ -266,7 +266,7 @@ class Parser {
       std::size_t textPos = 0;
       const std::u16string text = QuotedText(rest, textPos);
       if (!AtLineEnd(rest.substr(textPos))) Fail("unexpected text after the closing quote");
-      current_->SetValue(name, 1, StringData(text));
+      current_->SetValue(name, platform::kRegSz, StringData(text));
       return;
     }
     if (rest.starts_with(u"dword:")) {
@@ -276,10 +276,9 @@ class Parser {
       if (count == 0 || count > 8 || !AtLineEnd(digits.substr(count))) {
         Fail("dword value needs 1 to 8 hexadecimal digits");
       }
-      current_->SetValue(
-          name, 4,
-          {static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
-           static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)});
+      std::vector<std::uint8_t> data;
+      common::AppendLe32(data, number);
+      current_->SetValue(name, platform::kRegDword, std::move(data));
       return;
     }
     if (rest.starts_with(u"hex")) return ParseHexValue(name, rest.substr(3));
@@ -287,7 +286,7 @@ class Parser {
   }
 
   void ParseHexValue(const std::u16string& name, std::u16string_view rest) {
-    std::uint32_t type = 3;
+    std::uint32_t type = platform::kRegBinary;
     if (rest.starts_with(u'(')) {
       const auto digits = TrimLeft(rest.substr(1));
       const std::size_t count = HexNumber(digits, 8, type);
@@ -406,7 +405,8 @@ std::u16string Quoted(std::u16string_view text) {
 // NUL, none inside, and no line break.
 std::optional<std::u16string> PlainText(const RegValue& value) {
   const auto& data = value.data;
-  if (value.type != 1 || data.size() < 2 || data.size() % 2 != 0) return std::nullopt;
+  if (value.type != platform::kRegSz || data.size() < 2 || data.size() % 2 != 0)
+    return std::nullopt;
   if (data[data.size() - 2] != 0 || data.back() != 0) return std::nullopt;
   std::u16string text = common::ReadUtf16Le({data.data(), data.size() - 2});
   if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != std::u16string::npos)
@@ -423,14 +423,14 @@ void WriteValue(Writer& out, const RegValue& value) {
     return;
   }
   char buffer[32];
-  if (value.type == 4 && value.data.size() == 4) {
+  if (value.type == platform::kRegDword && value.data.size() == 4) {
     const auto& d = value.data;
     std::snprintf(buffer, sizeof buffer, "dword:%02x%02x%02x%02x", d[3], d[2], d[1], d[0]);
     out.Ascii(buffer);
     out.EndLine();
     return;
   }
-  if (value.type == 3) {
+  if (value.type == platform::kRegBinary) {
     std::snprintf(buffer, sizeof buffer, "hex:");
   } else {
     std::snprintf(buffer, sizeof buffer, "hex(%x):", static_cast<unsigned>(value.type));

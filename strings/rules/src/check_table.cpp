@@ -1,7 +1,17 @@
+#include "common/hex.h"
 #include "corvmsg_rules/check.h"
 #include "corvmsg_rules/figures.h"
+#include "corvmsg_rules/frame.h"
+#include "reader/pe_format.h"
 
 namespace corvmsg_rules {
+namespace {
+
+namespace rt = reader::pe::resource_type;
+
+std::string Number(uint32_t value) { return std::to_string(value); }
+
+}  // namespace
 
 std::string ListNumbers(const std::vector<uint32_t>& numbers, size_t limit) {
   std::string text;
@@ -23,16 +33,26 @@ void RunCheck(const Check& check, const StringLibrary& library, Failures& failur
 const std::vector<Check>& StructuralChecks() {
   static const std::vector<Check> checks = {
       {"machine", "32-bit x86 image (machine i386, PE32)", CheckMachine},
-      {"subsystem", "Windows GUI subsystem (2)", CheckSubsystem},
-      {"os-version", "operating system and subsystem version 5.1", CheckVersions},
+      {"subsystem",
+       "Windows GUI subsystem (" + Number(reader::pe::optional_header::kSubsystemWindowsGui) + ")",
+       CheckSubsystem},
+      {"os-version",
+       "operating system and subsystem version " + Number(kWindowsMajor) + "." +
+           Number(kWindowsMinor),
+       CheckVersions},
       {"dll", "file marked as a DLL", CheckDllFlag},
       {"no-exports", "no export directory", CheckNoExports},
-      {"resource-types", "exactly the resource types 6, 16 and 24, one version and one manifest",
+      {"resource-types",
+       "exactly the resource types " + Number(rt::kString) + ", " + Number(rt::kVersion) + " and " +
+           Number(rt::kManifest) + ", one version and one manifest",
        CheckResourceTypes},
-      {"resource-names", "string blocks named by number 1..4096, version 1, manifest 2",
+      {"resource-names",
+       "string blocks named by number 1.." + Number(rt::kLastStringBlock) + ", version " +
+           Number(rt::kVersionName) + ", manifest " + Number(rt::kIsolationAwareManifestName),
        CheckResourceNames},
-      {"languages", "every resource in language 1033", CheckLanguages},
-      {"code-pages", "every resource data entry marked with code page 1252", CheckCodePages},
+      {"languages", "every resource in language " + Number(kEnglishLanguage), CheckLanguages},
+      {"code-pages", "every resource data entry marked with code page " + Number(kEnglishCodePage),
+       CheckCodePages},
       {"block-layout", "each string block exactly sixteen entries and nothing else",
        CheckBlockLayout},
       {"block-has-text", "each stored string block holds at least one text", CheckBlocksHoldText},
@@ -44,9 +64,11 @@ const std::vector<Check>& StructuralChecks() {
       {"no-trailing-blank", "no text ends with a blank", CheckNoTrailingBlank},
       {"no-double-percent", "no text contains %%", CheckNoDoublePercent},
       {"version-fixed", "version block fixed part", CheckVersionFixedPart},
-      {"version-strings", "version block string table 040904E4 and its nine entries",
-       CheckVersionStrings},
-      {"version-translation", "version block Translation 0x0409 0x04E4", CheckVersionTranslation},
+      {"version-strings", VersionStringsRule(), CheckVersionStrings},
+      {"version-translation",
+       "version block Translation " + common::Hex(kEnglishLanguage, 4) + " " +
+           common::Hex(kEnglishCodePage, 4),
+       CheckVersionTranslation},
       {"manifest-encoding", "manifest in UTF-8 without BOM, every line ended by CR LF",
        CheckManifestEncoding},
       {"manifest-content", "manifest asks for asInvoker and nothing else", CheckManifestContent},

@@ -7,7 +7,10 @@
 namespace corvmsg_rules {
 namespace {
 
-constexpr size_t kListedNumbers = 60;
+// The line of a figure that does not hold is where its texts are looked
+// up: it lists more numbers than the FAIL line that sums it up (strtable's
+// kNumbersOnAFailLine).
+constexpr size_t kNumbersOnAFigureLine = 60;
 
 bool SameAscii(std::u16string_view text, std::string_view ascii) {
   if (text.size() != ascii.size()) return false;
@@ -22,13 +25,19 @@ void FigureList::Count(std::string name, std::string definition, long target,
                        std::vector<uint32_t> numbers) {
   const long actual = static_cast<long>(numbers.size());
   figures_.push_back(
-      {std::move(name), std::move(definition), target, actual, std::move(numbers), {}});
+      {std::move(name), std::move(definition), target, actual, std::move(numbers), {}, {}});
 }
 
 void FigureList::Value(std::string name, std::string definition, long target, long actual,
                        std::vector<uint32_t> numbers) {
   figures_.push_back(
-      {std::move(name), std::move(definition), target, actual, std::move(numbers), {}});
+      {std::move(name), std::move(definition), target, actual, std::move(numbers), {}, {}});
+}
+
+void FigureList::CountHeldBy(std::string heldBy, std::string name, std::string definition,
+                             std::vector<uint32_t> numbers) {
+  Count(std::move(name), std::move(definition), 0, std::move(numbers));
+  figures_.back().heldBy = std::move(heldBy);
 }
 
 std::vector<NumberedText> TextsBetween(const StringLibrary& library, uint16_t first,
@@ -72,17 +81,21 @@ bool Equals(std::u16string_view text, std::string_view ascii) { return SameAscii
 void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out) {
   for (const Figure& f : figures) {
     const bool excused = !f.Holds() && !f.exception.empty();
-    const char* verdict = f.Holds() ? "OK" : excused ? "KNOWN EXCEPTION" : "FAIL";
+    const bool heldElsewhere = !f.Holds() && !f.heldBy.empty();
+    const std::string verdict = f.Holds()       ? "OK"
+                                : excused       ? "KNOWN EXCEPTION"
+                                : heldElsewhere ? "FAIL in " + f.heldBy
+                                                : "FAIL";
     if (out) {
       *out << "figure " << f.name << ": target " << f.target << ", actual " << f.actual << ", "
            << verdict << " [" << f.definition << "]";
       if (!f.Holds() && !f.numbers.empty())
         *out << "; numbers (" << f.numbers.size()
-             << "): " << ListNumbers(f.numbers, kListedNumbers);
+             << "): " << ListNumbers(f.numbers, kNumbersOnAFigureLine);
       if (excused) *out << "; why: " << f.exception;
       *out << "\n";
     }
-    if (!f.Holds() && !excused)
+    if (!f.Holds() && !excused && !heldElsewhere)
       failures.push_back(
           {f.name + " is " + std::to_string(f.actual) + ", not " + std::to_string(f.target),
            f.numbers});

@@ -4,15 +4,14 @@
 
 #include "common/hex.h"
 #include "corvmsg_rules/check.h"
+#include "corvmsg_rules/frame.h"
+#include "reader/pe_format.h"
 
 namespace corvmsg_rules {
 namespace {
 
-constexpr uint16_t kMachineI386 = 0x014C;
-constexpr uint16_t kFileDll = 0x2000;
-constexpr uint16_t kSubsystemWindowsGui = 2;
-constexpr uint32_t kStringTable = 6, kVersion = 16, kManifest = 24;
-constexpr uint32_t kLanguage = 1033, kCodePage = 1252;
+namespace fh = reader::pe::file_header;
+namespace rt = reader::pe::resource_type;
 
 std::string Describe(const ResourceEntry& r) {
   auto part = [](uint32_t id, const std::u16string& text) {
@@ -29,23 +28,28 @@ std::string Describe(const ResourceEntry& r) {
 
 void CheckMachine(const StringLibrary& library, Failures& failures) {
   const PeHeaders& h = library.Headers();
-  if (h.machine != kMachineI386)
-    failures.push_back({"machine is " + common::Hex(h.machine, 4) + ", not 0x014C (i386)", {}});
+  if (h.machine != fh::kMachineI386)
+    failures.push_back({"machine is " + common::Hex(h.machine, 4) + ", not " +
+                            common::Hex(fh::kMachineI386, 4) + " (i386)",
+                        {}});
   if (h.pe32plus) failures.push_back({"optional header is PE32+, not PE32", {}});
 }
 
 void CheckSubsystem(const StringLibrary& library, Failures& failures) {
-  if (library.Headers().subsystem != kSubsystemWindowsGui)
-    failures.push_back(
-        {"subsystem is " + std::to_string(library.Headers().subsystem) + ", not 2", {}});
+  constexpr uint16_t kGui = reader::pe::optional_header::kSubsystemWindowsGui;
+  if (library.Headers().subsystem != kGui)
+    failures.push_back({"subsystem is " + std::to_string(library.Headers().subsystem) + ", not " +
+                            std::to_string(kGui),
+                        {}});
 }
 
 void CheckVersions(const StringLibrary& library, Failures& failures) {
   const PeHeaders& h = library.Headers();
   auto check = [&](const char* what, uint16_t major, uint16_t minor) {
-    if (major != 5 || minor != 1)
+    if (major != kWindowsMajor || minor != kWindowsMinor)
       failures.push_back({std::string(what) + " version is " + std::to_string(major) + "." +
-                              std::to_string(minor) + ", not 5.1",
+                              std::to_string(minor) + ", not " + std::to_string(kWindowsMajor) +
+                              "." + std::to_string(kWindowsMinor),
                           {}});
   };
   check("operating system", h.osMajor, h.osMinor);
@@ -53,7 +57,7 @@ void CheckVersions(const StringLibrary& library, Failures& failures) {
 }
 
 void CheckDllFlag(const StringLibrary& library, Failures& failures) {
-  if (!(library.Headers().characteristics & kFileDll))
+  if (!(library.Headers().characteristics & fh::kCharacteristicDll))
     failures.push_back({"characteristics " + common::Hex(library.Headers().characteristics, 4) +
                             " lack the DLL flag",
                         {}});
@@ -68,13 +72,13 @@ void CheckResourceTypes(const StringLibrary& library, Failures& failures) {
   std::map<uint32_t, int> perType;
   for (const ResourceEntry& r : library.Resources()) {
     if (!r.typeText.empty() ||
-        (r.type != kStringTable && r.type != kVersion && r.type != kManifest))
+        (r.type != rt::kString && r.type != rt::kVersion && r.type != rt::kManifest))
       failures.push_back({"unexpected resource " + Describe(r), {}});
     else
       ++perType[r.type];
   }
-  if (perType[kStringTable] == 0) failures.push_back({"no string table", {}});
-  for (uint32_t type : {kVersion, kManifest})
+  if (perType[rt::kString] == 0) failures.push_back({"no string table", {}});
+  for (uint32_t type : {rt::kVersion, rt::kManifest})
     if (perType[type] != 1)
       failures.push_back({std::to_string(perType[type]) + " resources of type " +
                               std::to_string(type) + ", expected exactly 1",
@@ -87,10 +91,12 @@ void CheckResourceNames(const StringLibrary& library, Failures& failures) {
   for (const ResourceEntry& r : library.Resources()) {
     if (!r.typeText.empty()) continue;
     const bool badName =
-        !r.nameText.empty() || (r.type == kStringTable && (r.name == 0 || r.name > 4096)) ||
-        (r.type == kVersion && r.name != 1) || (r.type == kManifest && r.name != 2);
+        !r.nameText.empty() ||
+        (r.type == rt::kString && (r.name == 0 || r.name > rt::kLastStringBlock)) ||
+        (r.type == rt::kVersion && r.name != rt::kVersionName) ||
+        (r.type == rt::kManifest && r.name != rt::kIsolationAwareManifestName);
     if (badName) failures.push_back({"unexpected name of resource " + Describe(r), {}});
-    if (r.type == kStringTable && r.nameText.empty() && !blocks.insert(r.name).second)
+    if (r.type == rt::kString && r.nameText.empty() && !blocks.insert(r.name).second)
       duplicateBlocks.push_back(r.name);
   }
   if (!duplicateBlocks.empty())
@@ -98,7 +104,7 @@ void CheckResourceNames(const StringLibrary& library, Failures& failures) {
 }
 
 void CheckLanguages(const StringLibrary& library, Failures& failures) {
-  CheckLanguagesAre(library, failures, kLanguage);
+  CheckLanguagesAre(library, failures, kEnglishLanguage);
 }
 
 void CheckLanguagesAre(const StringLibrary& library, Failures& failures, uint32_t language) {
@@ -109,14 +115,14 @@ void CheckLanguagesAre(const StringLibrary& library, Failures& failures, uint32_
 }
 
 void CheckCodePages(const StringLibrary& library, Failures& failures) {
-  CheckCodePagesAre(library, failures, kCodePage);
+  CheckCodePagesAre(library, failures, kEnglishCodePage);
 }
 
 void CheckCodePagesAre(const StringLibrary& library, Failures& failures, uint32_t codePage) {
   std::vector<uint32_t> blocks;
   for (const ResourceEntry& r : library.Resources()) {
     if (r.codePage == codePage) continue;
-    if (r.type == kStringTable && r.typeText.empty() && r.nameText.empty())
+    if (r.type == rt::kString && r.typeText.empty() && r.nameText.empty())
       blocks.push_back(r.name);
     else
       failures.push_back(

@@ -29,14 +29,13 @@ using BySpec = std::map<std::string, std::vector<uint32_t>>;  // by spec as writ
 // What the scanner found in all texts, as text numbers.
 struct Placeholders {
   BySpec occurrences, textsWith;
-  std::vector<uint32_t> withAny, doublePercent, malformed, lone;
+  std::vector<uint32_t> withAny, malformed, lone;
 };
 
 Placeholders ScanPlaceholders(const StringLibrary& library) {
   Placeholders found;
   for (const NumberedText& t : StoredTexts(library)) {
     const FormatScan scan = ScanFormat(t.text);
-    if (scan.doublePercents) found.doublePercent.push_back(t.number);
     if (!scan.malformed.empty()) found.malformed.push_back(t.number);
     if (scan.conversions.empty()) continue;
     found.withAny.push_back(t.number);
@@ -97,7 +96,12 @@ Figures PlaceholderFigures(const StringLibrary& library) {
   UnlistedFigure(figures, found);
   figures.Count("malformed-percent", "texts with a % that starts no conversion", 0,
                 found.malformed);
-  figures.Count("double-percent", "texts with %%", 0, found.doublePercent);
+  // No text holds "%%": the structural check no-double-percent holds that
+  // rule; the figure shows its count beside the other placeholders.
+  Failures doublePercent;
+  CheckNoDoublePercent(library, doublePercent);
+  figures.CountHeldBy("no-double-percent", "double-percent", "texts with %%",
+                      doublePercent.empty() ? std::vector<uint32_t>{} : doublePercent[0].numbers);
   figures.Count("lone-placeholder", "texts that are one conversion and nothing else", 6,
                 found.lone);
   return figures.Take();

@@ -3,6 +3,7 @@
 #include "common/hex.h"
 #include "common/text_codec.h"
 #include "corvmsg_rules/check.h"
+#include "corvmsg_rules/frame.h"
 
 namespace corvmsg_rules {
 namespace {
@@ -55,6 +56,16 @@ const std::pair<const char16_t*, const char16_t*> kStringEntries[] = {
 
 }  // namespace
 
+std::string VersionTableKey(uint16_t language, uint16_t codePage) {
+  return common::Hex(language, 4, "") + common::Hex(codePage, 4, "");
+}
+
+std::string VersionStringsRule() {
+  static_assert(std::size(kStringEntries) == 9, "the rule says nine entries");
+  return "version block string table " + VersionTableKey(kEnglishLanguage, kEnglishCodePage) +
+         " and its nine entries";
+}
+
 std::u16string_view ExpectedVersionString(std::u16string_view key) {
   for (const auto& [name, value] : kStringEntries)
     if (name == key) return value;
@@ -72,7 +83,8 @@ void CheckVersionFixedPart(const StringLibrary& library, Failures& failures) {
 }
 
 void CheckVersionStrings(const StringLibrary& library, Failures& failures) {
-  CheckVersionStringsKeyed(library, failures, u"040904E4");
+  const std::string key = VersionTableKey(kEnglishLanguage, kEnglishCodePage);
+  CheckVersionStringsKeyed(library, failures, std::u16string(key.begin(), key.end()));
 }
 
 void CheckVersionStringsKeyed(const StringLibrary& library, Failures& failures,
@@ -116,7 +128,7 @@ void CheckVersionStringsKeyed(const StringLibrary& library, Failures& failures,
 }
 
 void CheckVersionTranslation(const StringLibrary& library, Failures& failures) {
-  CheckVersionTranslationIs(library, failures, 0x0409, 0x04E4);
+  CheckVersionTranslationIs(library, failures, kEnglishLanguage, kEnglishCodePage);
 }
 
 void CheckVersionTranslationIs(const StringLibrary& library, Failures& failures, uint16_t language,

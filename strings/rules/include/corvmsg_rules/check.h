@@ -86,6 +86,7 @@ void CheckNoTrailingBlank(const StringLibrary&, Failures&);
 void CheckNoDoublePercent(const StringLibrary&, Failures&);
 void CheckVersionFixedPart(const StringLibrary&, Failures&);
 void CheckVersionStrings(const StringLibrary&, Failures&);
+std::string VersionStringsRule();
 void CheckVersionTranslation(const StringLibrary&, Failures&);
 // The value the version block's string table must hold under `key`
 // ("FileVersion": "8.0.0.0"); empty for a key it need not hold or that may

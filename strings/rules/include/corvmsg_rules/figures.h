@@ -24,6 +24,10 @@ struct Figure {
   std::vector<uint32_t> numbers;
   // A known, explained difference: printed, but it does not fail.
   std::string exception;
+  // The check that holds this figure's rule when another check does: the
+  // figure is printed for the record, and a difference fails that check
+  // alone, not this figure's group as well.
+  std::string heldBy;
 
   bool Holds() const { return actual == target; }
 };
@@ -37,6 +41,10 @@ class FigureList {
   // A figure with a plain value (a length, a block number).
   void Value(std::string name, std::string definition, long target, long actual,
              std::vector<uint32_t> numbers = {});
+  // A figure of the texts that break a rule the check `heldBy` holds: 0 is
+  // its target, and a difference fails only that check.
+  void CountHeldBy(std::string heldBy, std::string name, std::string definition,
+                   std::vector<uint32_t> numbers);
   Figures Take() { return std::move(figures_); }
 
  private:
@@ -66,7 +74,8 @@ Figures CommandFigures(const StringLibrary&);
 Figures VariableFigures(const StringLibrary&);
 
 // Prints each figure to `out` (unless it is nullptr) and adds a failure for
-// each one that does not hold and is no known exception.
+// each one that does not hold, is no known exception and is held by no other
+// check.
 void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out);
 
 // Helpers for the paired tables (command help texts and names, script

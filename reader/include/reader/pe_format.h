@@ -1,6 +1,9 @@
-// The fields of the PE format that the reader uses, as byte offsets within
-// their structures, named as Microsoft's PE format documentation and
-// winnt.h name them (IMAGE_DOS_HEADER, IMAGE_FILE_HEADER, ...). kStructSize
+// The PE format, stated once for the reader and every layer above it: the
+// fields the reader reads, as byte offsets within their structures, and the
+// values of those fields that a library's checks look for (machine,
+// characteristics, subsystem, resource types and names), named as
+// Microsoft's PE format documentation and winnt.h name them
+// (IMAGE_DOS_HEADER, IMAGE_FILE_MACHINE_I386, RT_STRING, ...). kStructSize
 // is the size of the structure itself; kSize, where present, is its field
 // named Size.
 #pragma once
@@ -30,6 +33,8 @@ constexpr uint64_t kNumberOfSections = 2;
 constexpr uint64_t kSizeOfOptionalHeader = 16;
 constexpr uint64_t kCharacteristics = 18;
 constexpr uint64_t kStructSize = 20;
+constexpr uint16_t kMachineI386 = 0x014C;        // IMAGE_FILE_MACHINE_I386
+constexpr uint16_t kCharacteristicDll = 0x2000;  // IMAGE_FILE_DLL
 }  // namespace file_header
 
 // IMAGE_OPTIONAL_HEADER32 and IMAGE_OPTIONAL_HEADER64. The two agree up to
@@ -49,6 +54,7 @@ constexpr uint64_t kSubsystem = 68;
 constexpr uint64_t kNumberOfRvaAndSizesPe32 = 92;
 constexpr uint64_t kNumberOfRvaAndSizesPe32Plus = 108;
 constexpr uint32_t kMaxDataDirectories = 16;  // IMAGE_NUMBEROF_DIRECTORY_ENTRIES
+constexpr uint16_t kSubsystemWindowsGui = 2;  // IMAGE_SUBSYSTEM_WINDOWS_GUI
 }  // namespace optional_header
 
 // IMAGE_DATA_DIRECTORY, an array right after NumberOfRvaAndSizes.
@@ -97,5 +103,19 @@ constexpr uint64_t kSize = 4;
 constexpr uint64_t kCodePage = ResourceEntry::kCodePageField;
 constexpr uint64_t kStructSize = 16;
 }  // namespace resource_data_entry
+
+// The resource types (the first level of the resource tree) and the names
+// (the second) under which LoadString and the loader look for them.
+namespace resource_type {
+constexpr uint32_t kString = 6;     // RT_STRING
+constexpr uint32_t kVersion = 16;   // RT_VERSION
+constexpr uint32_t kManifest = 24;  // RT_MANIFEST
+// String blocks are named by number: block b holds the texts numbered
+// 16(b-1) to 16b-1, so the 16-bit numbers fill blocks 1 to 4096.
+constexpr uint32_t kLastStringBlock = 4096;
+constexpr uint32_t kVersionName = 1;                 // VS_VERSION_INFO
+constexpr uint32_t kProcessManifestName = 1;         // CREATEPROCESS_MANIFEST_RESOURCE_ID
+constexpr uint32_t kIsolationAwareManifestName = 2;  // ISOLATIONAWARE_MANIFEST_RESOURCE_ID
+}  // namespace resource_type
 
 }  // namespace reader::pe
