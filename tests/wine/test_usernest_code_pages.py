@@ -143,4 +143,4 @@ class UsernestInCodePages(CodePageCase):
 
 
 if __name__ == "__main__":
-    main("usernest-code-pages", needs_display=True)
+    main("usernest-code-pages", needs_display=True, locales=sorted(set(LOCALES.values())))
