@@ -145,6 +145,13 @@ class ReadmeCommands(unittest.TestCase):
                     self.assertEqual(status, done.returncode, done.stderr)
                     self.assertEqual(printed, done.stdout)
                     self.assertIn(says, done.stderr)
+            # Too few or too many arguments.
+            for arguments in ([], [1, readme, readme]):
+                with self.subTest(arguments=len(arguments)):
+                    done = run(Path(env("SOURCE_DIR")) / "scripts/readme-command.sh", *arguments)
+                    self.assertEqual(2, done.returncode, done.stderr)
+                    self.assertEqual("", done.stdout)
+                    self.assertIn("usage: readme-command.sh N [README]", done.stderr)
 
 
 if __name__ == "__main__":
