@@ -24,8 +24,9 @@ apt-get install -y -q --no-install-recommends \
   git osslsigncode openssl gettext debootstrap locales \
   translate-toolkit llvm lld python3-pefile
 # The locales whose system code pages the Wine suites run usernest in (Wine
-# takes the code page from LANG): 1252, 1250, 1251, 932 and 936.
-for locale in en_US cs_CZ ru_RU ja_JP zh_CN; do
-  localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
-done
+# takes the code page from LANG): 1252, 1250, 1251, 932, 936, and UTF-8
+# (65001) for a language without an ANSI code page, Hindi. Enabled in
+# /etc/locale.gen, so that a later locale-gen keeps them.
+"$(dirname "$0")/make-locales.sh" en_US.UTF-8 cs_CZ.UTF-8 ru_RU.UTF-8 ja_JP.UTF-8 zh_CN.UTF-8 \
+  hi_IN.UTF-8
 echo "install-deps: took $(($(date +%s) - started)) s"

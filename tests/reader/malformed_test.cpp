@@ -99,6 +99,14 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
          testpe::Put16(b, data, 0x7FFF);
        },
        "string block 2 entry 0 count 32767 runs past the block", "RVA"},
+      {"last string one character beyond its block",
+       [](Bytes& b, const Layout& l) {
+         // Entry 15 of block 2 (number 31) is empty: its count is the block's last two bytes.
+         const uint32_t data =
+             testpe::Get32(b, l.dataEntryOffsets[0]) - l.resourceRva + l.resourceFileOffset;
+         testpe::Put16(b, data + testpe::Get32(b, l.dataEntryOffsets[0] + 4) - 2, 1);
+       },
+       "string block 2 entry 15 count 1 runs past the block", "RVA"},
       {"string block shorter than sixteen entries",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.dataEntryOffsets[0] + 4, 1); },
        "string block 2 ends before entry 0", "RVA"},

@@ -134,16 +134,24 @@ class ReadmeCommands(unittest.TestCase):
                               "\n"
                               "     five blanks\n"
                               "    second\n")
-            cases = [(1, 0, "first  command --with 'quotes'\n"),
-                     (2, 0, "second\n"),
-                     (3, 1, "")]
-            for number, status, printed in cases:
+            # (N, status, printed, what standard error says)
+            cases = [(1, 0, "first  command --with 'quotes'\n", ""),
+                     (2, 0, "second\n", ""),
+                     (3, 1, "", "has fewer than 3 commands"),
+                     (0, 2, "", "usage: readme-command.sh N [README]")]
+            for number, status, printed, says in cases:
                 with self.subTest(number=number):
                     done = self.command(number, readme)
                     self.assertEqual(status, done.returncode, done.stderr)
                     self.assertEqual(printed, done.stdout)
-                    if status:
-                        self.assertIn("has fewer than 3 commands", done.stderr)
+                    self.assertIn(says, done.stderr)
+            # Too few or too many arguments.
+            for arguments in ([], [1, readme, readme]):
+                with self.subTest(arguments=len(arguments)):
+                    done = run(Path(env("SOURCE_DIR")) / "scripts/readme-command.sh", *arguments)
+                    self.assertEqual(2, done.returncode, done.stderr)
+                    self.assertEqual("", done.stdout)
+                    self.assertIn("usage: readme-command.sh N [README]", done.stderr)
 
 
 if __name__ == "__main__":

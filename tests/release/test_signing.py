@@ -5,6 +5,7 @@ failed signing leaves the file as it was. The signed copies stay in
 SIGNED_DIR for the Wine suites that run them."""
 
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -108,6 +109,10 @@ class Signing(unittest.TestCase):
                     done = subprocess.run(["osslsigncode", "verify", "-CAfile", self.certificate, "-in", path],
                                           capture_output=True, text=True, timeout=60)
                     self.assertEqual(expected, 0 if done.returncode == 0 else 1, done.stdout + done.stderr)
+                    if expected == 0:
+                        # Signed with SHA-256, as osslsigncode reads the signature back.
+                        digest = re.search(r"^Message digest algorithm\s*:\s*(\S+)", done.stdout, re.M)
+                        self.assertEqual("SHA256", digest and digest.group(1), "the digest of the signature")
 
     def test_signature_only_adds_a_certificate_table_after_the_image(self):
         for name in self.signed:

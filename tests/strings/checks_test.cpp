@@ -112,6 +112,11 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
          });
        },
        {"resource-names"}},
+      {"a text in the last block, 4096 (numbers 65520 to 65535)",
+       [] {
+         return WithTexts({{65535, u"last"}});
+       },
+       {}},
       {"a block in German",
        [] { return WithImage([](ImageSpec& s) { s.resources[1].language = 1031; }); },
        {"languages"}},

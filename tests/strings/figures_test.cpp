@@ -477,4 +477,31 @@ TEST(Figures, ReportListsSixtyNumbersOfAFigure) {
   EXPECT_TRUE(out.str().ends_with(", 158, 159 and 1 more\n")) << out.str();
 }
 
+// The ASCII comparisons that the figures' definitions are written with find
+// a part at either end of the text and at no other case or length.
+TEST(Figures, AsciiComparisonsFindAPartAtEitherEnd) {
+  struct Case {
+    std::u16string text;
+    std::string part;
+    bool startsWith, endsWith, contains, equals;
+  };
+  const Case cases[] = {
+      {u"is either", "is", true, false, true, false},
+      {u"is either", "either", false, true, true, false},
+      {u"is either", " eit", false, false, true, false},
+      {u"is either", "is either", true, true, true, true},
+      {u"is either", "is either ", false, false, false, false},
+      {u"is either", "Either", false, false, false, false},
+      {u"either", "", true, true, true, false},
+      {u"", "", true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " / " + c.part);
+    EXPECT_EQ(c.startsWith, corvmsg_rules::StartsWith(c.text, c.part));
+    EXPECT_EQ(c.endsWith, corvmsg_rules::EndsWith(c.text, c.part));
+    EXPECT_EQ(c.contains, corvmsg_rules::Contains(c.text, c.part));
+    EXPECT_EQ(c.equals, corvmsg_rules::Equals(c.text, c.part));
+  }
+}
+
 }  // namespace

@@ -45,6 +45,25 @@ std::set<std::string> FigureCheckNames() {
   return names;
 }
 
+// The PE checksum as imagehlp's CheckSumMappedFile defines it, computed
+// apart from the reader's: the file's 32-bit little-endian words (the last
+// one padded with zeros) summed with end-around carry, leaving out the word
+// of the CheckSum field, folded to 16 bits, plus the file's length.
+uint32_t ReferencePeChecksum(const testpe::Bytes& file, size_t checksumOffset) {
+  uint64_t sum = 0;
+  for (size_t at = 0; at < file.size(); at += 4) {
+    if (at == checksumOffset) continue;
+    uint32_t word = 0;
+    for (size_t i = 0; i < 4 && at + i < file.size(); ++i)
+      word |= uint32_t{file[at + i]} << (8 * i);
+    sum += word;
+    if (sum >> 32) sum = (sum & 0xFFFFFFFF) + (sum >> 32);
+  }
+  sum = (sum & 0xFFFF) + (sum >> 16);
+  sum = (sum + (sum >> 16)) & 0xFFFF;
+  return static_cast<uint32_t>(sum + file.size());
+}
+
 class StrtableTool : public testsupport::ScratchFolder {
  protected:
   std::string Write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
@@ -88,8 +107,7 @@ TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum) {
   ASSERT_EQ(stamped.size(), bytes.size());
   const auto library = reader::StringLibrary::FromBytes(stamped);
   for (const auto& r : library.Resources()) EXPECT_EQ(r.codePage, 1252u);
-  EXPECT_EQ(library.Headers().checksum,
-            reader::PeChecksum(stamped, library.Headers().checksumFileOffset));
+  EXPECT_EQ(library.Headers().checksum, ReferencePeChecksum(stamped, layout.optionalHeader + 64));
   EXPECT_NE(library.Headers().checksum, 0x12345u);
 
   // Only the code pages and the checksum changed.
@@ -105,6 +123,24 @@ TEST_F(StrtableTool, StampCodePageMarksEveryDataEntryAndFixesTheChecksum) {
       verify.out.find(std::to_string(structural) + " of " + std::to_string(all) + " checks passed"),
       std::string::npos)
       << verify.out;
+}
+
+// A file whose length is no multiple of four (data appended after the image)
+// gets the checksum of its every byte.
+TEST_F(StrtableTool, StampCodePageChecksumsAFileOfAnyLength) {
+  for (const size_t appended : {1u, 2u, 3u}) {
+    SCOPED_TRACE(appended);
+    testpe::Layout layout;
+    testpe::Bytes bytes = testpe::Build(testpe::Library(), &layout);
+    ASSERT_EQ(0u, (layout.optionalHeader + 64) % 4);
+    testpe::Put32(bytes, layout.optionalHeader + 64, 0xDEADBEEF);  // a stale checksum
+    bytes.insert(bytes.end(), appended, 0xA5);
+    const std::string path = Write(bytes);
+    ASSERT_EQ(Strtable("stamp-codepage " + path + " 1252").status, 0);
+    const testpe::Bytes stamped = Read(path);
+    const uint32_t written = reader::StringLibrary::FromBytes(stamped).Headers().checksum;
+    EXPECT_EQ(written, ReferencePeChecksum(stamped, layout.optionalHeader + 64));
+  }
 }
 
 TEST_F(StrtableTool, StampCodePageRefusesAMalformedFileWithoutWriting) {

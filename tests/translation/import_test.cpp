@@ -313,6 +313,12 @@ TEST_F(ImportCommand, TheJsonReportParsesAndHoldsEveryFinding) {
       << listed.out.substr(0, 2000);
   EXPECT_NE(std::string::npos, listed.out.find("fuzzy|8208|12|note|")) << listed.out;
   EXPECT_FALSE(std::filesystem::exists(Path("out.rc")));
+  // A check that passes writes nothing either, and says so.
+  WriteFile(Path("good.po"), GermanPo(entry(8192, "Warnung")));
+  const Output passed =
+      Strtable("po-import --check --format=json " CORVMSG_DLL " " + Path("good.po") + parse);
+  EXPECT_NE(std::string::npos, passed.out.find("('refused', 0)|")) << passed.out;
+  EXPECT_NE(std::string::npos, passed.out.find("|False\n")) << passed.out;
 }
 
 // --check runs every check and writes nothing; its status is the import's.

@@ -163,4 +163,7 @@ class CorvmsgLoadedAsTheApplicationLoadsIt(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    main("corvmsg")
+    # The 32-bit run also reads the translated libraries in their code pages.
+    i686 = os.environ.get("WINE_PROGRAM_MACHINE") == "i386"
+    main("corvmsg", programs=["msgattrib"] if i686 else [],
+         locales=[system_locale for *_, system_locale in TRANSLATED] if i686 else [])

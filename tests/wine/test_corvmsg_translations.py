@@ -158,4 +158,4 @@ class PseudoTextsThroughSnprintf(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    main("corvmsg_translations")
+    main("corvmsg_translations", programs=["msgattrib"])

@@ -1,6 +1,8 @@
 """The real usernest.exe on Windows set up for other system code pages: 1252
-(Western Europe), 1250 (Central Europe), 1251 (Cyrillic), 932 (Japanese) and
-936 (Simplified Chinese). Wine takes the system code page from the locale.
+(Western Europe), 1250 (Central Europe), 1251 (Cyrillic), 932 (Japanese),
+936 (Simplified Chinese) and UTF-8 (65001, which Windows can use as its
+system code page). Wine takes the system code page from the locale, and
+UTF-8 for a language without an ANSI code page, such as Hindi.
 
 Each row is one run, answered by the default buttons (the buttons speak the
 locale's language): a user whose temporary folder is named in the code page
@@ -20,7 +22,7 @@ from winetest import Suite, main, required_env, sz
 EXIT_COMPLETED, EXIT_SETTING_MISSING = 0, 3
 
 LOCALES = {1252: "en_US.UTF-8", 1250: "cs_CZ.UTF-8", 1251: "ru_RU.UTF-8", 932: "ja_JP.UTF-8",
-           936: "zh_CN.UTF-8"}
+           936: "zh_CN.UTF-8", 65001: "hi_IN.UTF-8"}
 
 # Where Windows keeps the user's TEMP and TMP.
 ENVIRONMENT = r"HKEY_CURRENT_USER\Environment"
@@ -66,6 +68,13 @@ ROWS = [
     Row(932, "山田", {("Preferences", "UseCustomMenu"): "表" * 128}, EXIT_SETTING_MISSING),
     Row(936, "张伟", {("Preferences", "User1Text"): "分子模型"}),
     Row(936, "Zoë", {}),
+    # UTF-8 holds every script: the folder and the settings are written
+    # exactly, in UTF-8 bytes. 84 three-byte characters and the NUL fill 253
+    # of the 255 bytes of the read; 85 need 256 and count as missing.
+    Row(65001, "Zoë-Иван-张伟", {("Preferences", "User1Text"): "Größe · Молекула · 分子模型 · अणु",
+                               ("Preferences", "CustomMenuFile"): "C:\\ソフト\\表示.mnu",
+                               ("Preferences", "User2Text"): "表" * 84}),
+    Row(65001, "山田", {("Preferences", "UseCustomMenu"): "表" * 85}, EXIT_SETTING_MISSING),
 ]
 
 
@@ -143,4 +152,4 @@ class UsernestInCodePages(CodePageCase):
 
 
 if __name__ == "__main__":
-    main("usernest-code-pages", needs_display=True)
+    main("usernest-code-pages", needs_display=True, locales=sorted(set(LOCALES.values())))

@@ -3,7 +3,6 @@ virtual display: its real message boxes are answered with key presses, as a
 user would answer them. And what Windows takes from the manifest of both
 builds when it starts them."""
 
-import shutil
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -79,6 +78,4 @@ class ManifestAsWindowsTakesIt(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if shutil.which("xdotool") is None or shutil.which("Xvfb") is None:
-        raise SystemExit("xdotool and Xvfb are needed (Debian packages xdotool, xvfb)")
-    main("usernest-gui", needs_display=True)
+    main("usernest-gui", needs_display=True, programs=["import"])

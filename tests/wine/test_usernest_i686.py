@@ -5,10 +5,9 @@ HKCU\\SOFTWARE. Its real message boxes are answered with key presses on a
 virtual display, and the per-user branch is compared value by value with the
 branch it read."""
 
-import shutil
 import time
 
-from test_usernest_code_pages import RUSSIAN_WINDOWS_ZOE, CodePageCase
+from test_usernest_code_pages import LOCALES, RUSSIAN_WINDOWS_ZOE, CodePageCase
 from usernest_fixture import MACHINE_PRODUCT, SECTIONS_BEFORE_AMBER2
 from winetest import main
 
@@ -58,6 +57,4 @@ class ShippedI686Usernest(CodePageCase):
 
 
 if __name__ == "__main__":
-    if shutil.which("xdotool") is None or shutil.which("Xvfb") is None:
-        raise SystemExit("xdotool and Xvfb are needed (Debian packages xdotool, xvfb)")
-    main("usernest-i686", needs_display=True)
+    main("usernest-i686", needs_display=True, locales=[LOCALES[RUSSIAN_WINDOWS_ZOE.code_page]])

@@ -14,6 +14,7 @@ The registry helpers follow Wine's own registry tests: import a .reg file,
 export a key, and verify a key or its whole export.
 """
 
+import locale
 import os
 import re
 import shutil
@@ -61,6 +62,43 @@ def _wine64():
         if candidate and os.access(candidate, os.X_OK):
             return candidate
     raise WineError("wine64 not found (install the Debian package wine64, or set WINE64)")
+
+
+# The Debian package of each outside program a suite may need.
+PACKAGES = {"wineserver": "wine", "Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick",
+            "msgattrib": "gettext"}
+# What every prefix runs in (WinePrefix): code page 1252.
+DEFAULT_LOCALE = "en_US.UTF-8"
+
+
+def locale_exists(name):
+    """Whether the C library can load the locale, as Wine does when LANG names it."""
+    saved = locale.setlocale(locale.LC_ALL)
+    try:
+        locale.setlocale(locale.LC_ALL, name)
+        return True
+    except locale.Error:
+        return False
+    finally:
+        locale.setlocale(locale.LC_ALL, saved)
+
+
+def missing_requirements(programs=(), locales=()):
+    """What of Wine, the given programs and the given locales this system
+    lacks: one line each, saying where it comes from."""
+    missing = []
+    try:
+        _wine64()
+    except WineError as error:
+        missing.append(str(error))
+    for program in ("wineserver", *programs):
+        if shutil.which(program) is None:
+            missing.append(f"the program {program} (Debian package {PACKAGES.get(program, program)})")
+    for name in (DEFAULT_LOCALE, *locales):
+        if not locale_exists(name):
+            missing.append(f"the locale {name} (scripts/install-deps.sh makes it: enabled in "
+                           f"/etc/locale.gen, then locale-gen)")
+    return list(dict.fromkeys(missing))
 
 
 # COFF machine numbers of the programs a suite may be told to run only
@@ -138,8 +176,8 @@ class WinePrefix:
             # slows the first run.
             "WINEDLLOVERRIDES": "mscoree,mshtml=",
             # English locale: the system code page is 1252.
-            "LANG": "en_US.UTF-8",
-            "LC_ALL": "en_US.UTF-8",
+            "LANG": DEFAULT_LOCALE,
+            "LC_ALL": DEFAULT_LOCALE,
         })
         if display:
             self.env["DISPLAY"] = display
@@ -479,9 +517,16 @@ class Suite:
     artefacts = None
 
 
-def main(name, needs_display=False):
+def main(name, needs_display=False, programs=(), locales=()):
     """Runs the calling module's tests in a fresh prefix (and display), then
-    stops everything that the suite started, whatever happened."""
+    stops everything that the suite started, whatever happened. First checks
+    that the system has what the suite needs (Wine; Xvfb and xdotool for a
+    display; the other programs and the locales named) and ends naming what
+    it lacks, before anything starts."""
+    display_programs = ("Xvfb", "xdotool") if needs_display else ()
+    missing = missing_requirements((*display_programs, *programs), locales)
+    if missing:
+        raise SystemExit(f"suite {name} cannot run: this system lacks\n  " + "\n  ".join(missing))
     xvfb = Xvfb() if needs_display else None
     prefix = None
     status = 1
