@@ -2,6 +2,7 @@
 // files (see hive_locations.h), the message boxes on the terminal.
 #include <iostream>
 
+#include "exit_status.h"
 #include "platform/portable/hive_file.h"
 #include "platform/portable/hive_locations.h"
 #include "platform/portable/memory_registry.h"
@@ -11,16 +12,6 @@
 #include "registry/registry.h"
 #include "usernest_setup.h"
 
-namespace {
-
-// A hive file that cannot be read: nothing has been written.
-constexpr int kUnreadableHive = 4;
-// The user hive could not be saved: nothing the run wrote was kept, whatever
-// the dialogs said.
-constexpr int kUnsavedUserHive = 5;
-
-}  // namespace
-
 int main() {
   const HiveLocations hives = HiveLocationsFromEnvironment();
   MemoryRegistry registry;
@@ -29,7 +20,7 @@ int main() {
     LoadHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
   } catch (const RegFileError& error) {
     std::cerr << "usernest: " << error.what() << "\n";
-    return kUnreadableHive;
+    return kExitUnreadableHive;
   }
 
   TerminalDialogs dialogs(std::cin, std::cout);
@@ -45,7 +36,7 @@ int main() {
       SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
   if (!saved.Ok()) {
     std::cerr << "usernest: " << saved.error << "\n";
-    return kUnsavedUserHive;
+    return kExitUnsavedUserHive;
   }
   return ExitStatus(outcome);
 }

@@ -41,15 +41,15 @@ bool IsMissing(const std::string& value) { return value.empty() || value == "Err
 int ExitStatus(SetupOutcome outcome) {
   switch (outcome) {
     case SetupOutcome::Completed:
-      return 0;
+      return kExitCompleted;
     case SetupOutcome::Declined:
-      return 1;
+      return kExitDeclined;
     case SetupOutcome::NotInstalled:
-      return 2;
+      return kExitNotInstalled;
     case SetupOutcome::SettingMissing:
-      return 3;
+      return kExitSettingMissing;
   }
-  return 3;
+  return kExitSettingMissing;
 }
 
 SetupOutcome UsernestSetup::Form_Load() {
