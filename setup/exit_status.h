@@ -4,6 +4,8 @@
 // each.
 #pragma once
 
+#include <cstdint>
+
 // How the sequence ended.
 enum class SetupOutcome {
   Completed,       // answered Yes and every setting was copied
@@ -22,5 +24,18 @@ inline constexpr int kExitUnreadableHive = 4;
 // wrote was kept, whatever the dialogs said.
 inline constexpr int kExitUnsavedUserHive = 5;
 
+// Windows only: answered Yes and the copy ran to its end, but the registry
+// refused at least one create or write below HKEY_CURRENT_USER. The dialogs
+// say nothing of it (a failed write is silent, and the run goes on to the
+// box Complete), so the status is the only word a rollout gets.
+inline constexpr int kExitUserWritesFailed = 6;
+
 // The status of a run that ended as `outcome`.
 int ExitStatus(SetupOutcome outcome);
+
+// The same on Windows, where `failedUserWrites` per-user creates and writes
+// failed: a run that would end kExitCompleted ends kExitUserWritesFailed
+// when any did. The other ends keep their status: after No, Not installed or
+// a missing setting the user is not set up anyway, and what to do first is
+// what those statuses say; a write that fails again fails the next Yes run.
+int ExitStatus(SetupOutcome outcome, std::uint32_t failedUserWrites);

@@ -38,20 +38,6 @@ bool IsMissing(const std::string& value) { return value.empty() || value == "Err
 
 }  // namespace
 
-int ExitStatus(SetupOutcome outcome) {
-  switch (outcome) {
-    case SetupOutcome::Completed:
-      return kExitCompleted;
-    case SetupOutcome::Declined:
-      return kExitDeclined;
-    case SetupOutcome::NotInstalled:
-      return kExitNotInstalled;
-    case SetupOutcome::SettingMissing:
-      return kExitSettingMissing;
-  }
-  return kExitSettingMissing;
-}
-
 SetupOutcome UsernestSetup::Form_Load() {
   const std::string installation =
       registry_.ReadTextValue(kMachineProductKey + "\\Path", "CorvExePath");
