@@ -1,7 +1,11 @@
 // usernest for Linux and other POSIX systems: the registry lives in two .reg
 // files (see hive_locations.h), the message boxes on the terminal.
 #include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "exit_status.h"
 #include "platform/portable/hive_file.h"
 #include "platform/portable/hive_locations.h"
 #include "platform/portable/memory_registry.h"
@@ -13,24 +17,39 @@
 
 namespace {
 
-// A hive file that cannot be read: nothing has been written.
-constexpr int kUnreadableHive = 4;
-// The user hive could not be saved: nothing the run wrote was kept, whatever
-// the dialogs said.
-constexpr int kUnsavedUserHive = 5;
+// A message about a hive file on standard error, naming what named the file.
+void Report(const std::string& message, const HiveLocation& hive) {
+  std::cerr << "usernest: " << message << " (" << hive.Origin() << ")\n";
+}
+
+// Reads one hive into its root: whether the file exists, or nothing, after
+// saying why on standard error, when it cannot be read.
+std::optional<bool> Load(const HiveLocation& hive, std::string_view rootName, RegKey& root) {
+  try {
+    return LoadHiveFile(hive.path, rootName, root);
+  } catch (const RegFileError& error) {
+    Report(error.what(), hive);
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
 int main() {
   const HiveLocations hives = HiveLocationsFromEnvironment();
   MemoryRegistry registry;
-  try {
-    LoadHiveFile(hives.machine, "HKEY_LOCAL_MACHINE", *registry.Root(platform::kLocalMachine));
-    LoadHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
-  } catch (const RegFileError& error) {
-    std::cerr << "usernest: " << error.what() << "\n";
-    return kUnreadableHive;
-  }
+  const std::optional<bool> machineFound =
+      Load(hives.machine, "HKEY_LOCAL_MACHINE", *registry.Root(platform::kLocalMachine));
+  if (!machineFound) return kExitUnreadableHive;
+  // A missing user hive is a user's first run.
+  if (!Load(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser)).has_value())
+    return kExitUnreadableHive;
+  // A missing machine hive is an empty registry, so "not installed"; said
+  // here, because a mistyped path would otherwise look exactly like a machine
+  // without Corvane.
+  if (!*machineFound)
+    Report(hives.machine.path + ": the file does not exist, so Corvane 3.0 counts as not installed",
+           hives.machine);
 
   TerminalDialogs dialogs(std::cin, std::cout);
   PortableTempFolder tempFolder;
@@ -42,10 +61,10 @@ int main() {
   // the outcome. When it cannot be saved nothing of the run was kept, which
   // the status says above any outcome.
   const common::WriteResult saved =
-      SaveHiveFile(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
+      SaveHiveFile(hives.user.path, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
   if (!saved.Ok()) {
-    std::cerr << "usernest: " << saved.error << "\n";
-    return kUnsavedUserHive;
+    Report(saved.error, hives.user);
+    return kExitUnsavedUserHive;
   }
   return ExitStatus(outcome);
 }

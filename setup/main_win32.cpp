@@ -11,5 +11,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   platform::Win32TempFolder tempFolder;
   Registry registry(calls);
   UsernestSetup form(registry, platform::SystemDialogs(), tempFolder);
-  return ExitStatus(form.Form_Load());
+  const SetupOutcome outcome = form.Form_Load();
+  // A failed per-user create or write is silent on screen; the status says it.
+  return ExitStatus(outcome, calls.FailedUserWrites());
 }

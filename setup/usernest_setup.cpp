@@ -38,20 +38,6 @@ bool IsMissing(const std::string& value) { return value.empty() || value == "Err
 
 }  // namespace
 
-int ExitStatus(SetupOutcome outcome) {
-  switch (outcome) {
-    case SetupOutcome::Completed:
-      return 0;
-    case SetupOutcome::Declined:
-      return 1;
-    case SetupOutcome::NotInstalled:
-      return 2;
-    case SetupOutcome::SettingMissing:
-      return 3;
-  }
-  return 3;
-}
-
 SetupOutcome UsernestSetup::Form_Load() {
   const std::string installation =
       registry_.ReadTextValue(kMachineProductKey + "\\Path", "CorvExePath");

@@ -6,18 +6,9 @@
 
 #include <string>
 
+#include "exit_status.h"
 #include "platform/platform.h"
 #include "registry/registry.h"
-
-// How a run ended; main() turns it into the exit status.
-enum class SetupOutcome {
-  Completed,       // answered Yes and every setting was copied
-  Declined,        // answered No
-  NotInstalled,    // the machine-wide installation record is missing
-  SettingMissing,  // a setting was missing from the machine-wide key; the copy stopped
-};
-
-int ExitStatus(SetupOutcome outcome);
 
 // Ends the program at once from inside a copy. Thrown by CopySetting and
 // caught only by Form_Load, which is the run's single exit point. This is

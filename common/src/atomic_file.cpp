@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/file_kind.h"
+
 namespace common {
 namespace {
 
@@ -43,16 +45,6 @@ bool SyncFolder(const std::string& folder, int& code) {
   return synced;
 }
 
-// What a file that is not a regular file is, in words.
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
 // The file `path` names: itself, or the end of its chain of symbolic links.
 // Empty with `why` set when that is something other than a regular file or
 // a missing one, or the links cannot be followed.
@@ -78,7 +70,7 @@ std::string FileToWrite(const std::string& path, std::string& why) {
     return {};
   }
   if (S_ISREG(status.st_mode)) return target.string();
-  why += std::string(KindOf(status.st_mode)) +
+  why += std::string(FileKind(status.st_mode)) +
          ": only a regular file is replaced, and nothing was written";
   return {};
 }

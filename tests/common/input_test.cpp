@@ -62,6 +62,27 @@ TEST_F(ReadWholeFile, ReadsEveryByteAndRefusesWhatItCannotRead) {
   }
 }
 
+// A regular file is read up to its limit; nothing at the path is no file.
+// (What is not a regular file is refused by the hive reader's tests.)
+TEST(ReadRegularFile, ReadsUpToTheLimitAndTellsAMissingFile) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("read-regular-file-test-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::string path = (folder / "data.bin").string();
+  const std::string bytes("a\0\xFF\r\nz", 6);
+  std::ofstream(path, std::ios::binary) << bytes;
+
+  EXPECT_EQ(common::ReadRegularFile(path, 6), bytes);
+  EXPECT_EQ(common::ReadRegularFile((folder / "missing.bin").string()), std::nullopt);
+  try {
+    common::ReadRegularFile(path, 5);
+    ADD_FAILURE() << "a file over the limit was read";
+  } catch (const common::InputError& e) {
+    EXPECT_EQ(e.what(), path + ": cannot read the file: larger than 5 bytes");
+  }
+  fs::remove_all(folder);
+}
+
 TEST(Hex, UpperCaseDigitsPaddedToTheWidthAfterThePrefix) {
   EXPECT_EQ(common::Hex(0x409), "0x409");
   EXPECT_EQ(common::Hex(0x409, 4), "0x0409");

@@ -2,6 +2,8 @@
 // answers on standard input. Checks the exit status, what it showed and the
 // user hive file it left.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,11 +76,15 @@ class UsernestEndToEnd : public testsupport::ScratchFolder {
   RunResult Usernest(const std::string& answers, const fs::path& machineHive) {
     const fs::path input = folder_ / "answers.txt";
     std::ofstream(input) << answers;
+    // An empty hive path leaves its variable empty, which means its default
+    // below XDG_DATA_HOME. A run that would wait on its input files is ended
+    // by timeout, with status 124.
     using testsupport::ShellQuoted;
     return testsupport::RunShell("USERNEST_MACHINE_HIVE=" + ShellQuoted(machineHive.string()) +
                                  " USERNEST_USER_HIVE=" + ShellQuoted(userHive.string()) +
-                                 " TMPDIR=" + ShellQuoted((folder_ / "tmp").string()) + " " +
-                                 ShellQuoted(USERNEST_PROGRAM) + " < " +
+                                 " XDG_DATA_HOME=" + ShellQuoted((folder_ / "data").string()) +
+                                 " TMPDIR=" + ShellQuoted((folder_ / "tmp").string()) +
+                                 " timeout 60 " + ShellQuoted(USERNEST_PROGRAM) + " < " +
                                  ShellQuoted(input.string()));
   }
 
@@ -190,6 +196,9 @@ TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
   const RunResult run = Usernest("\n", folder_ / "no-such-machine.reg");
 
   EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err, "usernest: " + (folder_ / "no-such-machine.reg").string() +
+                         ": the file does not exist, so Corvane 3.0 counts as not installed "
+                         "(named by USERNEST_MACHINE_HIVE)\n");
   EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!\n\nPlease install Corvane 3.0"),
             std::string::npos);
   EXPECT_EQ(run.out.find("Setup Corvane 3.0 registry settings"), std::string::npos);
@@ -201,6 +210,65 @@ TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
   }
 }
 
+// A missing machine hive is "not installed" (status 2), which a mistyped
+// path would otherwise be taken for: standard error names the file and what
+// named it, the variable or its default.
+TEST_F(UsernestEndToEnd, MissingMachineHiveIsNamedWithWhatNamedIt) {
+  const struct {
+    fs::path given;
+    fs::path used;
+    const char* origin;
+  } cases[] = {
+      {folder_ / "machine.rge", folder_ / "machine.rge", "named by USERNEST_MACHINE_HIVE"},
+      {"", folder_ / "data" / "corvane" / "machine.reg",
+       "the default path, as USERNEST_MACHINE_HIVE is not set"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.used);
+    const RunResult run = Usernest("\n", c.given);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "usernest: " + c.used.string() +
+                           ": the file does not exist, so Corvane 3.0 counts as not installed (" +
+                           c.origin + ")\n");
+    EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!"), std::string::npos) << run.out;
+  }
+}
+
+// Either hive is read only when it is a regular file: a pipe, a folder or a
+// device is refused at once, before anything is shown or written, with
+// status 4 and a message naming the file, what it is and its variable. A
+// pipe nobody writes must not hold the run (timeout would end it with 124).
+TEST_F(UsernestEndToEnd, HiveThatIsNotARegularFileIsRefusedAtOnce) {
+  const fs::path pipe = folder_ / "pipe.reg";
+  ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+  const fs::path sample = SAMPLE_INSTALLATION;
+  const struct {
+    fs::path machine;
+    fs::path user;
+    fs::path refused;
+    const char* why;
+    const char* variable;
+  } cases[] = {
+      // clang-format off
+      {pipe, folder_ / "user.reg", pipe, "a pipe", "USERNEST_MACHINE_HIVE"},
+      {sample, pipe, pipe, "a pipe", "USERNEST_USER_HIVE"},
+      {folder_, folder_ / "user.reg", folder_, "a folder", "USERNEST_MACHINE_HIVE"},
+      {sample, "/dev/null", "/dev/null", "a character device", "USERNEST_USER_HIVE"},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused.string() + " as " + c.variable);
+    userHive = c.user;
+    const RunResult run = Usernest("y\n\n", c.machine);
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.err, "usernest: " + c.refused.string() + ": cannot read the file: " + c.why +
+                           ": only a regular file is read (named by " + c.variable + ")\n");
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_FALSE(fs::exists(folder_ / "user.reg"));
+}
+
 TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {
   const fs::path broken = folder_ / "broken.reg";
   std::ofstream(broken) << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\"Value\"=dword:nothex\n";
@@ -209,7 +277,8 @@ TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {
   const RunResult run = Usernest("y\n\n", broken);
 
   EXPECT_EQ(run.status, 4);
-  EXPECT_NE(run.err.find(broken.string() + ":4: "), std::string::npos) << run.err;
+  EXPECT_TRUE(run.err.starts_with("usernest: " + broken.string() + ":4: ")) << run.err;
+  EXPECT_TRUE(run.err.ends_with(" (named by USERNEST_MACHINE_HIVE)\n")) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadBytes(userHive), "REGEDIT4\n");
 }
@@ -254,7 +323,8 @@ TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunEndsWithStatus5) {
   EXPECT_EQ(run.status, 5) << run.err;
   EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("cannot save"), std::string::npos) << run.out;
-  EXPECT_EQ(run.err, "usernest: cannot save " + userHive.string() + ": the file is read-only\n");
+  EXPECT_EQ(run.err, "usernest: cannot save " + userHive.string() +
+                         ": the file is read-only (named by USERNEST_USER_HIVE)\n");
   EXPECT_EQ(ReadBytes(userHive), old);
   EXPECT_EQ(fs::status(userHive).permissions(), readOnly);
 }

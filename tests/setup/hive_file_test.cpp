@@ -49,14 +49,44 @@ class HiveFileTest : public ::testing::Test {
 
 TEST_F(HiveFileTest, MissingFileIsAnEmptyHive) {
   RegKey root;
-  LoadHiveFile((folder / "none.reg").string(), "HKEY_CURRENT_USER", root);
+  EXPECT_FALSE(LoadHiveFile((folder / "none.reg").string(), "HKEY_CURRENT_USER", root));
   EXPECT_TRUE(root.Subkeys().empty());
   EXPECT_TRUE(root.Values().empty());
 }
 
-TEST_F(HiveFileTest, FolderInsteadOfFileIsRefused) {
-  RegKey root;
-  EXPECT_THROW(LoadHiveFile(folder.string(), "HKEY_CURRENT_USER", root), RegFileError);
+// Only a regular file is read, also through a symbolic link; a link to
+// nothing is a missing hive, and anything else is refused with what it is.
+// (A pipe, which must not be waited on, is run end to end under a timeout.)
+TEST_F(HiveFileTest, OnlyARegularFileIsReadAndALinkIsFollowed) {
+  const fs::path regular = folder / "real.reg", link = folder / "link.reg";
+  std::ofstream(regular) << "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE]\n";
+  fs::create_symlink(regular, link);
+  fs::create_symlink(folder / "none.reg", folder / "dangling.reg");
+  const struct {
+    fs::path path;
+    bool found;
+    const char* refusal;  // null: read
+  } cases[] = {
+      // clang-format off
+      {link, true, nullptr},
+      {folder / "dangling.reg", false, nullptr},
+      {folder, false, "a folder: only a regular file is read"},
+      {"/dev/null", false, "a character device: only a regular file is read"},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    RegKey root;
+    try {
+      EXPECT_EQ(LoadHiveFile(c.path.string(), "HKEY_CURRENT_USER", root), c.found);
+      EXPECT_EQ(c.refusal, nullptr) << "read, not refused";
+      EXPECT_EQ(root.Subkeys().size(), c.found ? 1u : 0u);
+    } catch (const RegFileError& e) {
+      ASSERT_NE(c.refusal, nullptr) << e.what();
+      EXPECT_EQ(e.File(), c.path.string());
+      EXPECT_EQ(e.Message(), std::string("cannot read the file: ") + c.refusal);
+    }
+  }
 }
 
 TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
@@ -71,7 +101,7 @@ TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
   EXPECT_EQ(Contents(path), WriteRegFile(root, "HKEY_CURRENT_USER"));
   EXPECT_EQ(EntriesInFolder(), 1u);
   RegKey loaded;
-  LoadHiveFile(path.string(), "HKEY_CURRENT_USER", loaded);
+  ASSERT_TRUE(LoadHiveFile(path.string(), "HKEY_CURRENT_USER", loaded));
   EXPECT_EQ(StoredText(loaded, "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path", "CorvTempPath"),
             std::string("/tmp/\0", 6));
 }
@@ -171,25 +201,31 @@ TEST(PortableTempFolderTest, FolderLongerThan255CharactersIsNotWritten) {
   unsetenv("TMPDIR");
 }
 
+// Each hive says what named it, for the messages about its file.
 TEST(HiveLocationsTest, EnvironmentThenDataFolderThenHome) {
   setenv("USERNEST_MACHINE_HIVE", "/srv/machine.reg", 1);
   setenv("USERNEST_USER_HIVE", "/srv/user.reg", 1);
   HiveLocations given = HiveLocationsFromEnvironment();
-  EXPECT_EQ(given.machine, "/srv/machine.reg");
-  EXPECT_EQ(given.user, "/srv/user.reg");
+  EXPECT_EQ(given.machine.path, "/srv/machine.reg");
+  EXPECT_EQ(given.user.path, "/srv/user.reg");
+  EXPECT_EQ(given.machine.Origin(), "named by USERNEST_MACHINE_HIVE");
+  EXPECT_EQ(given.user.Origin(), "named by USERNEST_USER_HIVE");
 
-  unsetenv("USERNEST_MACHINE_HIVE");
+  setenv("USERNEST_MACHINE_HIVE", "", 1);
   unsetenv("USERNEST_USER_HIVE");
   setenv("XDG_DATA_HOME", "/data", 1);
   HiveLocations xdg = HiveLocationsFromEnvironment();
-  EXPECT_EQ(xdg.machine, "/data/corvane/machine.reg");
-  EXPECT_EQ(xdg.user, "/data/corvane/user.reg");
+  EXPECT_EQ(xdg.machine.path, "/data/corvane/machine.reg");
+  EXPECT_EQ(xdg.user.path, "/data/corvane/user.reg");
+  EXPECT_EQ(xdg.machine.Origin(), "the default path, as USERNEST_MACHINE_HIVE is not set");
+  EXPECT_EQ(xdg.user.Origin(), "the default path, as USERNEST_USER_HIVE is not set");
 
+  unsetenv("USERNEST_MACHINE_HIVE");
   unsetenv("XDG_DATA_HOME");
   setenv("HOME", "/home/ada", 1);
   HiveLocations home = HiveLocationsFromEnvironment();
-  EXPECT_EQ(home.machine, "/home/ada/.local/share/corvane/machine.reg");
-  EXPECT_EQ(home.user, "/home/ada/.local/share/corvane/user.reg");
+  EXPECT_EQ(home.machine.path, "/home/ada/.local/share/corvane/machine.reg");
+  EXPECT_EQ(home.user.path, "/home/ada/.local/share/corvane/user.reg");
 }
 
 }  // namespace

@@ -192,4 +192,26 @@ TEST(ExitStatusTest, EachEndHasItsOwnStatus) {
   EXPECT_EQ(ExitStatus(SetupOutcome::SettingMissing), 3);
 }
 
+// On Windows a failed per-user create or write changes only the status of a
+// run that would end 0; the other ends keep theirs.
+TEST(ExitStatusTest, FailedUserWritesTurnOnlyACompletedRunInto6) {
+  const struct {
+    SetupOutcome outcome;
+    std::uint32_t failedUserWrites;
+    int status;
+  } cases[] = {
+      // clang-format off
+      {SetupOutcome::Completed, 0, 0},
+      {SetupOutcome::Completed, 1, 6},
+      {SetupOutcome::Declined, 2, 1},
+      {SetupOutcome::NotInstalled, 2, 2},
+      {SetupOutcome::SettingMissing, 9, 3},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ExitStatus(c.outcome, c.failedUserWrites), c.status)
+        << static_cast<int>(c.outcome) << " with " << c.failedUserWrites << " failed";
+  }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, NOT_INSTALLED,
                               parse_dialog_log)
 from winetest import RegTree, describe_differences, main, required_env, sz, windows_path
 
-EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED, EXIT_SETTING_MISSING = 0, 1, 2, 3
+EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED, EXIT_SETTING_MISSING, EXIT_USER_WRITES_FAILED = 0, 1, 2, 3, 6
 
 
 def reg_string(text):
@@ -71,6 +71,27 @@ class RecordedUsernest(UsernestCase):
         status, boxes = self.run_usernest("yes")
         self.assertEqual((EXIT_COMPLETED, [QUESTION, COMPLETE]), (status, boxes))
         self.assertBranch(self.machine_branch_with_folder_values(), self.user_branch())
+
+    def test_failed_user_writes_change_only_the_status_of_a_completed_run(self):
+        # The per-user product key made volatile: every key created below it
+        # fails (error 1021), so nothing reaches the user's branch. The boxes
+        # go as always; only a run that would end 0 says so.
+        cases = [
+            ("yes", True, EXIT_USER_WRITES_FAILED, [QUESTION, COMPLETE]),
+            ("no", True, EXIT_DECLINED, [QUESTION, COMPLETE]),
+            (None, False, EXIT_NOT_INSTALLED, [NOT_INSTALLED]),
+        ]
+        for answer, installed, expected_status, expected_boxes in cases:
+            with self.subTest(answer=answer, installed=installed):
+                self.setUp()
+                if installed:
+                    self.install_sample()
+                made = self.wine.run(f"{required_env('WINE_PROGRAMS_DIR')}/volatile_key.exe",
+                                     r"SOFTWARE\Quorrel\Corvane Lite\3.0")
+                self.assertEqual(0, made.returncode, made.stderr.decode(errors="replace"))
+                status, boxes = self.run_usernest(*([answer] if answer else []))
+                self.assertEqual((expected_status, expected_boxes), (status, boxes))
+                self.assertBranch({"": {}, "CORVANE LITE": {}, PRODUCT: {}}, self.user_branch())
 
     def test_missing_setting_stops_the_copy_where_the_catalogue_meets_it(self):
         # (section, value broken, how, name the message shows, sections copied whole before it)

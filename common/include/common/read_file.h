@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "common/input_error.h"
@@ -16,6 +17,16 @@ constexpr std::size_t kReadFileLimit = std::size_t{1} << 30;
 // holds more than `limit` bytes. A pipe or another special file is read to
 // its end.
 std::string ReadFile(const std::string& path, std::size_t limit = kReadFileLimit);
+
+// The whole content of the file at `path`, or of the file its symbolic links
+// name, when that is a regular file; std::nullopt when nothing exists there.
+// Anything else (a folder, a device, a pipe, a socket) is refused at once
+// with an InputError that says what it is: the file is opened without
+// waiting and looked at before a byte is read, so a pipe that nobody writes
+// never holds the caller. Throws InputError too when the file cannot be
+// opened or read, or holds more than `limit` bytes.
+std::optional<std::string> ReadRegularFile(const std::string& path,
+                                           std::size_t limit = kReadFileLimit);
 
 // ReadFile for a reader that reports every fault of its input in an error
 // type of its own, derived from InputError: a file that cannot be read

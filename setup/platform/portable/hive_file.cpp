@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "common/atomic_file.h"
 #include "common/read_file.h"
@@ -44,10 +45,16 @@ common::WriteResult MayReplace(const std::string& path, mode_t mode) {
 
 }  // namespace
 
-void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& root) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) return;
-  ReadRegFile(common::ReadFileAs<RegFileError>(path), path, rootName, root);
+bool LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& root) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = common::ReadRegularFile(path);
+  } catch (const common::InputError& e) {
+    throw RegFileError(path, e.Message());
+  }
+  if (!bytes) return false;
+  ReadRegFile(*bytes, path, rootName, root);
+  return true;
 }
 
 common::WriteResult SaveHiveFile(const std::string& path, std::string_view rootName,

@@ -7,9 +7,12 @@
 #include "common/atomic_file.h"
 #include "platform/portable/reg_key.h"
 
-// Reads the hive file at `path` into `root`. A missing file is an empty hive.
-// Throws RegFileError when the file cannot be read or is malformed.
-void LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& root);
+// Reads the hive file at `path` into `root`; false when there is no such
+// file, which is an empty hive. Only a regular file (or a symbolic link to
+// one) is read: anything else is refused at once, never waited on. Throws
+// RegFileError when the file is something else, cannot be read or is
+// malformed.
+[[nodiscard]] bool LoadHiveFile(const std::string& path, std::string_view rootName, RegKey& root);
 
 // Writes `root` to `path` atomically: the whole file goes to a temporary file
 // in the same folder, which then replaces `path`, so an interrupted save never

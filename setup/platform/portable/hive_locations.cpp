@@ -16,11 +16,19 @@ std::string DataFolder() {
   return ".local/share/corvane";
 }
 
+HiveLocation Locate(const char* variable, const char* defaultName) {
+  const std::string given = Variable(variable);
+  if (!given.empty()) return {given, variable, false};
+  return {DataFolder() + "/" + defaultName, variable, true};
+}
+
 }  // namespace
 
+std::string HiveLocation::Origin() const {
+  if (byDefault) return "the default path, as " + variable + " is not set";
+  return "named by " + variable;
+}
+
 HiveLocations HiveLocationsFromEnvironment() {
-  HiveLocations locations{Variable("USERNEST_MACHINE_HIVE"), Variable("USERNEST_USER_HIVE")};
-  if (locations.machine.empty()) locations.machine = DataFolder() + "/machine.reg";
-  if (locations.user.empty()) locations.user = DataFolder() + "/user.reg";
-  return locations;
+  return {Locate("USERNEST_MACHINE_HIVE", "machine.reg"), Locate("USERNEST_USER_HIVE", "user.reg")};
 }

@@ -6,9 +6,20 @@
 
 #include <string>
 
+// One hive file and what named it.
+struct HiveLocation {
+  std::string path;
+  std::string variable;  // the variable that names this hive
+  bool byDefault;        // the variable is unset or empty, so `path` is its default
+
+  // What named the file, for every message about it: "named by
+  // USERNEST_USER_HIVE", or the default's word when the variable is unset.
+  std::string Origin() const;
+};
+
 struct HiveLocations {
-  std::string machine;
-  std::string user;
+  HiveLocation machine;
+  HiveLocation user;
 };
 
 HiveLocations HiveLocationsFromEnvironment();

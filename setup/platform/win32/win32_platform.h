@@ -4,6 +4,9 @@
 // can link a different dialog with the rest of the program.
 #pragma once
 
+#include <cstdint>
+#include <set>
+
 #include "platform/platform.h"
 
 namespace platform {
@@ -18,6 +21,17 @@ class Win32RegistryCalls final : public RegistryCalls {
   long SetValueEx(KeyHandle key, const char* name, std::uint32_t type, const unsigned char* data,
                   std::uint32_t size) override;
   long CloseKey(KeyHandle key) override;
+
+  // The creates and writes below HKEY_CURRENT_USER that the registry
+  // refused so far: a key not created, a key not opened for writing, a value
+  // not stored. The Registry module reports none of them to its callers; the
+  // count lets the exit status say that the user's settings are incomplete.
+  std::uint32_t FailedUserWrites() const { return failedUserWrites_; }
+
+ private:
+  // Keys of HKEY_CURRENT_USER open for writing, whose failed stores count.
+  std::set<KeyHandle> userKeysForWriting_;
+  std::uint32_t failedUserWrites_ = 0;
 };
 
 class Win32TempFolder final : public TempFolder {

@@ -22,6 +22,13 @@ long Win32RegistryCalls::OpenKeyEx(RootHandle root, const char* subkey, std::uin
   HKEY opened = nullptr;
   const LONG status = RegOpenKeyExA(RootKey(root), subkey, options, access, &opened);
   if (status == ERROR_SUCCESS) *key = FromHkey(opened);
+  if (root == kCurrentUser && (access & kKeySetValue) != 0) {
+    if (status == ERROR_SUCCESS) {
+      userKeysForWriting_.insert(*key);
+    } else {
+      ++failedUserWrites_;
+    }
+  }
   return status;
 }
 
@@ -29,6 +36,7 @@ long Win32RegistryCalls::CreateKey(RootHandle root, const char* subkey, KeyHandl
   HKEY created = nullptr;
   const LONG status = RegCreateKeyA(RootKey(root), subkey, &created);
   if (status == ERROR_SUCCESS) *key = FromHkey(created);
+  if (status != ERROR_SUCCESS && root == kCurrentUser) ++failedUserWrites_;
   return status;
 }
 
@@ -45,9 +53,14 @@ long Win32RegistryCalls::QueryValueEx(KeyHandle key, const char* name, std::uint
 
 long Win32RegistryCalls::SetValueEx(KeyHandle key, const char* name, std::uint32_t type,
                                     const unsigned char* data, std::uint32_t size) {
-  return RegSetValueExA(OpenedKey(key), name, 0, type, data, size);
+  const LONG status = RegSetValueExA(OpenedKey(key), name, 0, type, data, size);
+  if (status != ERROR_SUCCESS && userKeysForWriting_.contains(key)) ++failedUserWrites_;
+  return status;
 }
 
-long Win32RegistryCalls::CloseKey(KeyHandle key) { return RegCloseKey(OpenedKey(key)); }
+long Win32RegistryCalls::CloseKey(KeyHandle key) {
+  userKeysForWriting_.erase(key);
+  return RegCloseKey(OpenedKey(key));
+}
 
 }  // namespace platform
