@@ -41,6 +41,7 @@ TEST_F(ReadWholeFile, ReadsEveryByteAndRefusesWhatItCannotRead) {
   const std::string bytes("a\0\xFF\r\nz", 6);
   std::ofstream(path, std::ios::binary) << bytes;
   EXPECT_EQ(common::ReadFile(path), bytes);
+  EXPECT_EQ(common::ReadFile("/dev/null"), "");  // a device has no size to reserve
 
   const struct {
     std::string path;
@@ -85,6 +86,7 @@ TEST(ReadRegularFile, ReadsUpToTheLimitAndTellsAMissingFile) {
 
 TEST(Hex, UpperCaseDigitsPaddedToTheWidthAfterThePrefix) {
   EXPECT_EQ(common::Hex(0x409), "0x409");
+  EXPECT_EQ(common::Hex(0xA), "0xA");
   EXPECT_EQ(common::Hex(0x409, 4), "0x0409");
   EXPECT_EQ(common::Hex(0x409, 4, ""), "0409");
   EXPECT_EQ(common::Hex(0x142, 4, "U+"), "U+0142");

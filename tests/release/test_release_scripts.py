@@ -41,8 +41,17 @@ class CheckReproducibleCompares(unittest.TestCase):
                     (tree / name).parent.mkdir(parents=True, exist_ok=True)
                     shutil.copyfile(Path(env("CROSS_BUILDS")) / name, tree / name)
 
-    def compare(self):
-        return run(Path(env("SOURCE_DIR")) / "scripts/check-reproducible.sh", "--compare", self.first, self.second)
+    def compare(self, host=None):
+        """The comparison, with `host` as the host name when given."""
+        script = Path(env("SOURCE_DIR")) / "scripts/check-reproducible.sh"
+        if host is None:
+            return run(script, "--compare", self.first, self.second)
+        stub = self.scratch / "host-bin"
+        stub.mkdir(exist_ok=True)
+        (stub / "hostname").write_text(f"#!/bin/sh\necho {host}\n")
+        (stub / "hostname").chmod(0o755)
+        return subprocess.run(["sh", script, "--compare", self.first, self.second], capture_output=True, text=True,
+                              timeout=120, env=dict(os.environ, PATH=f"{stub}:{os.environ['PATH']}"))
 
     def test_identical_trees_pass(self):
         done = self.compare()
@@ -99,6 +108,49 @@ class CheckReproducibleCompares(unittest.TestCase):
         self.assertIn(f"DIFFERENT  {SHIPPED[1]}\n", done.stdout)
         self.assertIn(f"identical  {SHIPPED[0]}\n", done.stdout)
 
+    def test_the_host_name_is_searched_when_it_is_long_enough(self):
+        # Eight characters and more are searched for; a shorter name would be
+        # found by chance, so it is not.
+        for host, status in (("buildhst", 1), ("bldhost", 0)):
+            with self.subTest(host=host):
+                self.make_trees()
+                for tree in (self.first, self.second):
+                    dll = tree / SHIPPED[0]
+                    dll.write_bytes(dll.read_bytes() + host.encode())
+                done = self.compare(host)
+                self.assertEqual(status, done.returncode, done.stdout + done.stderr)
+                self.assertEqual(status == 1, f"FOUND      '{host}' in {SHIPPED[0]}\n" in done.stdout, done.stdout)
+
+    def test_uncommitted_changes_reach_the_second_tree(self):
+        # A checkout with the script, changed after its commit; the stand-in
+        # for cmake fails the second build unless the change is there.
+        stub = self.scratch / "bin"
+        stub.mkdir()
+        (stub / "cmake").write_text('#!/bin/sh\n'
+                                    '[ "$1" = --build ] || exit 0\n'
+                                    'grep -q changed "$(dirname "$2")/note.txt" || exit 1\n'
+                                    f'mkdir -p "$2" && cp -R "{self.second}/." "$2/"\n')
+        (stub / "cmake").chmod(0o755)
+        git = ["git", "-c", "user.name=Test", "-c", "user.email=test@example.invalid"]
+        cases = [("a committed file changed", True), ("a new file", False)]
+        for what, committed in cases:
+            with self.subTest(case=what):
+                checkout = Path(tempfile.mkdtemp(prefix="corvane-checkout-", dir=self.scratch))
+                (checkout / "scripts").mkdir()
+                shutil.copyfile(Path(env("SOURCE_DIR")) / "scripts/check-reproducible.sh",
+                                checkout / "scripts/check-reproducible.sh")
+                if committed:
+                    (checkout / "note.txt").write_text("as committed\n")
+                subprocess.run([*git, "init", "-q", checkout], check=True)
+                subprocess.run([*git, "-C", checkout, "add", "."], check=True)
+                subprocess.run([*git, "-C", checkout, "commit", "-q", "-m", "sources"], check=True)
+                (checkout / "note.txt").write_text("changed\n")
+                done = subprocess.run(["sh", checkout / "scripts/check-reproducible.sh", self.first],
+                                      capture_output=True, text=True, timeout=300,
+                                      env=dict(os.environ, PATH=f"{stub}:{os.environ['PATH']}"))
+                self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+                self.assertIn("uncommitted changes are copied into the second tree", done.stdout)
+
     def test_a_missing_binary_is_refused(self):
         (self.second / SHIPPED[0]).unlink()
         done = self.compare()
@@ -110,8 +162,17 @@ class ReadmeCommands(unittest.TestCase):
     """scripts/readme-command.sh N: the README's Nth line indented as code,
     which .ci/run runs as the README's first and second command."""
 
-    def command(self, number, readme):
-        return run(Path(env("SOURCE_DIR")) / "scripts/readme-command.sh", number, readme)
+    def command(self, *arguments):
+        return run(Path(env("SOURCE_DIR")) / "scripts/readme-command.sh", *arguments)
+
+    def test_one_or_two_arguments_or_the_usage(self):
+        readme = Path(env("SOURCE_DIR")) / "README.md"
+        for arguments in ((), (1, readme, "extra")):
+            with self.subTest(arguments=len(arguments)):
+                done = self.command(*arguments)
+                self.assertEqual(2, done.returncode, done.stdout)
+                self.assertEqual("", done.stdout)
+                self.assertIn("usage: readme-command.sh N [README]", done.stderr)
 
     def test_the_readme_gives_its_two_commands_in_order(self):
         readme = Path(env("SOURCE_DIR")) / "README.md"

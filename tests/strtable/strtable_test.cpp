@@ -228,6 +228,7 @@ TEST_F(StrtableTool, EveryCommandAnswersHelp) {
     }
   }
   EXPECT_EQ(Strtable("help frobnicate").status, 2);
+  EXPECT_EQ(Strtable("help fetch list").status, 2);  // one command at most
   EXPECT_EQ(Strtable("--help").out, all.out);
 
   const ToolRun bare = Strtable("");
