@@ -81,9 +81,12 @@ TEST(RegFileReadTest, DeletionsOfKeysAndValues) {
       "\"drop\"=-\r\n"
       "[-HKEY_CURRENT_USER\\A\\C]\r\n"
       "\"Ignored\"=\"below a deleted key\"\r\n"
-      "[-HKEY_CURRENT_USER\\Missing\\Key]\r\n";
+      "[-HKEY_CURRENT_USER\\Missing\\Key]\r\n"
+      "[HKEY_CURRENT_USER\\Top]\r\n"
+      "[-HKEY_CURRENT_USER\\Top]\r\n";
   RegKey root;
   ReadRegFile(text, "user.reg", "HKEY_CURRENT_USER", root);
+  EXPECT_EQ(FindKey(root, "Top"), nullptr) << "a key right below the root is deleted too";
 
   const RegKey* a = FindKey(root, "A");
   ASSERT_NE(a, nullptr);

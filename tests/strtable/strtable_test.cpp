@@ -162,10 +162,13 @@ TEST_F(StrtableTool, VerifyPrintsOneLinePerBrokenRuleAndCapsLongLists) {
   const ToolRun run = Strtable("verify " + Write(testpe::Build(spec)));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("FAIL subsystem: subsystem is 3, not 2\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("FAIL no-trailing-blank: texts ending with a blank (30): 1000, 1001,"),
+  // The whole line: 20 of the 30 numbers, then how many more.
+  std::string listed;
+  for (int n = 1000; n < 1020; ++n) listed += (listed.empty() ? "" : ", ") + std::to_string(n);
+  EXPECT_NE(run.out.find("\nFAIL no-trailing-blank: texts ending with a blank (30): " + listed +
+                         " and 10 more\n"),
             std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find("1019 and 10 more\n"), std::string::npos) << run.out;
   const size_t all = corvmsg_rules::LibraryChecks().size(),
                failed = 2 + corvmsg_rules::FigureChecks().size();
   EXPECT_NE(run.out.find(std::to_string(all - failed) + " of " + std::to_string(all) +
