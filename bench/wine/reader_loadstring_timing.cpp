@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     for (long round = 0; round < rounds; ++round) {
       const auto start = std::chrono::steady_clock::now();
       for (unsigned id = 0; id <= 0xFFFF; ++id) {
-        checksum += library.LoadStringW(static_cast<std::uint16_t>(id), buffer, 1024);
+        checksum += static_cast<unsigned long long>(
+            library.LoadStringW(static_cast<std::uint16_t>(id), buffer, 1024));
       }
       const std::chrono::duration<double, std::nano> elapsed =
           std::chrono::steady_clock::now() - start;
