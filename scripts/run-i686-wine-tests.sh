@@ -42,8 +42,9 @@ root=${I686_WINE_ROOT:-$build_dir/i686-wine-root}
 # 32-bit process spends minutes reserving its address space 64 KiB at a time.
 packages="wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386 qemu-user-static xvfb xdotool python3 locales gettext"
 # The locales whose system code pages the suites run programs in (Wine takes
-# the code page from LANG): 1251, 1250 and 932.
-locales="ru_RU cs_CZ ja_JP"
+# the code page from LANG): 1252 (every suite's default, which each suite
+# checks for before it starts), 1251, 1250 and 932.
+locales="en_US ru_RU cs_CZ ja_JP"
 # What the script has made of the root: "bootstrapping" while debootstrap
 # runs, then "bootstrapped"; "packages" lists what was installed.
 state=$root/var/lib/i686-wine
