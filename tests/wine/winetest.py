@@ -173,8 +173,11 @@ class WinePrefix:
             "WINEPREFIX": str(self.path),
             "WINEDEBUG": "-all",
             # No Mono or Gecko: nothing here needs them, and asking for them
-            # slows the first run.
-            "WINEDLLOVERRIDES": "mscoree,mshtml=",
+            # slows the first run. No debugger either: a process that crashes
+            # (32-bit Wine under qemu-user does, now and then, while a prefix
+            # is made) ends at once instead of waiting in winedbg, which held
+            # one suite for ten minutes.
+            "WINEDLLOVERRIDES": "mscoree,mshtml=;winedbg.exe=d",
             # English locale: the system code page is 1252.
             "LANG": DEFAULT_LOCALE,
             "LC_ALL": DEFAULT_LOCALE,
