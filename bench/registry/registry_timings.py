@@ -21,6 +21,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from run_conditions import describe  # noqa: E402
+
 ROOT = "HKEY_CURRENT_USER"
 MACHINE_HIVE = (
     "Windows Registry Editor Version 5.00\r\n\r\n"
@@ -129,6 +132,7 @@ def main():
     if not usernest.exists():
         sys.exit(f"no {usernest}: build the usernest target first")
 
+    print(describe())
     print(f"usernest: {usernest}, best of {args.runs} runs")
     print("| case | file | usernest | per item | floor | ratio | peak memory | memory/file |")
     print("|---|---|---|---|---|---|---|---|")

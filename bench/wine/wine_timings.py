@@ -21,6 +21,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "wine"))
 from winetest import WinePrefix, windows_path  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from run_conditions import describe  # noqa: E402
+
 MACHINE_PRODUCT = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorrel\Corvane Lite\3.0"
 USER = r"HKEY_CURRENT_USER\SOFTWARE\Quorrel"
 USER_PRODUCT = USER + r"\Corvane Lite\3.0"
@@ -49,6 +52,7 @@ def main():
     timing = build / "windows-x86_64/bench/wine/programs/loadstring_timing.exe"
     sample = Path(__file__).resolve().parents[2] / "samples/corvane-lite-3.0.reg"
 
+    print(describe())
     wine = WinePrefix("timings")
     try:
         wine.start()

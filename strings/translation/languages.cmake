@@ -29,14 +29,9 @@ add_custom_command(OUTPUT ${corvmsg_template}
   VERBATIM)
 add_custom_target(corvmsg-template ALL DEPENDS ${corvmsg_template})
 
-# corvmsg_language(TARGET name CODE code PO file DIR folder [ENGLISH_CHECKS]
-#                  [NOT_SHIPPED] [IMPORT_OPTIONS option...])
-# builds DIR/corvmsg.dll from the PO file. ENGLISH_CHECKS checks the result
-# with the English library's own verify instead of verify-translation;
-# NOT_SHIPPED leaves out what only shipped binaries go through;
-# IMPORT_OPTIONS are given to po-import (--substitute).
-# The locale name, language id and code page of a PO language code, from
-# strtable's table of languages.
+# corvmsg_language_facts(code) sets locale, language_id and code_page in the
+# caller's scope: the locale name, language id and code page of a PO language
+# code, from strtable's table of languages.
 function(corvmsg_language_facts code)
   execute_process(COMMAND ${STRTABLE_TOOL} language ${code}
     OUTPUT_VARIABLE row ERROR_VARIABLE why RESULT_VARIABLE status
@@ -53,6 +48,12 @@ function(corvmsg_language_facts code)
   set(code_page ${code_page} PARENT_SCOPE)
 endfunction()
 
+# corvmsg_language(TARGET name CODE code PO file DIR folder [ENGLISH_CHECKS]
+#                  [NOT_SHIPPED] [IMPORT_OPTIONS option...])
+# builds DIR/corvmsg.dll from the PO file. ENGLISH_CHECKS checks the result
+# with the English library's own verify instead of verify-translation;
+# NOT_SHIPPED leaves out what only shipped binaries go through;
+# IMPORT_OPTIONS are given to po-import (--substitute).
 function(corvmsg_language)
   cmake_parse_arguments(arg "ENGLISH_CHECKS;NOT_SHIPPED" "TARGET;CODE;PO;DIR" "IMPORT_OPTIONS"
                         ${ARGN})
