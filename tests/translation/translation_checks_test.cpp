@@ -3,7 +3,13 @@
 #include "corvmsg_translation/translation_checks.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/uspoof.h>
 
+#include <cctype>
+#include <string_view>
+
+#include "corvmsg_translation/look_alikes.h"
 #include "translation_fixture.h"
 
 namespace {
@@ -316,99 +322,70 @@ TEST(TranslationChecks, EveryEnglishTextPassesAsItsOwnTranslation) {
   }
 }
 
+// Unicode's name of a character, in upper case as Unicode writes it.
+std::string UnicodeName(char16_t c) {
+  UErrorCode status = U_ZERO_ERROR;
+  char name[128];
+  const int32_t length =
+      u_charName(c, U_UNICODE_CHAR_NAME, name, static_cast<int32_t>(sizeof name), &status);
+  return U_SUCCESS(status) ? std::string(name, static_cast<size_t>(length)) : std::string();
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return upper;
+}
+
+// What Unicode's confusables table reduces a character to: two characters
+// that look alike have the same skeleton.
+std::u16string Skeleton(std::u16string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  USpoofChecker* checker = uspoof_open(&status);
+  UChar skeleton[16] = {};
+  const int32_t length =
+      uspoof_getSkeleton(checker, 0, reinterpret_cast<const UChar*>(text.data()),
+                         static_cast<int32_t>(text.size()), skeleton, 16, &status);
+  uspoof_close(checker);
+  if (U_FAILURE(status)) return {};
+  return std::u16string(reinterpret_cast<const char16_t*>(skeleton), static_cast<size_t>(length));
+}
+
 // Every letter a translator could take for a Latin one, and every blank or
 // mark that shows as nothing, is named in the refusal of a code page that
-// cannot hold it: "U+0443 (у)" alone reads like a plain "y". The names are
-// Unicode's.
+// cannot hold it: "U+0443 (у)" alone reads like a plain "y". Each row of the
+// kit's table is held against Unicode's own data (ICU): its name, the Latin
+// letter it is confusable with, or that it is a blank or a format character.
 TEST(TranslationChecks, ACodePageRefusalNamesEveryLookAlike) {
-  struct LookAlike {
-    char16_t c;
-    const char* name;
-    char latin;
-  };
-  const LookAlike letters[] = {
-      {u'\u0430', "Cyrillic small letter a", 'a'},
-      {u'\u0441', "Cyrillic small letter es", 'c'},
-      {u'\u0435', "Cyrillic small letter ie", 'e'},
-      {u'\u0456', "Cyrillic small letter Byelorussian-Ukrainian i", 'i'},
-      {u'\u0458', "Cyrillic small letter je", 'j'},
-      {u'\u043E', "Cyrillic small letter o", 'o'},
-      {u'\u0440', "Cyrillic small letter er", 'p'},
-      {u'\u0455', "Cyrillic small letter dze", 's'},
-      {u'\u0445', "Cyrillic small letter ha", 'x'},
-      {u'\u0443', "Cyrillic small letter u", 'y'},
-      {u'\u0410', "Cyrillic capital letter a", 'A'},
-      {u'\u0412', "Cyrillic capital letter ve", 'B'},
-      {u'\u0421', "Cyrillic capital letter es", 'C'},
-      {u'\u0415', "Cyrillic capital letter ie", 'E'},
-      {u'\u041D', "Cyrillic capital letter en", 'H'},
-      {u'\u0406', "Cyrillic capital letter Byelorussian-Ukrainian i", 'I'},
-      {u'\u041A', "Cyrillic capital letter ka", 'K'},
-      {u'\u041C', "Cyrillic capital letter em", 'M'},
-      {u'\u041E', "Cyrillic capital letter o", 'O'},
-      {u'\u0420', "Cyrillic capital letter er", 'P'},
-      {u'\u0405', "Cyrillic capital letter dze", 'S'},
-      {u'\u0422', "Cyrillic capital letter te", 'T'},
-      {u'\u0425', "Cyrillic capital letter ha", 'X'},
-      {u'\u03BF', "Greek small letter omicron", 'o'},
-      {u'\u03BD', "Greek small letter nu", 'v'},
-      {u'\u0391', "Greek capital letter alpha", 'A'},
-      {u'\u0392', "Greek capital letter beta", 'B'},
-      {u'\u0395', "Greek capital letter epsilon", 'E'},
-      {u'\u0397', "Greek capital letter eta", 'H'},
-      {u'\u0399', "Greek capital letter iota", 'I'},
-      {u'\u039A', "Greek capital letter kappa", 'K'},
-      {u'\u039C', "Greek capital letter mu", 'M'},
-      {u'\u039D', "Greek capital letter nu", 'N'},
-      {u'\u039F', "Greek capital letter omicron", 'O'},
-      {u'\u03A1', "Greek capital letter rho", 'P'},
-      {u'\u03A4', "Greek capital letter tau", 'T'},
-      {u'\u03A7', "Greek capital letter chi", 'X'},
-      {u'\u03A5', "Greek capital letter upsilon", 'Y'},
-  };
-  struct Invisible {
-    char16_t c;
-    const char* name;
-    uint16_t codePage;  // one that cannot hold it
-  };
-  const Invisible invisibles[] = {
-      {u'\u00A0', "no-break space", 932},
-      {u'\u00AD', "soft hyphen", 932},
-      {u'\u2002', "en space", 1252},
-      {u'\u2003', "em space", 1252},
-      {u'\u2007', "figure space", 1252},
-      {u'\u2008', "punctuation space", 1252},
-      {u'\u2009', "thin space", 1252},
-      {u'\u200A', "hair space", 1252},
-      {u'\u200B', "zero width space", 1252},
-      {u'\u200C', "zero width non-joiner", 1252},
-      {u'\u200D', "zero width joiner", 1252},
-      {u'\u200E', "left-to-right mark", 1252},
-      {u'\u200F', "right-to-left mark", 1252},
-      {u'\u202F', "narrow no-break space", 1252},
-      {u'\u2060', "word joiner", 1252},
-      {u'\u3000', "ideographic space", 1252},
-      {u'\uFEFF', "zero width no-break space (byte order mark)", 1252},
-  };
   const corvmsg_translation::EnglishHabits habits(English());
-  const auto refusal = [&](char16_t c, uint16_t codePage) {
+  const auto refusal = [&](char16_t c) {
+    // 932 holds no Latin-1 blank; 1252 holds no other character of the tables.
+    const uint16_t codePage = c < 0x100 ? 932 : 1252;
     std::string messages;
     for (const auto& p : corvmsg_translation::CheckTranslation(
              8192, u"Warning", std::u16string(u"Warnung ") + c, habits, codePage))
       if (p.rule == "code-page") messages += p.message;
     return messages;
   };
-  for (const LookAlike& l : letters) {
-    const std::string message = refusal(l.c, 1252);
-    EXPECT_NE(std::string::npos, message.find(std::string("(") + l.name +
-                                              ", which looks like the Latin \"" + l.latin + "\")"))
-        << l.name << ": " << message;
-  }
-  for (const Invisible& i : invisibles) {
-    const std::string message = refusal(i.c, i.codePage);
+  for (const auto& letter : corvmsg_translation::LookAlikeLetters()) {
+    const std::string name(letter.name);
+    EXPECT_EQ(UnicodeName(letter.c), Upper(name)) << name;
+    const char16_t latin = static_cast<char16_t>(letter.latin);
+    EXPECT_EQ(Skeleton(std::u16string(1, letter.c)), Skeleton(std::u16string(1, latin)))
+        << name << " is not confusable with " << letter.latin;
     EXPECT_NE(std::string::npos,
-              message.find(std::string("(") + i.name + ", invisible or shown as a blank)"))
-        << i.name << ": " << message;
+              refusal(letter.c).find("(" + name + ", which looks like the Latin \"" + letter.latin +
+                                     "\")"))
+        << name;
+  }
+  for (const auto& invisible : corvmsg_translation::InvisibleCharacters()) {
+    const std::string name(invisible.name);
+    EXPECT_EQ(0u, Upper(name).find(UnicodeName(invisible.c))) << name;
+    const auto category = u_charType(invisible.c);
+    EXPECT_TRUE(category == U_SPACE_SEPARATOR || category == U_FORMAT_CHAR) << name;
+    EXPECT_NE(std::string::npos,
+              refusal(invisible.c).find("(" + name + ", invisible or shown as a blank)"))
+        << name;
   }
 }
 

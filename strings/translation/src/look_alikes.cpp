@@ -1,18 +1,11 @@
-#include "look_alikes.h"
+#include "corvmsg_translation/look_alikes.h"
 
 #include <string_view>
 
 namespace corvmsg_translation {
 namespace {
 
-// A letter of another script and the Latin letter it is drawn like.
-struct LookAlike {
-  char16_t c;
-  std::string_view name;
-  char latin;
-};
-
-constexpr LookAlike kLetters[] = {
+constexpr LookAlikeLetter kLetters[] = {
     {u'\u0430', "Cyrillic small letter a", 'a'},
     {u'\u0441', "Cyrillic small letter es", 'c'},
     {u'\u0435', "Cyrillic small letter ie", 'e'},
@@ -53,13 +46,7 @@ constexpr LookAlike kLetters[] = {
     {u'\u03A5', "Greek capital letter upsilon", 'Y'},
 };
 
-// Blanks and marks that show as an ordinary space or as nothing.
-struct Invisible {
-  char16_t c;
-  std::string_view name;
-};
-
-constexpr Invisible kInvisibles[] = {
+constexpr InvisibleCharacter kInvisibles[] = {
     {u'\u00A0', "no-break space"},
     {u'\u00AD', "soft hyphen"},
     {u'\u2002', "en space"},
@@ -81,11 +68,15 @@ constexpr Invisible kInvisibles[] = {
 
 }  // namespace
 
+std::span<const LookAlikeLetter> LookAlikeLetters() { return kLetters; }
+
+std::span<const InvisibleCharacter> InvisibleCharacters() { return kInvisibles; }
+
 std::string LookAlikeNote(char16_t c) {
-  for (const LookAlike& letter : kLetters)
+  for (const LookAlikeLetter& letter : kLetters)
     if (letter.c == c)
       return std::string(letter.name) + ", which looks like the Latin \"" + letter.latin + "\"";
-  for (const Invisible& blank : kInvisibles)
+  for (const InvisibleCharacter& blank : kInvisibles)
     if (blank.c == c) return std::string(blank.name) + ", invisible or shown as a blank";
   return {};
 }

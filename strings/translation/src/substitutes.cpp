@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "corvmsg_translation/code_pages.h"
-#include "look_alikes.h"
+#include "corvmsg_translation/look_alikes.h"
 #include "unicode_names.h"
 
 namespace corvmsg_translation {

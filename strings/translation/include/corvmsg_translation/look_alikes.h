@@ -4,9 +4,29 @@
 // "U+0435 (е)" alone reads like a plain "e".
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace corvmsg_translation {
+
+// A letter of another script and the Latin letter it is drawn like; the name
+// is Unicode's, written in sentence case.
+struct LookAlikeLetter {
+  char16_t c;
+  std::string_view name;
+  char latin;
+};
+
+// A blank or mark that shows as an ordinary space or as nothing; the name is
+// Unicode's, written in lower case.
+struct InvisibleCharacter {
+  char16_t c;
+  std::string_view name;
+};
+
+std::span<const LookAlikeLetter> LookAlikeLetters();
+std::span<const InvisibleCharacter> InvisibleCharacters();
 
 // "Cyrillic small letter ie, which looks like the Latin \"e\"" or "narrow
 // no-break space, invisible or shown as a blank"; empty for any other
