@@ -206,12 +206,19 @@ testpe::ImageSpec LibraryBreakingEveryRule() {
 }
 
 // verify-translation runs every check of the English library that holds in
-// every language: each fails here and is reported by its name.
+// every language: each fails here and is reported by its name. The texts
+// are compared up to the last number.
 TEST_F(StrtableTool, VerifyTranslationRunsEveryCheckThatHoldsInEveryLanguage) {
-  const std::string english = Write(testpe::Build(testpe::Library()), "english.dll");
+  std::map<uint16_t, std::u16string> englishTexts = testpe::GoodTexts();
+  englishTexts[65535] = u"last";
+  const std::string english = Write(testpe::Build(testpe::Library(englishTexts)), "english.dll");
   const std::string broken = Write(testpe::Build(LibraryBreakingEveryRule()));
   const ToolRun run = Strtable("verify-translation --language=en " + english + " " + broken);
   EXPECT_EQ(run.status, 1);
+  for (const char* line : {"FAIL machine: machine is 0x8664, not 0x014C (i386)\n",
+                           "FAIL translation: numbers with an English text but none here (1): "
+                           "65535\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
   const std::set<std::string> failed = FailedChecks(run.out);
   size_t everyLanguage = 0;
   for (const corvmsg_rules::Check& check : corvmsg_rules::LibraryChecks())
