@@ -30,6 +30,7 @@
 #include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/rc_script.h"
 #include "corvmsg_translation/translation_import.h"
+#include "corvmsg_translation/translation_rules.h"
 #include "corvmsg_translation/word_count.h"
 #include "english_library.h"
 #include "exit_status.h"
@@ -265,8 +266,9 @@ void PrintJson(const reader::StringLibrary& english,
                            .Json());
   for (const corvmsg_translation::Refusal& refusal : result.refusals)
     for (const corvmsg_translation::Finding& problem : refusal.problems)
-      findings.push_back(JsonFinding{problem.rule, refusal.number, refusal.line, "error",
-                                     problem.message, refusal.english, refusal.translation}
+      findings.push_back(JsonFinding{problem.rule, refusal.number, refusal.line,
+                                     corvmsg_translation::kRefusalSeverity, problem.message,
+                                     refusal.english, refusal.translation}
                              .Json());
   const corvmsg_translation::Language& language = *report.language;
   std::ostringstream out;

@@ -5,6 +5,7 @@
 
 #include "check_output.h"
 #include "command_table.h"
+#include "corvmsg_rules/check.h"
 #include "corvmsg_translation/languages.h"
 #include "corvmsg_translation/template_export.h"
 #include "corvmsg_translation/translated_library_checks.h"
@@ -33,9 +34,9 @@ int RunVerifyTranslation(const Invocation& call) {
               << ") as --language asks; the checks below fail for that reason\n";
   const auto checks = corvmsg_translation::TranslatedLibraryChecks(english, *language);
   size_t failedChecks = 0;
-  for (const corvmsg_translation::LibraryCheck& check : checks) {
+  for (const corvmsg_rules::Check& check : checks) {
     corvmsg_rules::Failures failures;
-    check.run(translated, failures);
+    corvmsg_rules::RunCheck(check, translated, failures, nullptr);
     if (!failures.empty()) ++failedChecks;
     PrintFailures(std::cout, check.name, failures);
   }

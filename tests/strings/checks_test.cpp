@@ -389,6 +389,42 @@ TEST(LibraryChecks, ListsTheNumbersConcerned) {
   EXPECT_EQ(failures[0].numbers, (std::vector<uint32_t>{40, 300}));
 }
 
+// A list stops at its limit and says how many more there are; a list that
+// fits says nothing more.
+TEST(LibraryChecks, ListNumbersStopsAtItsLimit) {
+  const std::vector<uint32_t> three = {7, 8, 9};
+  EXPECT_EQ(corvmsg_rules::ListNumbers(three, 4), "7, 8, 9");
+  EXPECT_EQ(corvmsg_rules::ListNumbers(three, 3), "7, 8, 9");
+  EXPECT_EQ(corvmsg_rules::ListNumbers(three, 2), "7, 8 and 1 more");
+}
+
+// The checks of one language, made for German in code page 1250, fail the
+// English library; the description and a finding of each name the value it
+// holds the library to.
+TEST(LibraryChecks, TheChecksOfOneLanguageNameTheirLanguageAndCodePage) {
+  const auto library = reader::StringLibrary::FromBytes(testpe::Build(testpe::Library()));
+  const struct {
+    corvmsg_rules::Check check;
+    const char* value;
+  } cases[] = {
+      {corvmsg_rules::LanguagesCheck(0x0407), "1031"},
+      {corvmsg_rules::CodePagesCheck(1250), "1250"},
+      {corvmsg_rules::VersionStringsCheck(0x0407, 1250), "040704E2"},
+      {corvmsg_rules::VersionTranslationCheck(0x0407, 1250), "0x0407 0x04E2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.check.name);
+    EXPECT_EQ(c.check.holds, corvmsg_rules::Holds::kInOneLanguage);
+    EXPECT_NE(c.check.rule.find(c.value), std::string::npos) << c.check.rule;
+    corvmsg_rules::Failures failures;
+    corvmsg_rules::RunCheck(c.check, library, failures, nullptr);
+    std::string named;
+    for (const auto& f : failures)
+      if (f.message.find(c.value) != std::string::npos) named = f.message;
+    EXPECT_FALSE(named.empty()) << failures.size() << " findings, none naming " << c.value;
+  }
+}
+
 TEST(LibraryChecks, PrefixedManifestNamespacesAreResolved) {
   const std::string manifest =
       "<?xml version=\"1.0\"?>\r\n"

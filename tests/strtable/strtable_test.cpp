@@ -177,6 +177,58 @@ TEST_F(StrtableTool, VerifyPrintsOneLinePerBrokenRuleAndCapsLongLists) {
       << run.out;
 }
 
+// A library that breaks every rule of the frame and of the texts that holds
+// in every language (a small table fails the figures anyway).
+testpe::ImageSpec LibraryBreakingEveryRule() {
+  std::map<uint16_t, std::u16string> texts = testpe::GoodTexts();
+  texts.insert({{40, std::u16string(u"ab\0cd", 5)},
+                {41, u"say \"hi\""},
+                {42, u"x"},
+                {43, u"line\r\nbreak"},
+                {44, u"ends "},
+                {45, u"100%% sure"}});
+  testpe::VersionSpec version = testpe::GoodVersion();
+  version.fixed[0] = 0xFEEF04BE;  // the signature
+  std::string manifest = testpe::GoodManifest();
+  std::erase(manifest, '\r');
+  manifest.replace(manifest.find("asInvoker"), 9, "requireAdministrator");
+  testpe::ImageSpec spec = testpe::Library(texts, version, manifest);
+  spec.machine = 0x8664;
+  spec.subsystem = 3;
+  spec.osMajor = 6;
+  spec.characteristics = 0x0102;
+  spec.exportDirectory = true;
+  spec.resources[0].data.insert(spec.resources[0].data.end(), {0, 0});  // after its 16 entries
+  spec.resources.push_back({3, 1, 1033, {0, 0}});                       // an icon
+  spec.resources.push_back({6, 100, 1033, testpe::Bytes(32, 0)});       // sixteen empty entries
+  spec.resources.push_back({6, 4097, 1033, testpe::Bytes(32, 0)});      // beyond the last block
+  return spec;
+}
+
+// verify-translation runs every check of the English library that holds in
+// every language: each fails here and is reported by its name. The texts
+// are compared up to the last number.
+TEST_F(StrtableTool, VerifyTranslationRunsEveryCheckThatHoldsInEveryLanguage) {
+  std::map<uint16_t, std::u16string> englishTexts = testpe::GoodTexts();
+  englishTexts[65535] = u"last";
+  const std::string english = Write(testpe::Build(testpe::Library(englishTexts)), "english.dll");
+  const std::string broken = Write(testpe::Build(LibraryBreakingEveryRule()));
+  const ToolRun run = Strtable("verify-translation --language=en " + english + " " + broken);
+  EXPECT_EQ(run.status, 1);
+  for (const char* line : {"FAIL machine: machine is 0x8664, not 0x014C (i386)\n",
+                           "FAIL translation: numbers with an English text but none here (1): "
+                           "65535\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  const std::set<std::string> failed = FailedChecks(run.out);
+  size_t everyLanguage = 0;
+  for (const corvmsg_rules::Check& check : corvmsg_rules::LibraryChecks())
+    if (check.holds == corvmsg_rules::Holds::kInEveryLanguage) {
+      ++everyLanguage;
+      EXPECT_TRUE(failed.count(check.name)) << check.name << " did not run\n" << run.out;
+    }
+  EXPECT_GE(everyLanguage, 20u);
+}
+
 TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
   const std::string path = Write(testpe::Build(testpe::Library()));
   const ToolRun fetch = Strtable("fetch " + path + " 16 0x11");

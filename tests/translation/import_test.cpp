@@ -159,7 +159,9 @@ TEST(Import, ATextWhoseEnglishTheCodePageLacksIsRefusedAndCountedOnce) {
   const std::string header = "msgid \"\"\nmsgstr \"Language: pl\\n\"\n\n";
   const auto none = Import(header, "pl");
   ASSERT_GE(none.refusals.size(), 3u);
-  const uint16_t empty = none.refusals[0].number, fuzzy = none.refusals[1].number;
+  // The third has no entry at all.
+  const uint16_t empty = none.refusals[0].number, fuzzy = none.refusals[1].number,
+                 missing = none.refusals[2].number;
   const auto result = Import(header + entry(empty, "") +
                                  entry(fuzzy,
                                        "Przek\xC5\x82"
@@ -176,6 +178,7 @@ TEST(Import, ATextWhoseEnglishTheCodePageLacksIsRefusedAndCountedOnce) {
   for (const auto& note : result.notes) {
     EXPECT_NE(empty, note.number);
     EXPECT_NE(fuzzy, note.number);
+    EXPECT_NE(missing, note.number);
   }
   const struct {
     uint16_t number;
@@ -184,6 +187,7 @@ TEST(Import, ATextWhoseEnglishTheCodePageLacksIsRefusedAndCountedOnce) {
     const char* says;
   } cases[] = {
       {empty, corvmsg_translation::Kept::kUntranslated, u"", "no translation is given, and the "},
+      {missing, corvmsg_translation::Kept::kUntranslated, u"", "no translation is given, and the "},
       {fuzzy, corvmsg_translation::Kept::kFuzzy, u"Przek\u0142ad",
        "the translation is marked fuzzy, and the English text, which the text would keep, has "
        "characters code page 1250 cannot hold (U+00C5"},

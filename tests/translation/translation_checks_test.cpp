@@ -47,6 +47,8 @@ const Case kCases[] = {
      "the \"%\" in \"100% des\" starts a placeholder"},
     {"positional placeholders", 12288, u"%s: %d is bad", u"%2$d ist falsch: %1$s", 1252,
      "placeholders", "positional placeholders such as \"%2$d\" are not supported"},
+    {"positional placeholder 9", 12288, u"%d", u"%9$d", 1252, "placeholders",
+     "positional placeholders such as \"%9$d\" are not supported"},
     {"escaped percent", 12288, u"Done.", u"100%% fertig.", 1252, "placeholders", "%%"},
     // Menu marks.
     {"mnemonic moved", 8224, u"&Continue", u"&Weiter", 1252, nullptr, ""},

@@ -103,19 +103,11 @@ void CheckResourceNames(const StringLibrary& library, Failures& failures) {
     failures.push_back({"string blocks stored more than once", duplicateBlocks});
 }
 
-void CheckLanguages(const StringLibrary& library, Failures& failures) {
-  CheckLanguagesAre(library, failures, kEnglishLanguage);
-}
-
 void CheckLanguagesAre(const StringLibrary& library, Failures& failures, uint32_t language) {
   for (const ResourceEntry& r : library.Resources())
     if (r.language != language)
       failures.push_back(
           {"resource " + Describe(r) + " is not in language " + std::to_string(language), {}});
-}
-
-void CheckCodePages(const StringLibrary& library, Failures& failures) {
-  CheckCodePagesAre(library, failures, kEnglishCodePage);
 }
 
 void CheckCodePagesAre(const StringLibrary& library, Failures& failures, uint32_t codePage) {

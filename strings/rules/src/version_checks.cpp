@@ -60,9 +60,9 @@ std::string VersionTableKey(uint16_t language, uint16_t codePage) {
   return common::Hex(language, 4, "") + common::Hex(codePage, 4, "");
 }
 
-std::string VersionStringsRule() {
+std::string VersionStringsRule(uint16_t language, uint16_t codePage) {
   static_assert(std::size(kStringEntries) == 9, "the rule says nine entries");
-  return "version block string table " + VersionTableKey(kEnglishLanguage, kEnglishCodePage) +
+  return "version block string table " + VersionTableKey(language, codePage) +
          " and its nine entries";
 }
 
@@ -80,11 +80,6 @@ void CheckVersionFixedPart(const StringLibrary& library, Failures& failures) {
       failures.push_back({std::string(f.name) + " is " + common::Hex((*version).*f.field, 8) +
                               ", expected " + common::Hex(f.expected, 8),
                           {}});
-}
-
-void CheckVersionStrings(const StringLibrary& library, Failures& failures) {
-  const std::string key = VersionTableKey(kEnglishLanguage, kEnglishCodePage);
-  CheckVersionStringsKeyed(library, failures, std::u16string(key.begin(), key.end()));
 }
 
 void CheckVersionStringsKeyed(const StringLibrary& library, Failures& failures,
@@ -125,10 +120,6 @@ void CheckVersionStringsKeyed(const StringLibrary& library, Failures& failures,
       failures.push_back({message, {}});
     }
   }
-}
-
-void CheckVersionTranslation(const StringLibrary& library, Failures& failures) {
-  CheckVersionTranslationIs(library, failures, kEnglishLanguage, kEnglishCodePage);
 }
 
 void CheckVersionTranslationIs(const StringLibrary& library, Failures& failures, uint16_t language,

@@ -1,30 +1,10 @@
 #include "corvmsg_translation/translated_library_checks.h"
 
-#include <set>
-
-#include "common/hex.h"
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/translation_checks.h"
 
 namespace corvmsg_translation {
 namespace {
-
-// English rules that hold for every language as they stand.
-const std::set<std::string> kSharedStructure = {
-    "machine",           "subsystem",
-    "os-version",        "dll",
-    "no-exports",        "resource-types",
-    "resource-names",    "block-layout",
-    "block-has-text",    "no-nul",
-    "no-quotes",         "text-length",
-    "no-crlf",           "no-trailing-blank",
-    "no-double-percent", "version-fixed",
-    "manifest-encoding", "manifest-content",
-};
-// Figures that depend on which numbers hold texts and on their placeholders,
-// which a translation keeps.
-const std::set<std::string> kSharedFigures = {"figures-table", "figures-allocation",
-                                              "figures-placeholders"};
 
 void CompareWithEnglish(const reader::StringLibrary& english,
                         const reader::StringLibrary& translated, const Language& language,
@@ -54,59 +34,34 @@ void CompareWithEnglish(const reader::StringLibrary& english,
         {"texts not for translation that differ from the English ones", changedProtected});
 }
 
-// A check of the English library that a translated one meets as it is.
-LibraryCheck Shared(const corvmsg_rules::Check& check) {
-  return {check.name, check.rule,
-          [&check](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-            corvmsg_rules::RunCheck(check, l, f, nullptr);
-          }};
+// The checks of `all` that hold in every language, in their order.
+void AddThoseOfEveryLanguage(const std::vector<corvmsg_rules::Check>& all,
+                             std::vector<corvmsg_rules::Check>& checks) {
+  for (const corvmsg_rules::Check& check : all)
+    if (check.holds == corvmsg_rules::Holds::kInEveryLanguage) checks.push_back(check);
 }
 
 }  // namespace
 
-std::vector<LibraryCheck> TranslatedLibraryChecks(const reader::StringLibrary& english,
-                                                  const Language& language) {
-  std::vector<LibraryCheck> checks;
-  for (const corvmsg_rules::Check& check : corvmsg_rules::StructuralChecks())
-    if (kSharedStructure.count(check.name)) checks.push_back(Shared(check));
+std::vector<corvmsg_rules::Check> TranslatedLibraryChecks(const reader::StringLibrary& english,
+                                                          const Language& language) {
+  std::vector<corvmsg_rules::Check> checks;
+  AddThoseOfEveryLanguage(corvmsg_rules::StructuralChecks(), checks);
   const uint16_t id = language.languageId, codePage = language.codePage;
-  const std::string languageText =
-      std::to_string(id) + " (" + std::string(language.localeName) + ")";
-  checks.push_back({"languages", "every resource in language " + languageText,
-                    [id](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-                      corvmsg_rules::CheckLanguagesAre(l, f, id);
-                    }});
-  checks.push_back({"code-pages",
-                    "every resource data entry marked with code page " + std::to_string(codePage),
-                    [codePage](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-                      corvmsg_rules::CheckCodePagesAre(l, f, codePage);
-                    }});
-  const std::u16string key = [&] {
-    const std::string ascii = common::Hex(id, 4, "") + common::Hex(codePage, 4, "");
-    return std::u16string(ascii.begin(), ascii.end());
-  }();
-  checks.push_back({"version-strings",
-                    "version block string table " + common::Hex(id, 4, "") +
-                        common::Hex(codePage, 4, "") + " and its nine entries",
-                    [key](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-                      corvmsg_rules::CheckVersionStringsKeyed(l, f, key);
-                    }});
+  checks.push_back(corvmsg_rules::LanguagesCheck(id));
+  checks.back().rule += " (" + std::string(language.localeName) + ")";
+  checks.push_back(corvmsg_rules::CodePagesCheck(codePage));
+  checks.push_back(corvmsg_rules::VersionStringsCheck(id, codePage));
+  checks.push_back(corvmsg_rules::VersionTranslationCheck(id, codePage));
   checks.push_back(
-      {"version-translation",
-       "version block Translation " + common::Hex(id, 4) + " " + common::Hex(codePage, 4),
-       [id, codePage](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
-         corvmsg_rules::CheckVersionTranslationIs(l, f, id, codePage);
-       }});
-  checks.push_back(
-      {"translation",
+      {"translation", corvmsg_rules::Holds::kInOneLanguage,
        "the same numbers as the English table, every text safe against its English one, "
        "texts not for translation unchanged, all in code page " +
            std::to_string(codePage),
        [&english, &language](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
          CompareWithEnglish(english, l, language, f);
        }});
-  for (const corvmsg_rules::Check& check : corvmsg_rules::FigureChecks())
-    if (kSharedFigures.count(check.name)) checks.push_back(Shared(check));
+  AddThoseOfEveryLanguage(corvmsg_rules::FigureChecks(), checks);
   return checks;
 }
 

@@ -11,6 +11,7 @@
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/look_alikes.h"
 #include "corvmsg_translation/substitutes.h"
+#include "corvmsg_translation/translation_rules.h"
 #include "placeholders.h"
 #include "translator_context.h"
 #include "unicode_names.h"
@@ -83,18 +84,18 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
                                      "\" are not supported: the application passes " +
                                      SpecList(want.conversions) +
                                      " in this order, and the translation must keep that order",
-                          .rule = "placeholders"});
+                          .rule = RuleId(TranslationRule::kPlaceholders)});
       return;
     }
   for (const corvmsg_rules::Conversion& c : got.malformed)
     problems.push_back({.message = AsWritten(translation, c.offset, c.spec.size()) +
                                    " holds a \"%\" that starts no placeholder",
-                        .rule = "placeholders"});
+                        .rule = RuleId(TranslationRule::kPlaceholders)});
   if (got.doublePercents > 0)
     problems.push_back(
         {.message = "\"%%\" is not used in this table: write the percent sign as a word, or "
                     "leave it out",
-         .rule = "placeholders"});
+         .rule = RuleId(TranslationRule::kPlaceholders)});
   bool same = want.conversions.size() == got.conversions.size();
   for (size_t i = 0; same && i < want.conversions.size(); ++i)
     same = want.conversions[i].spec == got.conversions[i].spec;
@@ -120,7 +121,7 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
                   " starts a placeholder: write the percent sign as a word, or leave it out";
         break;
       }
-    problems.push_back({.message = detail, .rule = "placeholders"});
+    problems.push_back({.message = detail, .rule = RuleId(TranslationRule::kPlaceholders)});
   }
 }
 
@@ -176,13 +177,13 @@ void CompareMarks(std::u16string_view english, std::u16string_view translation,
                     std::to_string(got.mnemonics) +
                     (got.mnemonics > want.mnemonics ? ": write \"&&\" for a literal ampersand"
                                                     : ": keep one before the letter to underline"),
-         .rule = "menu-marks"});
+         .rule = RuleId(TranslationRule::kMenuMarks)});
   else if (got.dangling)
     problems.push_back({.message = "a mnemonic mark \"&\" must stand before the letter or digit it "
                                    "underlines, not before " +
                                    DescribeWhatMarkPrecedes(got.before) +
                                    " (\"&&\" for a literal ampersand)",
-                        .rule = "menu-marks"});
+                        .rule = RuleId(TranslationRule::kMenuMarks)});
 }
 
 std::u16string_view LeadingEdge(std::u16string_view text) {
@@ -204,12 +205,12 @@ void CompareEdges(std::u16string_view english, std::u16string_view translation,
     problems.push_back({.message = "the English begins with " + describe(LeadingEdge(english)) +
                                    " (blank, tab, CR, LF), the translation with " +
                                    describe(LeadingEdge(translation)),
-                        .rule = "edges"});
+                        .rule = RuleId(TranslationRule::kEdges)});
   if (TrailingEdge(english) != TrailingEdge(translation))
     problems.push_back({.message = "the English ends with " + describe(TrailingEdge(english)) +
                                    " (blank, tab, CR, LF), the translation with " +
                                    describe(TrailingEdge(translation)),
-                        .rule = "edges"});
+                        .rule = RuleId(TranslationRule::kEdges)});
 }
 
 bool IsHebrewLetter(char16_t c) { return c >= u'\u05D0' && c <= u'\u05EA'; }
@@ -235,13 +236,13 @@ void CheckCharacters(std::u16string_view translation, uint16_t codePage,
       controls += (controls.empty() ? "" : ", ") + DescribeCharacter(c);
   if (!controls.empty())
     problems.push_back({.message = "control characters other than LF, CR and tab: " + controls,
-                        .rule = "characters"});
+                        .rule = RuleId(TranslationRule::kCharacters)});
   const size_t gershayim = HebrewWordQuotes(translation, codePage);
   if (gershayim > 0)
     problems.push_back(
         {.message = "a straight double quote inside a Hebrew word (an abbreviation): write the "
                     "gershayim U+05F4 (\u05F4) instead",
-         .rule = "characters"});
+         .rule = RuleId(TranslationRule::kCharacters)});
   const size_t quotes = static_cast<size_t>(std::count_if(
       translation.begin(), translation.end(), [](char16_t c) { return c == u'"' || c == u'`'; }));
   if (quotes > gershayim)
@@ -249,12 +250,12 @@ void CheckCharacters(std::u16string_view translation, uint16_t codePage,
         {.message =
              "no text of the table holds a double quote or a backtick: use the "
              "language's own quotation marks (\u201E\u201C, \u00AB\u00BB, \u2018\u2019) instead",
-         .rule = "characters"});
+         .rule = RuleId(TranslationRule::kCharacters)});
   const std::string outside = DescribeCharactersOutside(translation, codePage);
   if (!outside.empty())
     problems.push_back(
         {.message = "code page " + std::to_string(codePage) + " cannot hold " + outside,
-         .rule = "code-page"});
+         .rule = RuleId(TranslationRule::kCodePage)});
 }
 
 void CheckTableRules(uint16_t number, std::u16string_view translation, const TableHabits& habits,
@@ -266,7 +267,7 @@ void CheckTableRules(uint16_t number, std::u16string_view translation, const Tab
         {.message = "has " + std::to_string(translation.size()) + " characters; the " +
                     std::string(table ? table->Name() : "table") + " admit " +
                     std::to_string(corvmsg_rules::kShortestText) + " to " + std::to_string(longest),
-         .rule = "length"});
+         .rule = RuleId(TranslationRule::kLength)});
   const bool oneLine = table && table->oneLine;
   const struct {
     char16_t c;
@@ -280,7 +281,7 @@ void CheckTableRules(uint16_t number, std::u16string_view translation, const Tab
       problems.push_back({.message = std::string("a ") + b.name + ": no English text of the " +
                                      std::string(table ? table->Name() : "table") +
                                      (oneLine ? " may have one (one line each)" : " has one"),
-                          .rule = "line-breaks"});
+                          .rule = RuleId(TranslationRule::kLineBreaks)});
 }
 
 // A line break as a text writes it: "\n\r" is one LF CR break and "\r\n"
@@ -333,11 +334,11 @@ void CompareLineBreakForm(std::u16string_view english, std::u16string_view trans
     if (got.empty())
       problems.push_back({.message = englishForm + "; the translation has no line break: keep it, "
                                                    "written LF CR",
-                          .rule = "line-breaks"});
+                          .rule = RuleId(TranslationRule::kLineBreaks)});
     else if (other != got.end())
       problems.push_back({.message = englishForm + "; the translation has " +
                                      LineBreakName(*other) + ": keep both, in this order",
-                          .rule = "line-breaks"});
+                          .rule = RuleId(TranslationRule::kLineBreaks)});
     return;
   }
   if (has(got, LineBreak::kCrLf))
@@ -346,7 +347,7 @@ void CompareLineBreakForm(std::u16string_view english, std::u16string_view trans
                                 "English ") +
                     (want.empty() ? "has no line break" : "breaks its lines with LF alone") +
                     ", as every text of the table does",
-         .rule = "characters"});
+         .rule = RuleId(TranslationRule::kCharacters)});
 }
 
 // The code pages of languages written in Latin letters, whose translators
@@ -374,7 +375,7 @@ void CompareWordFragment(uint16_t number, std::u16string_view translation, uint1
                                  "\" and the text continues that word: go on with the rest of a "
                                  "word that begins with that letter, in lower case, right after "
                                  "the placeholder",
-                      .rule = "placeholders"});
+                      .rule = RuleId(TranslationRule::kPlaceholders)});
 }
 
 // The words the template marks to stay English must be in the translation
@@ -386,7 +387,7 @@ void CompareEnglishWords(uint16_t number, std::u16string_view english,
     if (!HasWord(translation, word.word))
       problems.push_back({.message = Quoted(word.word) + " is missing: it is " + word.what +
                                      " and stays English, as written",
-                          .rule = "english-words"});
+                          .rule = RuleId(TranslationRule::kEnglishWords)});
 }
 
 std::vector<std::u16string_view> Fields(std::u16string_view text) {
@@ -409,14 +410,14 @@ void CompareFilter(std::u16string_view english, std::u16string_view translation,
                                    " fields, each ended by \"|\"; the translation has " +
                                    std::to_string(got.size() - 1) +
                                    (got.back().empty() ? "" : " and text after the last \"|\""),
-                        .rule = "file-filter"});
+                        .rule = RuleId(TranslationRule::kFileFilter)});
     return;
   }
   for (size_t i = 1; i < want.size(); i += 2)
     if (want[i] != got[i])
       problems.push_back({.message = "pattern " + Quoted(want[i]) + " became " + Quoted(got[i]) +
                                      ": translate the descriptions only",
-                          .rule = "file-filter"});
+                          .rule = RuleId(TranslationRule::kFileFilter)});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/substitutes.h"
 #include "corvmsg_translation/template_export.h"
+#include "corvmsg_translation/translation_rules.h"
 
 namespace corvmsg_translation {
 namespace {
@@ -155,11 +156,11 @@ void ApplyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
   const std::u16string stored = StoredForm(typed, language.codePage);
   auto problems = CheckTranslation(number, found->second, stored, habits, language.codePage);
   for (Finding& problem : problems) {
-    if (problem.rule == "length" && stored.size() > typed.size())
+    if (problem.rule == RuleId(TranslationRule::kLength) && stored.size() > typed.size())
       problem.message += " as code page " + std::to_string(language.codePage) +
                          " stores it (a letter with a mark it lacks as one character is a base "
                          "letter and a combining mark)";
-    if (problem.rule == "code-page" && !options.substitute &&
+    if (problem.rule == RuleId(TranslationRule::kCodePage) && !options.substitute &&
         HasSubstitutes(stored, language.codePage))
       problem.message += " (po-import --substitute stores the substitutes)";
   }
@@ -236,7 +237,7 @@ void CheckTextsLeftInEnglish(ImportResult& result, const reader::StringLibrary& 
          text,
          kept.translation,
          {{.message = WhyEnglishCannotStay(kept.why, language.codePage, outside),
-           .rule = "code-page"}},
+           .rule = RuleId(TranslationRule::kCodePage)}},
          kept.why});
     if (--result.kept[kept.why] == 0) result.kept.erase(kept.why);
     dropped.insert(note->second);

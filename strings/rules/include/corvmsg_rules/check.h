@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -35,13 +36,23 @@ using Failures = std::vector<Finding>;
 struct Figure;
 using Figures = std::vector<Figure>;
 
+// For which libraries a check holds as it stands: corvmsg.dll in every
+// language (its frame, the rules every text keeps, the figures that depend
+// only on which numbers hold texts and on their placeholders), or only the
+// one language it was made for (the English library's language, code page,
+// repertoire and figures of its words; a translation's language).
+// A translated library is verified with every check that holds in every
+// language, and the checks of one language made for its own.
+enum class Holds { kInEveryLanguage, kInOneLanguage };
+
 // A rule of the table: either a check that reports what breaks it (run), or
 // a group of figures that must hold exactly (figures).
 struct Check {
-  const char* name;
+  std::string name;
+  Holds holds;
   std::string rule;
-  void (*run)(const StringLibrary&, Failures&) = nullptr;
-  Figures (*figures)(const StringLibrary&) = nullptr;
+  std::function<void(const StringLibrary&, Failures&)> run = nullptr;
+  std::function<Figures(const StringLibrary&)> figures = nullptr;
 };
 
 // Runs one check. A figure group prints one line per figure to
@@ -71,8 +82,6 @@ void CheckDllFlag(const StringLibrary&, Failures&);
 void CheckNoExports(const StringLibrary&, Failures&);
 void CheckResourceTypes(const StringLibrary&, Failures&);
 void CheckResourceNames(const StringLibrary&, Failures&);
-void CheckLanguages(const StringLibrary&, Failures&);
-void CheckCodePages(const StringLibrary&, Failures&);
 void CheckBlockLayout(const StringLibrary&, Failures&);
 void CheckBlocksHoldText(const StringLibrary&, Failures&);
 void CheckNoNul(const StringLibrary&, Failures&);
@@ -85,20 +94,26 @@ void CheckNoCrLf(const StringLibrary&, Failures&);
 void CheckNoTrailingBlank(const StringLibrary&, Failures&);
 void CheckNoDoublePercent(const StringLibrary&, Failures&);
 void CheckVersionFixedPart(const StringLibrary&, Failures&);
-void CheckVersionStrings(const StringLibrary&, Failures&);
-std::string VersionStringsRule();
-void CheckVersionTranslation(const StringLibrary&, Failures&);
 // The value the version block's string table must hold under `key`
 // ("FileVersion": "8.0.0.0"); empty for a key it need not hold or that may
 // hold any text.
 std::u16string_view ExpectedVersionString(std::u16string_view key);
 void CheckManifestEncoding(const StringLibrary&, Failures&);
 void CheckManifestContent(const StringLibrary&, Failures&);
-// The same rules for a library in another language: its resources in
-// `language`, marked with `codePage`, and a version block for both.
+
+// The checks that hold a library to one language and code page: every
+// resource in `language`, every data entry marked with `codePage`, and a
+// version block whose string table and Translation name both. The English
+// table holds corvmsg.dll to the English library's (frame.h), and a
+// translation's verification holds it to its own.
+Check LanguagesCheck(uint16_t language);
+Check CodePagesCheck(uint16_t codePage);
+Check VersionStringsCheck(uint16_t language, uint16_t codePage);
+Check VersionTranslationCheck(uint16_t language, uint16_t codePage);
 void CheckLanguagesAre(const StringLibrary&, Failures&, uint32_t language);
 void CheckCodePagesAre(const StringLibrary&, Failures&, uint32_t codePage);
 void CheckVersionStringsKeyed(const StringLibrary&, Failures&, std::u16string_view key);
+std::string VersionStringsRule(uint16_t language, uint16_t codePage);
 void CheckVersionTranslationIs(const StringLibrary&, Failures&, uint16_t language,
                                uint16_t codePage);
 

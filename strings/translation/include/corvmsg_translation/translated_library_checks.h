@@ -1,10 +1,8 @@
-// The checks of a translated corvmsg.dll: the English library's frame rules
-// for its language and code page, the figures a translation keeps (texts,
-// blocks, placeholders), and every text against its English text.
+// The checks of a translated corvmsg.dll: every check of the English library
+// that holds in every language, the checks of one language made for its
+// language and code page, and every text against its English text.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "corvmsg_rules/check.h"
@@ -13,13 +11,9 @@
 
 namespace corvmsg_translation {
 
-struct LibraryCheck {
-  std::string name;
-  std::string rule;
-  std::function<void(const reader::StringLibrary&, corvmsg_rules::Failures&)> run;
-};
-
-std::vector<LibraryCheck> TranslatedLibraryChecks(const reader::StringLibrary& english,
-                                                  const Language& language);
+// The checks in the order verify-translation reports them. `english` must
+// outlive them.
+std::vector<corvmsg_rules::Check> TranslatedLibraryChecks(const reader::StringLibrary& english,
+                                                          const Language& language);
 
 }  // namespace corvmsg_translation
