@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "corvmsg_fixture.h"
+#include "pe_builder.h"
 
 namespace {
 
@@ -121,19 +122,7 @@ TEST(Frame, VersionStringsInOrder) {
 TEST(Frame, ManifestAsksForTheCallersRightsAndNothingElse) {
   const auto manifest = Corvmsg().Manifest();
   ASSERT_TRUE(manifest.has_value());
-  // UTF-8 without byte-order mark, every line ended by CR LF.
-  const std::string expected =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-      "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
-      "  <trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">\r\n"
-      "    <security>\r\n"
-      "      <requestedPrivileges>\r\n"
-      "        <requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>\r\n"
-      "      </requestedPrivileges>\r\n"
-      "    </security>\r\n"
-      "  </trustInfo>\r\n"
-      "</assembly>\r\n";
-  EXPECT_EQ(*manifest, expected);
+  EXPECT_EQ(*manifest, testpe::GoodManifest());
 }
 
 // Numbers that hold no text: outside every band, or inside a stored block

@@ -62,7 +62,9 @@ struct VersionSpec {
 
 Bytes versionBlock(const VersionSpec& spec);
 
-// The texts, version block and manifest of a small well-formed library.
+// The texts, version block and manifest of a small well-formed library. The
+// manifest is the one corvmsg.dll carries, byte for byte: UTF-8 without a
+// byte-order mark, every line ended by CR LF, asking for asInvoker only.
 std::map<uint16_t, std::u16string> GoodTexts();
 VersionSpec GoodVersion();
 std::string GoodManifest();
