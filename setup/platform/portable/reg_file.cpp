@@ -424,8 +424,8 @@ void WriteValue(Writer& out, const RegValue& value) {
   }
   char buffer[32];
   if (value.type == platform::kRegDword && value.data.size() == 4) {
-    const auto& d = value.data;
-    std::snprintf(buffer, sizeof buffer, "dword:%02x%02x%02x%02x", d[3], d[2], d[1], d[0]);
+    std::snprintf(buffer, sizeof buffer, "dword:%08x",
+                  static_cast<unsigned>(common::ReadLe32(value.data.data())));
     out.Ascii(buffer);
     out.EndLine();
     return;
