@@ -126,63 +126,36 @@ bool HasIndexPrefix(std::string_view description, std::string_view prefix) {
          description[prefix.size()] == ' ';
 }
 
+// "read-only" or "readonly" anywhere, in any case.
+bool MentionsReadOnly(std::string_view description) {
+  const std::string lower = LowerCase(std::string(description));
+  return lower.find("read-only") != std::string::npos ||
+         lower.find("readonly") != std::string::npos;
+}
+
 const std::vector<Convention>& Conventions() {
   static const std::regex readOnlyAfterIndex(
       R"(^\((i|iat, imol|ires, imol|imol|temperature)\) RO\. .*)");
   static const std::vector<Convention> all = {
+      // clang-format off
       {"index prefix (i)", [](auto d) { return HasIndexPrefix(d, "(i)"); }, 21, {}},
       {"index prefix (iat, imol)", [](auto d) { return HasIndexPrefix(d, "(iat, imol)"); }, 21, {}},
-      {"index prefix (ires, imol)",
-       [](auto d) { return HasIndexPrefix(d, "(ires, imol)"); },
-       4,
-       {}},
+      {"index prefix (ires, imol)", [](auto d) { return HasIndexPrefix(d, "(ires, imol)"); }, 4, {}},
       {"index prefix (imol)", [](auto d) { return HasIndexPrefix(d, "(imol)"); }, 2, {}},
-      {"index prefix (temperature)",
-       [](auto d) { return HasIndexPrefix(d, "(temperature)"); },
-       2,
-       {}},
-      {"RO. after an index prefix",
-       [](auto d) { return std::regex_match(d.begin(), d.end(), readOnlyAfterIndex); },
-       3,
-       {}},
-      {"(RO) at the start",
-       [](auto d) { return d.starts_with("(RO) "); },
-       7,
-       {"info-access", "info-enum-id-of", "info-enum-list", "info-factory-setting", "info-id-of",
-        "info-type-of", "info-type-of-element"}},
-      {", read-only. at the end",
-       [](auto d) { return d.ends_with(", read-only."); },
-       1,
-       {"version"}},
-      {"(readonly) at the end",
-       [](auto d) { return d.ends_with("(readonly)"); },
-       1,
-       {"global-inhibit-redisplay"}},
-      {"any other read-only wording",
-       [](auto d) {
-         const std::string lower = LowerCase(std::string(d));
-         return lower.find("read-only") != std::string::npos ||
-                lower.find("readonly") != std::string::npos;
-       },
-       2,
-       {"global-inhibit-redisplay", "version"}},
+      {"index prefix (temperature)", [](auto d) { return HasIndexPrefix(d, "(temperature)"); }, 2, {}},
+      {"RO. after an index prefix", [](auto d) { return std::regex_match(d.begin(), d.end(), readOnlyAfterIndex); }, 3, {}},
+      {"(RO) at the start", [](auto d) { return d.starts_with("(RO) "); }, 7, {"info-access", "info-enum-id-of", "info-enum-list", "info-factory-setting", "info-id-of", "info-type-of", "info-type-of-element"}},
+      {", read-only. at the end", [](auto d) { return d.ends_with(", read-only."); }, 1, {"version"}},
+      {"(readonly) at the end", [](auto d) { return d.ends_with("(readonly)"); }, 1, {"global-inhibit-redisplay"}},
+      {"any other read-only wording", MentionsReadOnly, 2, {"global-inhibit-redisplay", "version"}},
       {"begins Whether", [](auto d) { return d.starts_with("Whether"); }, 62, {}},
       {"begins Whether or not", [](auto d) { return d.starts_with("Whether or not"); }, 16, {}},
       {"begins Should", [](auto d) { return d.starts_with("Should"); }, 5, {}},
       {"a question", [](auto d) { return d.ends_with("?"); }, 16, {}},
-      {"begins Either",
-       [](auto d) { return d.starts_with("Either"); },
-       5,
-       {"abinitio-d-orbitals", "abinitio-f-orbitals", "abinitio-integral-format",
-        "abinitio-mo-initial-guess", "third-party-application"}},
-      {"begins One of:",
-       [](auto d) { return d.starts_with("One of:"); },
-       2,
-       {"ci-criterion", "configuration-interaction"}},
-      {"says either inside",
-       [](auto d) { return d.find(" either ") != std::string_view::npos; },
-       2,
-       {"compute-mode", "compute-units"}},
+      {"begins Either", [](auto d) { return d.starts_with("Either"); }, 5, {"abinitio-d-orbitals", "abinitio-f-orbitals", "abinitio-integral-format", "abinitio-mo-initial-guess", "third-party-application"}},
+      {"begins One of:", [](auto d) { return d.starts_with("One of:"); }, 2, {"ci-criterion", "configuration-interaction"}},
+      {"says either inside", [](auto d) { return d.find(" either ") != std::string_view::npos; }, 2, {"compute-mode", "compute-units"}},
+      // clang-format on
   };
   return all;
 }
@@ -208,33 +181,16 @@ struct SharedText {
 };
 
 const std::vector<SharedText> sharedTexts = {
-    {"Results from backend computation.",
-     7,
-     {"bend-energy", "estatic-energy", "hbond-energy", "nonbond-energy", "rms-gradient",
-      "stretch-energy", "torsion-energy"},
-     ""},
+    // clang-format off
+    {"Results from backend computation.", 7, {"bend-energy", "estatic-energy", "hbond-energy", "nonbond-energy", "rms-gradient", "stretch-energy", "torsion-energy"}, ""},
     {"Computation results from dynamics run.", 5, {"dynamics-average-period"}, "dynamics-"},
-    {"Overlap weighting factors.",
-     4,
-     {"zindo-1-pi-pi", "zindo-1-sigma-sigma", "zindo-s-pi-pi", "zindo-s-sigma-sigma"},
-     "zindo-"},
-    {"Funny composite to support backends.",
-     3,
-     {"atom-info", "mechanics-data", "mechanics-info"},
-     ""},
-    {"(i) Number of electrons in the i-th MO.",
-     2,
-     {"alpha-orbital-occupancy", "beta-orbital-occupancy"},
-     ""},
+    {"Overlap weighting factors.", 4, {"zindo-1-pi-pi", "zindo-1-sigma-sigma", "zindo-s-pi-pi", "zindo-s-sigma-sigma"}, "zindo-"},
+    {"Funny composite to support backends.", 3, {"atom-info", "mechanics-data", "mechanics-info"}, ""},
+    {"(i) Number of electrons in the i-th MO.", 2, {"alpha-orbital-occupancy", "beta-orbital-occupancy"}, ""},
     {"(i) Coefficients for the i-th MO.", 2, {"alpha-scf-eigenvector", "beta-scf-eigenvector"}, ""},
-    {"(iat, imol) The basis set of atom iat in molecule imol.",
-     2,
-     {"atom-basisset", "atom-extra-basisset"},
-     ""},
-    {"Controls presentation of filename, line number in error messages.",
-     2,
-     {"no-source-refs-in-errors", "source-refs-in-errors"},
-     ""},
+    {"(iat, imol) The basis set of atom iat in molecule imol.", 2, {"atom-basisset", "atom-extra-basisset"}, ""},
+    {"Controls presentation of filename, line number in error messages.", 2, {"no-source-refs-in-errors", "source-refs-in-errors"}, ""},
+    // clang-format on
 };
 
 TEST(ScriptVariables, SharedDescriptionsBelongToTheirVariables) {
