@@ -63,7 +63,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 // One instance of every placeholder the band uses; "%Fs" takes a text like "%s".
-const std::regex placeholder(R"(%(s|d|ld|g|Fs|c|x|lx|i|\.7g|\.150Fs))");
+const std::regex kPlaceholder(R"(%(s|d|ld|g|Fs|c|x|lx|i|\.7g|\.150Fs))");
 
 }  // namespace
 
@@ -243,7 +243,7 @@ TEST(ErrorTexts, EveryTextKeepsTheTableWideRules) {
     for (char16_t c : text)
       EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == u'\n' || c == u'\u00C5' || c == u'\u00FC')
           << "unexpected character U+" << std::hex << unsigned(c);
-    const std::string rest = std::regex_replace(utf8, placeholder, "");
+    const std::string rest = std::regex_replace(utf8, kPlaceholder, "");
     EXPECT_EQ(rest.find('%'), std::string::npos) << "unknown placeholder kind";
     EXPECT_EQ(rest.empty(), n == 12374) << "only 12374 is a lone placeholder";
   }
