@@ -34,10 +34,10 @@ int RunVerifyTranslation(const Invocation& call) {
   const auto checks = corvmsg_translation::TranslatedLibraryChecks(english, *language);
   size_t failedChecks = 0;
   for (const corvmsg_translation::LibraryCheck& check : checks) {
-    corvmsg_rules::Failures failures;
-    check.run(translated, failures);
-    if (!failures.empty()) ++failedChecks;
-    PrintFailures(std::cout, check.name, failures);
+    corvmsg_rules::Findings findings;
+    check.run(translated, findings);
+    if (!findings.empty()) ++failedChecks;
+    PrintFindings(std::cout, check.name, findings);
   }
   PrintSummary(std::cout, files[1] + " (" + std::string(language->localeName) + ")", checks.size(),
                failedChecks);

@@ -189,8 +189,8 @@ TEST(Figures, ReportPrintsTargetActualAndVerdictAndFailsOnlyUnexcusedDifferences
       {"held", "texts another check refuses", 0, 1, {60}, {}, "other-check"},
   };
   std::ostringstream out;
-  corvmsg_rules::Failures failures;
-  corvmsg_rules::ReportFigures(figures, failures, &out);
+  corvmsg_rules::Findings findings;
+  corvmsg_rules::ReportFigures(figures, findings, &out);
 
   EXPECT_EQ(out.str(),
             "figure holds: target 2, actual 2, OK [texts that hold]\n"
@@ -199,9 +199,9 @@ TEST(Figures, ReportPrintsTargetActualAndVerdictAndFailsOnlyUnexcusedDifferences
             "numbers (1): 50; why: the quoted texts alone have four\n"
             "figure held: target 0, actual 1, FAIL in other-check [texts another check refuses]; "
             "numbers (1): 60\n");
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].message, "differs is 2, not 1");
-  EXPECT_EQ(failures[0].numbers, (std::vector<uint32_t>{40, 41}));
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].message, "differs is 2, not 1");
+  EXPECT_EQ(findings[0].numbers, (std::vector<uint32_t>{40, 41}));
 }
 
 // A figure line, where the texts of a figure are looked up, lists 60
@@ -210,8 +210,8 @@ TEST(Figures, ReportListsSixtyNumbersOfAFigure) {
   std::vector<uint32_t> numbers(61);
   std::iota(numbers.begin(), numbers.end(), 100u);
   std::ostringstream out;
-  corvmsg_rules::Failures failures;
-  corvmsg_rules::ReportFigures({{"many", "texts", 0, 61, numbers, {}, {}}}, failures, &out);
+  corvmsg_rules::Findings findings;
+  corvmsg_rules::ReportFigures({{"many", "texts", 0, 61, numbers, {}, {}}}, findings, &out);
   EXPECT_TRUE(out.str().ends_with(", 158, 159 and 1 more\n")) << out.str();
 }
 
