@@ -2,19 +2,19 @@
 
 int ExitStatus(SetupOutcome outcome) {
   switch (outcome) {
-    case SetupOutcome::Completed:
+    case SetupOutcome::kCompleted:
       return kExitCompleted;
-    case SetupOutcome::Declined:
+    case SetupOutcome::kDeclined:
       return kExitDeclined;
-    case SetupOutcome::NotInstalled:
+    case SetupOutcome::kNotInstalled:
       return kExitNotInstalled;
-    case SetupOutcome::SettingMissing:
+    case SetupOutcome::kSettingMissing:
       return kExitSettingMissing;
   }
   return kExitSettingMissing;
 }
 
 int ExitStatus(SetupOutcome outcome, std::uint32_t failedUserWrites) {
-  if (outcome == SetupOutcome::Completed && failedUserWrites > 0) return kExitUserWritesFailed;
+  if (outcome == SetupOutcome::kCompleted && failedUserWrites > 0) return kExitUserWritesFailed;
   return ExitStatus(outcome);
 }

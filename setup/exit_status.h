@@ -8,10 +8,10 @@
 
 // How the sequence ended.
 enum class SetupOutcome {
-  Completed,       // answered Yes and every setting was copied
-  Declined,        // answered No
-  NotInstalled,    // the machine-wide installation record is missing
-  SettingMissing,  // a setting was missing from the machine-wide key; the copy stopped
+  kCompleted,       // answered Yes and every setting was copied
+  kDeclined,        // answered No
+  kNotInstalled,    // the machine-wide installation record is missing
+  kSettingMissing,  // a setting was missing from the machine-wide key; the copy stopped
 };
 
 inline constexpr int kExitCompleted = 0;

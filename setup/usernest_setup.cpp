@@ -45,13 +45,13 @@ SetupOutcome UsernestSetup::Form_Load() {
   SetTempPaths();
 
   if (IsMissing(installation)) {
-    dialogs_.Show(kCaption, kNotInstalledText, platform::Buttons::Ok);
+    dialogs_.Show(kCaption, kNotInstalledText, platform::Buttons::kOk);
     Unload();
-    return SetupOutcome::NotInstalled;
+    return SetupOutcome::kNotInstalled;
   }
 
   const bool consent =
-      dialogs_.Show(kCaption, kQuestionText, platform::Buttons::YesNo) == platform::Answer::Yes;
+      dialogs_.Show(kCaption, kQuestionText, platform::Buttons::kYesNo) == platform::Answer::kYes;
   if (consent) {
     try {
       for (const auto& key : kUserKeysToCreate) registry_.EnsureKey(key);
@@ -63,9 +63,9 @@ SetupOutcome UsernestSetup::Form_Load() {
     }
   }
 
-  dialogs_.Show(kCaption, kCompleteText, platform::Buttons::Ok);
+  dialogs_.Show(kCaption, kCompleteText, platform::Buttons::kOk);
   Unload();
-  return consent ? SetupOutcome::Completed : SetupOutcome::Declined;
+  return consent ? SetupOutcome::kCompleted : SetupOutcome::kDeclined;
 }
 
 void UsernestSetup::Form_Unload(int& /*cancel*/) {}
@@ -89,8 +89,8 @@ void UsernestSetup::CopySetting(const std::string& section, const std::string& v
     const std::string message =
         "Setting: " + kMachineProductKey + "\\" + section + "\\" + valueName +
         " not found.\rCorvane 3.0 is improperly installed.\r\r" + kPleaseInstall;
-    dialogs_.Show(kCaption, message, platform::Buttons::Ok);
-    throw ProgramEnd{SetupOutcome::SettingMissing};
+    dialogs_.Show(kCaption, message, platform::Buttons::kOk);
+    throw ProgramEnd{SetupOutcome::kSettingMissing};
   }
   value = CutAtNul(value);
 

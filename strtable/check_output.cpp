@@ -9,9 +9,9 @@ namespace strtable {
 // figure lists more (corvmsg_rules' kNumbersOnAFigureLine).
 constexpr size_t kNumbersOnAFailLine = 20;
 
-void PrintFailures(std::ostream& out, std::string_view check,
-                   const corvmsg_rules::Failures& failures) {
-  for (const corvmsg_rules::Finding& f : failures) {
+void PrintFindings(std::ostream& out, std::string_view check,
+                   const corvmsg_rules::Findings& findings) {
+  for (const corvmsg_rules::Finding& f : findings) {
     out << "FAIL " << check << ": " << f.message;
     if (!f.numbers.empty())
       out << " (" << f.numbers.size()

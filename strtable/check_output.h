@@ -11,10 +11,10 @@
 
 namespace strtable {
 
-// Prints "FAIL <check>: <message> (<count>): <numbers>" for each failure,
+// Prints "FAIL <check>: <message> (<count>): <numbers>" for each finding,
 // listing at most 20 numbers.
-void PrintFailures(std::ostream& out, std::string_view check,
-                   const corvmsg_rules::Failures& failures);
+void PrintFindings(std::ostream& out, std::string_view check,
+                   const corvmsg_rules::Findings& findings);
 
 // Prints "<what>: N of M checks passed[, K failed]".
 void PrintSummary(std::ostream& out, const std::string& what, size_t checks, size_t failedChecks);

@@ -3,7 +3,7 @@
 namespace strtable {
 
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> table = {
+  static const std::vector<Command> kTable = {
       {"fetch", "<dll> <number>...", {}, 2, kAnyNumber, "print the text of each number", RunFetch},
       {"dump",
        "[--format=tsv|json|rc] <dll> [<file>]",
@@ -90,7 +90,7 @@ const std::vector<Command>& Commands() {
        RunLanguage},
       {"help", "[<command>]", {}, 0, 1, "print the usage of every command, or of one", RunHelp},
   };
-  return table;
+  return kTable;
 }
 
 const Command* FindCommand(std::string_view name) {

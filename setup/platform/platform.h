@@ -90,8 +90,8 @@ class TempFolder {
   virtual std::uint32_t TempPath(std::uint32_t size, char* buffer) = 0;
 };
 
-enum class Buttons { Ok, YesNo };  // YesNo has Yes as its default button
-enum class Answer { Ok, Yes, No };
+enum class Buttons { kOk, kYesNo };  // kYesNo has kYes as its default button
+enum class Answer { kOk, kYes, kNo };
 
 // Modal message box without icon; the text is ANSI, line breaks are lone CRs.
 class Dialogs {

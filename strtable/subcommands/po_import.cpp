@@ -265,9 +265,9 @@ void PrintJson(const reader::StringLibrary& english,
                                    substitution.translation}
                            .Json());
   for (const corvmsg_translation::Refusal& refusal : result.refusals)
-    for (const corvmsg_translation::Finding& problem : refusal.problems)
-      findings.push_back(JsonFinding{problem.rule, refusal.number, refusal.line,
-                                     corvmsg_translation::kRefusalSeverity, problem.message,
+    for (const corvmsg_translation::Finding& finding : refusal.findings)
+      findings.push_back(JsonFinding{finding.rule, refusal.number, refusal.line,
+                                     corvmsg_translation::kRefusalSeverity, finding.message,
                                      refusal.english, refusal.translation}
                              .Json());
   const corvmsg_translation::Language& language = *report.language;

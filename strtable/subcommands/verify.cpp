@@ -18,10 +18,10 @@ int RunVerify(const Invocation& call) {
   size_t failedChecks = 0;
   const auto& checks = corvmsg_rules::LibraryChecks();
   for (const corvmsg_rules::Check& check : checks) {
-    corvmsg_rules::Failures failures;
-    corvmsg_rules::RunCheck(check, library, failures, &std::cout);
-    if (!failures.empty()) ++failedChecks;
-    PrintFailures(std::cout, check.name, failures);
+    corvmsg_rules::Findings findings;
+    corvmsg_rules::RunCheck(check, library, findings, &std::cout);
+    if (!findings.empty()) ++failedChecks;
+    PrintFindings(std::cout, check.name, findings);
   }
   PrintSummary(std::cout, file, checks.size(), failedChecks);
   return failedChecks ? kFailed : kOk;

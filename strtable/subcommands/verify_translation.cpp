@@ -35,10 +35,10 @@ int RunVerifyTranslation(const Invocation& call) {
   const auto checks = corvmsg_translation::TranslatedLibraryChecks(english, *language);
   size_t failedChecks = 0;
   for (const corvmsg_rules::Check& check : checks) {
-    corvmsg_rules::Failures failures;
-    corvmsg_rules::RunCheck(check, translated, failures, nullptr);
-    if (!failures.empty()) ++failedChecks;
-    PrintFailures(std::cout, check.name, failures);
+    corvmsg_rules::Findings findings;
+    corvmsg_rules::RunCheck(check, translated, findings, nullptr);
+    if (!findings.empty()) ++failedChecks;
+    PrintFindings(std::cout, check.name, findings);
   }
   PrintSummary(std::cout, files[1] + " (" + std::string(language->localeName) + ")", checks.size(),
                failedChecks);

@@ -37,7 +37,7 @@ class ReplaceFileTest : public testsupport::ScratchFolder {
   // the test's folder; for anyone else /dev/null, which they cannot replace.
   std::string DeviceNode() const {
     if (geteuid() != 0) return "/dev/null";
-    const std::string node = Path("null");
+    std::string node = Path("null");
     EXPECT_EQ(0, mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3))) << std::strerror(errno);
     return node;
   }

@@ -65,10 +65,10 @@ TEST_F(ReadWholeFile, ReadsEveryByteAndRefusesWhatItCannotRead) {
 
 // A regular file is read up to its limit; nothing at the path is no file.
 // (What is not a regular file is refused by the hive reader's tests.)
-TEST(ReadRegularFile, ReadsUpToTheLimitAndTellsAMissingFile) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("read-regular-file-test-" + std::to_string(getpid()));
-  fs::create_directories(folder);
+class ReadRegularFile : public testsupport::ScratchFolder {};
+
+TEST_F(ReadRegularFile, ReadsUpToTheLimitAndTellsAMissingFile) {
+  const fs::path& folder = folder_;
   const std::string path = (folder / "data.bin").string();
   const std::string bytes("a\0\xFF\r\nz", 6);
   std::ofstream(path, std::ios::binary) << bytes;
@@ -81,7 +81,6 @@ TEST(ReadRegularFile, ReadsUpToTheLimitAndTellsAMissingFile) {
   } catch (const common::InputError& e) {
     EXPECT_EQ(e.what(), path + ": cannot read the file: larger than 5 bytes");
   }
-  fs::remove_all(folder);
 }
 
 TEST(Hex, UpperCaseDigitsPaddedToTheWidthAfterThePrefix) {

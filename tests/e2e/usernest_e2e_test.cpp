@@ -70,7 +70,7 @@ class UsernestEndToEnd : public testsupport::ScratchFolder {
   void SetUp() override {
     ScratchFolder::SetUp();
     fs::create_directories(folder_ / "tmp");
-    userHive = folder_ / "user.reg";
+    userHive_ = folder_ / "user.reg";
   }
 
   RunResult Usernest(const std::string& answers, const fs::path& machineHive) {
@@ -81,7 +81,7 @@ class UsernestEndToEnd : public testsupport::ScratchFolder {
     // by timeout, with status 124.
     using testsupport::ShellQuoted;
     return testsupport::RunShell("USERNEST_MACHINE_HIVE=" + ShellQuoted(machineHive.string()) +
-                                 " USERNEST_USER_HIVE=" + ShellQuoted(userHive.string()) +
+                                 " USERNEST_USER_HIVE=" + ShellQuoted(userHive_.string()) +
                                  " XDG_DATA_HOME=" + ShellQuoted((folder_ / "data").string()) +
                                  " TMPDIR=" + ShellQuoted((folder_ / "tmp").string()) +
                                  " timeout 60 " + ShellQuoted(USERNEST_PROGRAM) + " < " +
@@ -90,18 +90,18 @@ class UsernestEndToEnd : public testsupport::ScratchFolder {
 
   RegKey LoadUserHive() {
     RegKey root;
-    ReadRegFile(ReadBytes(userHive), userHive.string(), "HKEY_CURRENT_USER", root);
+    ReadRegFile(ReadBytes(userHive_), userHive_.string(), "HKEY_CURRENT_USER", root);
     return root;
   }
 
   std::string TempFolder() const { return (folder_ / "tmp").string() + "/"; }
 
-  fs::path userHive;
+  fs::path userHive_;
 };
 
 TEST_F(UsernestEndToEnd, YesCopiesTheWholeInstallationAndKeepsTheUsersOwnValues) {
   // A user who ran an older setup once and then added a value of their own.
-  std::ofstream(userHive, std::ios::binary) << Utf16File(
+  std::ofstream(userHive_, std::ios::binary) << Utf16File(
       u"Windows Registry Editor Version 5.00\r\n\r\n"
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Preferences]\r\n"
       u"\"MouseMode\"=\"Rotating\"\r\n"
@@ -115,7 +115,7 @@ TEST_F(UsernestEndToEnd, YesCopiesTheWholeInstallationAndKeepsTheUsersOwnValues)
             std::string::npos);
   EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos);
 
-  const std::string bytes = ReadBytes(userHive);
+  const std::string bytes = ReadBytes(userHive_);
   ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
   const std::u16string text = Utf16Text(bytes);
   EXPECT_TRUE(text.starts_with(u"Windows Registry Editor Version 5.00\r\n\r\n"))
@@ -157,7 +157,7 @@ TEST_F(UsernestEndToEnd, NoWritesOnlyTheTemporaryFolderValues) {
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\AbInitio]\r\n"
       u"\"IntegralPath\"=\"" +
       Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
-  EXPECT_EQ(Utf16ToUtf8(Utf16Text(ReadBytes(userHive))), Utf16ToUtf8(expected));
+  EXPECT_EQ(Utf16ToUtf8(Utf16Text(ReadBytes(userHive_))), Utf16ToUtf8(expected));
 }
 
 TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
@@ -258,7 +258,7 @@ TEST_F(UsernestEndToEnd, HiveThatIsNotARegularFileIsRefusedAtOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refused.string() + " as " + c.variable);
-    userHive = c.user;
+    userHive_ = c.user;
     const RunResult run = Usernest("y\n\n", c.machine);
     EXPECT_EQ(run.status, 4);
     EXPECT_EQ(run.err, "usernest: " + c.refused.string() + ": cannot read the file: " + c.why +
@@ -272,7 +272,7 @@ TEST_F(UsernestEndToEnd, HiveThatIsNotARegularFileIsRefusedAtOnce) {
 TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {
   const fs::path broken = folder_ / "broken.reg";
   std::ofstream(broken) << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\"Value\"=dword:nothex\n";
-  std::ofstream(userHive) << "REGEDIT4\n";
+  std::ofstream(userHive_) << "REGEDIT4\n";
 
   const RunResult run = Usernest("y\n\n", broken);
 
@@ -280,7 +280,7 @@ TEST_F(UsernestEndToEnd, MalformedHiveIsRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(run.err.starts_with("usernest: " + broken.string() + ":4: ")) << run.err;
   EXPECT_TRUE(run.err.ends_with(" (named by USERNEST_MACHINE_HIVE)\n")) << run.err;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(ReadBytes(userHive), "REGEDIT4\n");
+  EXPECT_EQ(ReadBytes(userHive_), "REGEDIT4\n");
 }
 
 // A user hive that cannot be saved keeps nothing of the run: the dialogs go
@@ -298,10 +298,10 @@ TEST_F(UsernestEndToEnd, UnsavableUserHiveEndsWithAStatusOfItsOwn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hive);
-    userHive = c.hive;
+    userHive_ = c.hive;
     const RunResult run = Usernest(c.answers, SAMPLE_INSTALLATION);
     EXPECT_EQ(run.status, 5);
-    EXPECT_TRUE(run.err.starts_with("usernest: cannot save " + userHive.string() + ": "))
+    EXPECT_TRUE(run.err.starts_with("usernest: cannot save " + userHive_.string() + ": "))
         << run.err;
     EXPECT_NE(run.out.find(c.lastBox), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(c.hive));
@@ -314,19 +314,19 @@ TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunEndsWithStatus5) {
   const std::string old = Utf16File(
       u"Windows Registry Editor Version 5.00\r\n\r\n"
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Mine]\r\n\"Kept\"=\"yes\"\r\n\r\n");
-  std::ofstream(userHive, std::ios::binary) << old;
+  std::ofstream(userHive_, std::ios::binary) << old;
   const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  fs::permissions(userHive, readOnly);
+  fs::permissions(userHive_, readOnly);
 
   const RunResult run = Usernest("y\n\n", SAMPLE_INSTALLATION);
 
   EXPECT_EQ(run.status, 5) << run.err;
   EXPECT_NE(run.out.find("Corvane 3.0 registry setup complete."), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("cannot save"), std::string::npos) << run.out;
-  EXPECT_EQ(run.err, "usernest: cannot save " + userHive.string() +
+  EXPECT_EQ(run.err, "usernest: cannot save " + userHive_.string() +
                          ": the file is read-only (named by USERNEST_USER_HIVE)\n");
-  EXPECT_EQ(ReadBytes(userHive), old);
-  EXPECT_EQ(fs::status(userHive).permissions(), readOnly);
+  EXPECT_EQ(ReadBytes(userHive_), old);
+  EXPECT_EQ(fs::status(userHive_).permissions(), readOnly);
 }
 
 TEST_F(UsernestEndToEnd, EndOfInputAnswersNo) {

@@ -1,6 +1,6 @@
 // Fuzz target for the manifest reader: any bytes as the manifest of an
 // otherwise well-formed library must be judged by the manifest checks, with
-// failures reported as such, never a crash or an escaping exception.
+// findings reported as such, never a crash or an escaping exception.
 #include <cstdint>
 #include <string>
 
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto library = reader::StringLibrary::FromBytes(
       testpe::Build(testpe::Library(testpe::GoodTexts(), testpe::GoodVersion(), manifest)),
       "fuzz.dll");
-  corvmsg_rules::Failures failures;
-  corvmsg_rules::CheckManifestEncoding(library, failures);
-  corvmsg_rules::CheckManifestContent(library, failures);
+  corvmsg_rules::Findings findings;
+  corvmsg_rules::CheckManifestEncoding(library, findings);
+  corvmsg_rules::CheckManifestContent(library, findings);
   return 0;
 }

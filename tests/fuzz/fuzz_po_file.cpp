@@ -18,18 +18,18 @@
 
 namespace {
 
-[[noreturn]] void fault(const char* what) {
+[[noreturn]] void Fault(const char* what) {
   std::fprintf(stderr, "%s\n", what);
   std::abort();
 }
 
-const reader::StringLibrary& english() {
-  static const reader::StringLibrary library =
+const reader::StringLibrary& English() {
+  static const reader::StringLibrary kLibrary =
       reader::StringLibrary::FromBytes(testpe::Build(testpe::Library()), "english.dll");
-  return library;
+  return kLibrary;
 }
 
-std::optional<corvmsg_translation::PoFile> parse(std::string_view bytes) {
+std::optional<corvmsg_translation::PoFile> Parse(std::string_view bytes) {
   try {
     return corvmsg_translation::ParsePo(bytes, "fuzz.po");
   } catch (const corvmsg_translation::PoError&) {
@@ -37,7 +37,7 @@ std::optional<corvmsg_translation::PoFile> parse(std::string_view bytes) {
   }
 }
 
-bool sameEntries(const corvmsg_translation::PoFile& a, const corvmsg_translation::PoFile& b) {
+bool SameEntries(const corvmsg_translation::PoFile& a, const corvmsg_translation::PoFile& b) {
   if (a.entries.size() != b.entries.size()) return false;
   for (size_t i = 0; i < a.entries.size(); ++i) {
     const corvmsg_translation::PoEntry &x = a.entries[i], &y = b.entries[i];
@@ -53,19 +53,19 @@ bool sameEntries(const corvmsg_translation::PoFile& a, const corvmsg_translation
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::optional<corvmsg_translation::PoFile> parsed = parse(bytes);
+  const std::optional<corvmsg_translation::PoFile> parsed = Parse(bytes);
   if (!parsed) return 0;
 
   const std::optional<corvmsg_translation::PoFile> reread =
-      parse(corvmsg_translation::FormatPo(parsed->entries));
-  if (!reread) fault("the written file does not parse");
-  if (!sameEntries(*parsed, *reread)) fault("the written file parses to other entries");
+      Parse(corvmsg_translation::FormatPo(parsed->entries));
+  if (!reread) Fault("the written file does not parse");
+  if (!SameEntries(*parsed, *reread)) Fault("the written file parses to other entries");
 
   const corvmsg_translation::Language* language =
       corvmsg_translation::FindLanguage(parsed->HeaderField("Language"));
   try {
     (void)corvmsg_translation::ImportTranslation(
-        english(), *parsed, "fuzz.po",
+        English(), *parsed, "fuzz.po",
         language ? *language : *corvmsg_translation::FindLanguage("de"));
   } catch (const corvmsg_translation::PoError&) {
     // A file that cannot be built from is a valid outcome.

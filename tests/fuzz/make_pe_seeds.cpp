@@ -16,7 +16,7 @@ struct Seed {
   ImageSpec image;
 };
 
-ImageSpec pe32plus() {
+ImageSpec Pe32PlusLibrary() {
   ImageSpec spec = testpe::Library();
   spec.machine = 0x8664;
   spec.pe32plus = true;
@@ -26,7 +26,7 @@ ImageSpec pe32plus() {
 
 // Two languages of one block, blocks far apart in the table and a
 // version block with two string tables.
-ImageSpec languagesAndTables() {
+ImageSpec LanguagesAndTables() {
   auto texts = testpe::GoodTexts();
   texts[20736] = u"menu-file-open";
   texts[24576] = u"atom-count";
@@ -41,7 +41,7 @@ ImageSpec languagesAndTables() {
   return spec;
 }
 
-ImageSpec stringsOnly() {
+ImageSpec StringsOnly() {
   ImageSpec spec;
   spec.resources = testpe::StringTable({{0, u"zero"}, {15, u"fifteen"}, {65535, u"last number"}});
   return spec;
@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
   }
   const Seed seeds[] = {
       {"small-library.dll", testpe::Library()},
-      {"pe32plus-library.dll", pe32plus()},
-      {"languages-and-tables.dll", languagesAndTables()},
-      {"strings-only.dll", stringsOnly()},
+      {"pe32plus-library.dll", Pe32PlusLibrary()},
+      {"languages-and-tables.dll", LanguagesAndTables()},
+      {"strings-only.dll", StringsOnly()},
   };
   for (const Seed& seed : seeds) {
     const testpe::Bytes bytes = testpe::Build(seed.image);

@@ -12,9 +12,9 @@ namespace {
 using reader::StringLibrary;
 
 const StringLibrary& GoodLibrary() {
-  static const StringLibrary library =
+  static const StringLibrary kLibrary =
       StringLibrary::FromBytes(testpe::Build(testpe::Library()), "good.dll");
-  return library;
+  return kLibrary;
 }
 
 constexpr char16_t kUntouched = 0xBEEF;
@@ -143,10 +143,10 @@ TEST(StringLibrary, TextUtf8AndCp1252FormsAgree) {
 TEST(StringLibrary, PrefersUsEnglishThenTheFirstLanguagePresent) {
   testpe::ImageSpec spec;
   spec.resources = {
-      {6, 2, 1031, testpe::stringBlock({{0, u"Deutsch"}})},
-      {6, 2, 1033, testpe::stringBlock({{0, u"English"}})},
-      {6, 3, 1036, testpe::stringBlock({{0, u"Fran\u00E7ais"}})},
-      {6, 3, 1040, testpe::stringBlock({{0, u"Italiano"}})},
+      {6, 2, 1031, testpe::StringBlock({{0, u"Deutsch"}})},
+      {6, 2, 1033, testpe::StringBlock({{0, u"English"}})},
+      {6, 3, 1036, testpe::StringBlock({{0, u"Fran\u00E7ais"}})},
+      {6, 3, 1040, testpe::StringBlock({{0, u"Italiano"}})},
   };
   const StringLibrary library = StringLibrary::FromBytes(testpe::Build(spec));
   EXPECT_EQ(library.Text(16), u"English");
@@ -178,7 +178,7 @@ TEST(StringLibrary, ListsEveryResourceLeafWithItsCodePage) {
   // lists first: read with their names, and the numbered entries after them
   // still found.
   spec.resources.push_back({24, 0, 1033, {'<', '/', '>'}, 1252, u"EXTRA"});
-  spec.resources.push_back({6, 0, 1033, testpe::stringBlock({{0, u"named"}}), 1252, u"BLOCK"});
+  spec.resources.push_back({6, 0, 1033, testpe::StringBlock({{0, u"named"}}), 1252, u"BLOCK"});
   const StringLibrary named = StringLibrary::FromBytes(testpe::Build(spec));
   ASSERT_EQ(named.Resources().size(), 7u);
   EXPECT_EQ(named.Resources()[0].nameText, u"BLOCK");
@@ -205,7 +205,7 @@ TEST(StringLibrary, TheLastBlockHoldsTheHighestNumbers) {
       {65527, u"Inside block 4096"},
       {65535, u"Last of block 4096"},
   });
-  spec.resources.push_back({6, 4097, 1033, testpe::stringBlock({{0, u"Beyond the numbers"}})});
+  spec.resources.push_back({6, 4097, 1033, testpe::StringBlock({{0, u"Beyond the numbers"}})});
   const StringLibrary library = StringLibrary::FromBytes(testpe::Build(spec));
   EXPECT_EQ(library.Text(65519), u"Last of block 4095");
   EXPECT_EQ(library.Text(65520), u"First of block 4096");

@@ -28,7 +28,7 @@ TEST(VersionBlock, ReadsFixedPartStringTableAndTranslation) {
 
   // A value that fills its entry to the end without a NUL is read whole: the
   // last entry's "8.0" and its NUL become "8.01".
-  testpe::Bytes block = testpe::versionBlock(testpe::GoodVersion());
+  testpe::Bytes block = testpe::VersionBlock(testpe::GoodVersion());
   const testpe::Bytes withNul = {'8', 0, '.', 0, '0', 0, 0, 0};
   const auto at = std::find_end(block.begin(), block.end(), withNul.begin(), withNul.end());
   ASSERT_NE(at, block.end());
@@ -47,13 +47,13 @@ TEST(VersionBlock, AbsentIsEmptyAndMalformedIsAReadError) {
   spec.resources = testpe::StringTable({{16, u"Text"}});
   EXPECT_FALSE(StringLibrary::FromBytes(testpe::Build(spec)).Version());
 
-  testpe::Bytes block = testpe::versionBlock(testpe::GoodVersion());
+  testpe::Bytes block = testpe::VersionBlock(testpe::GoodVersion());
   testpe::Put16(block, 0, static_cast<uint16_t>(block.size() + 8));  // longer than its data
   spec.resources.push_back({16, 1, 1033, block});
   const StringLibrary library = StringLibrary::FromBytes(testpe::Build(spec));
   EXPECT_THROW(library.Version(), reader::ReadError);
 
-  testpe::Bytes cut = testpe::versionBlock(testpe::GoodVersion());
+  testpe::Bytes cut = testpe::VersionBlock(testpe::GoodVersion());
   cut.resize(40);
   testpe::Put16(cut, 0, 40);
   spec.resources.back().data = cut;

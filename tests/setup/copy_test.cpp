@@ -51,12 +51,12 @@ TEST(CopySettingTest, MissingValueMessageNamesKeySectionAndValue) {
     h.form.CopySetting("Path", "CorvLogPath");
     FAIL() << "the copy went on";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.outcome, SetupOutcome::SettingMissing);
+    EXPECT_EQ(end.outcome, SetupOutcome::kSettingMissing);
   }
   ASSERT_EQ(h.dialogs.shown.size(), 1u);
   const ShownBox& box = h.dialogs.shown[0];
   EXPECT_EQ(box.caption, "Usernest");
-  EXPECT_EQ(box.buttons, platform::Buttons::Ok);
+  EXPECT_EQ(box.buttons, platform::Buttons::kOk);
   EXPECT_EQ(
       box.text,
       "Setting: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path\\CorvLogPath not found.\r"

@@ -11,27 +11,15 @@
 #include "platform/portable/hive_locations.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/temp_folder.h"
+#include "scratch_folder.h"
 #include "setup_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class HiveFileTest : public ::testing::Test {
+class HiveFileTest : public testsupport::ScratchFolder {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("usernest-hive-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(folder, ec);
-  }
-
   static std::string Contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -41,15 +29,13 @@ class HiveFileTest : public ::testing::Test {
 
   std::size_t EntriesInFolder() const {
     return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+        std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }
-
-  fs::path folder;
 };
 
 TEST_F(HiveFileTest, MissingFileIsAnEmptyHive) {
   RegKey root;
-  EXPECT_FALSE(LoadHiveFile((folder / "none.reg").string(), "HKEY_CURRENT_USER", root));
+  EXPECT_FALSE(LoadHiveFile((folder_ / "none.reg").string(), "HKEY_CURRENT_USER", root));
   EXPECT_TRUE(root.Subkeys().empty());
   EXPECT_TRUE(root.Values().empty());
 }
@@ -58,10 +44,10 @@ TEST_F(HiveFileTest, MissingFileIsAnEmptyHive) {
 // nothing is a missing hive, and anything else is refused with what it is.
 // (A pipe, which must not be waited on, is run end to end under a timeout.)
 TEST_F(HiveFileTest, OnlyARegularFileIsReadAndALinkIsFollowed) {
-  const fs::path regular = folder / "real.reg", link = folder / "link.reg";
+  const fs::path regular = folder_ / "real.reg", link = folder_ / "link.reg";
   std::ofstream(regular) << "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE]\n";
   fs::create_symlink(regular, link);
-  fs::create_symlink(folder / "none.reg", folder / "dangling.reg");
+  fs::create_symlink(folder_ / "none.reg", folder_ / "dangling.reg");
   const struct {
     fs::path path;
     bool found;
@@ -69,8 +55,8 @@ TEST_F(HiveFileTest, OnlyARegularFileIsReadAndALinkIsFollowed) {
   } cases[] = {
       // clang-format off
       {link, true, nullptr},
-      {folder / "dangling.reg", false, nullptr},
-      {folder, false, "a folder: only a regular file is read"},
+      {folder_ / "dangling.reg", false, nullptr},
+      {folder_, false, "a folder: only a regular file is read"},
       {"/dev/null", false, "a character device: only a regular file is read"},
       // clang-format on
   };
@@ -92,7 +78,7 @@ TEST_F(HiveFileTest, OnlyARegularFileIsReadAndALinkIsFollowed) {
 TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
   RegKey root;
   PutString(MakeKey(root, "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path"), "CorvTempPath", "/tmp/");
-  const fs::path path = folder / "user.reg";
+  const fs::path path = folder_ / "user.reg";
   std::ofstream(path) << "old contents";
 
   const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
@@ -108,7 +94,7 @@ TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
 
 TEST_F(HiveFileTest, SaveCreatesMissingFolders) {
   RegKey root;
-  const fs::path path = folder / "a" / "b" / "user.reg";
+  const fs::path path = folder_ / "a" / "b" / "user.reg";
   const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
   ASSERT_TRUE(saved.Ok()) << saved.error;
   EXPECT_TRUE(fs::exists(path));
@@ -118,10 +104,10 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
   RegKey root;
   PutString(MakeKey(root, "SOFTWARE"), "New", "value");
 
-  const fs::path readOnly = folder / "readonly.reg";
+  const fs::path readOnly = folder_ / "readonly.reg";
   std::ofstream(readOnly) << "old contents";
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-  const fs::path underFile = folder / "readonly.reg" / "user.reg";
+  const fs::path underFile = folder_ / "readonly.reg" / "user.reg";
 
   for (const fs::path& path : {readOnly, underFile}) {
     const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
@@ -138,7 +124,7 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
 TEST_F(HiveFileTest, SaveThroughALinkKeepsTheLinkAndAPipeIsRefused) {
   RegKey root;
   PutString(MakeKey(root, "SOFTWARE"), "New", "value");
-  const fs::path target = folder / "real.reg", link = folder / "user.reg";
+  const fs::path target = folder_ / "real.reg", link = folder_ / "user.reg";
   std::ofstream(target) << "old contents";
   fs::create_symlink(target, link);
   const common::WriteResult saved = SaveHiveFile(link.string(), "HKEY_CURRENT_USER", root);
@@ -146,7 +132,7 @@ TEST_F(HiveFileTest, SaveThroughALinkKeepsTheLinkAndAPipeIsRefused) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Contents(target), WriteRegFile(root, "HKEY_CURRENT_USER"));
 
-  const fs::path pipe = folder / "pipe.reg";
+  const fs::path pipe = folder_ / "pipe.reg";
   ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
   const common::WriteResult refused = SaveHiveFile(pipe.string(), "HKEY_CURRENT_USER", root);
   EXPECT_EQ(refused.error,

@@ -332,11 +332,11 @@ TEST(HostileInstallationTest, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable
                AnsiToUtf16(settings[i].second), planted[i].first.type, planted[i].first.bytes);
     }
     const std::string machineBefore = h.MachineHive();
-    h.dialogs.answers = {Answer::Yes};
+    h.dialogs.answers = {Answer::kYes};
 
     const SetupOutcome outcome = h.form.Form_Load();
 
-    EXPECT_EQ(outcome, withUnreadable ? SetupOutcome::SettingMissing : SetupOutcome::Completed);
+    EXPECT_EQ(outcome, withUnreadable ? SetupOutcome::kSettingMissing : SetupOutcome::kCompleted);
     for (std::size_t i = 0; i < count; ++i) {
       SCOPED_TRACE(planted[i].first.label);
       const auto [section, name] = settings[i];

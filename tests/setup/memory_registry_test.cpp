@@ -8,88 +8,88 @@ using namespace std::string_literals;
 
 class MemoryRegistryTest : public ::testing::Test {
  protected:
-  MemoryRegistry registry;
-  RegKey& Machine() { return *registry.Root(platform::kLocalMachine); }
-  RegKey& User() { return *registry.Root(platform::kCurrentUser); }
+  MemoryRegistry registry_;
+  RegKey& Machine() { return *registry_.Root(platform::kLocalMachine); }
+  RegKey& User() { return *registry_.Root(platform::kCurrentUser); }
 };
 
 TEST_F(MemoryRegistryTest, QueryReportsMissingKeysValuesAndShortBuffers) {
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "abcd");
   platform::KeyHandle key = 0;
-  EXPECT_EQ(
-      registry.OpenKeyEx(platform::kLocalMachine, "SOFTWARE\\Missing", 0, platform::kKeyRead, &key),
-      platform::kFileNotFound);
+  EXPECT_EQ(registry_.OpenKeyEx(platform::kLocalMachine, "SOFTWARE\\Missing", 0, platform::kKeyRead,
+                                &key),
+            platform::kFileNotFound);
   ASSERT_EQ(
-      registry.OpenKeyEx(platform::kLocalMachine, "software\\TEST", 0, platform::kKeyRead, &key),
+      registry_.OpenKeyEx(platform::kLocalMachine, "software\\TEST", 0, platform::kKeyRead, &key),
       platform::kSuccess);
 
   unsigned char buffer[8] = {};
   std::uint32_t type = 0;
   std::uint32_t size = 4;
-  EXPECT_EQ(registry.QueryValueEx(key, "Missing", &type, buffer, &size), platform::kFileNotFound);
-  EXPECT_EQ(registry.QueryValueEx(key, "value", &type, buffer, &size), platform::kMoreData);
+  EXPECT_EQ(registry_.QueryValueEx(key, "Missing", &type, buffer, &size), platform::kFileNotFound);
+  EXPECT_EQ(registry_.QueryValueEx(key, "value", &type, buffer, &size), platform::kMoreData);
   EXPECT_EQ(size, 5u);  // the size it needs
   size = 5;
-  EXPECT_EQ(registry.QueryValueEx(key, "VALUE", &type, buffer, &size), platform::kSuccess);
+  EXPECT_EQ(registry_.QueryValueEx(key, "VALUE", &type, buffer, &size), platform::kSuccess);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), size), "abcd\0"s);
   EXPECT_EQ(type, platform::kRegSz);
 
-  EXPECT_EQ(registry.CloseKey(key), platform::kSuccess);
-  EXPECT_EQ(registry.CloseKey(key), platform::kInvalidHandle);
-  EXPECT_EQ(registry.QueryValueEx(key, "Value", &type, buffer, &size), platform::kInvalidHandle);
+  EXPECT_EQ(registry_.CloseKey(key), platform::kSuccess);
+  EXPECT_EQ(registry_.CloseKey(key), platform::kInvalidHandle);
+  EXPECT_EQ(registry_.QueryValueEx(key, "Value", &type, buffer, &size), platform::kInvalidHandle);
 }
 
 TEST_F(MemoryRegistryTest, OnlyTheCurrentUserIsWritable) {
   MakeKey(Machine(), "SOFTWARE\\Test");
   platform::KeyHandle key = 0;
   EXPECT_EQ(
-      registry.OpenKeyEx(platform::kLocalMachine, "SOFTWARE\\Test", 0, platform::kKeyWrite, &key),
+      registry_.OpenKeyEx(platform::kLocalMachine, "SOFTWARE\\Test", 0, platform::kKeyWrite, &key),
       platform::kAccessDenied);
-  EXPECT_EQ(registry.CreateKey(platform::kLocalMachine, "SOFTWARE\\New", &key),
+  EXPECT_EQ(registry_.CreateKey(platform::kLocalMachine, "SOFTWARE\\New", &key),
             platform::kAccessDenied);
-  ASSERT_EQ(registry.CreateKey(platform::kLocalMachine, "SOFTWARE\\Test", &key),
+  ASSERT_EQ(registry_.CreateKey(platform::kLocalMachine, "SOFTWARE\\Test", &key),
             platform::kSuccess);
-  EXPECT_EQ(registry.SetValueEx(key, "V", platform::kRegSz,
-                                reinterpret_cast<const unsigned char*>("x"), 2),
+  EXPECT_EQ(registry_.SetValueEx(key, "V", platform::kRegSz,
+                                 reinterpret_cast<const unsigned char*>("x"), 2),
             platform::kAccessDenied);
-  registry.CloseKey(key);
+  registry_.CloseKey(key);
 
   // A key opened for reading cannot be written either.
   MakeKey(User(), "SOFTWARE");
-  ASSERT_EQ(registry.OpenKeyEx(platform::kCurrentUser, "SOFTWARE", 0, platform::kKeyRead, &key),
+  ASSERT_EQ(registry_.OpenKeyEx(platform::kCurrentUser, "SOFTWARE", 0, platform::kKeyRead, &key),
             platform::kSuccess);
-  EXPECT_EQ(registry.SetValueEx(key, "V", platform::kRegSz,
-                                reinterpret_cast<const unsigned char*>("x"), 2),
+  EXPECT_EQ(registry_.SetValueEx(key, "V", platform::kRegSz,
+                                 reinterpret_cast<const unsigned char*>("x"), 2),
             platform::kAccessDenied);
-  registry.CloseKey(key);
-  EXPECT_EQ(registry.OpenKeyCount(), 0u);
+  registry_.CloseKey(key);
+  EXPECT_EQ(registry_.OpenKeyCount(), 0u);
 }
 
 TEST_F(MemoryRegistryTest, CreateKeepsTheFirstSpellingOfEveryLevel) {
   platform::KeyHandle key = 0;
-  ASSERT_EQ(registry.CreateKey(platform::kCurrentUser, "Software\\Quorrel", &key),
+  ASSERT_EQ(registry_.CreateKey(platform::kCurrentUser, "Software\\Quorrel", &key),
             platform::kSuccess);
-  registry.CloseKey(key);
-  ASSERT_EQ(registry.CreateKey(platform::kCurrentUser, "SOFTWARE\\QUORREL\\Corvane Lite", &key),
+  registry_.CloseKey(key);
+  ASSERT_EQ(registry_.CreateKey(platform::kCurrentUser, "SOFTWARE\\QUORREL\\Corvane Lite", &key),
             platform::kSuccess);
-  registry.CloseKey(key);
+  registry_.CloseKey(key);
 
   ASSERT_EQ(User().Subkeys().size(), 1u);
   EXPECT_EQ(User().Subkeys().front().Name(), u"Software");
   EXPECT_EQ(User().Subkeys().front().Subkeys().front().Name(), u"Quorrel");
   EXPECT_NE(FindKey(User(), "Software\\Quorrel\\Corvane Lite"), nullptr);
-  EXPECT_EQ(registry.CreateKey(platform::kCurrentUser, "SOFTWARE\\\\Quorrel", &key),
+  EXPECT_EQ(registry_.CreateKey(platform::kCurrentUser, "SOFTWARE\\\\Quorrel", &key),
             platform::kBadPathname);
 }
 
 TEST_F(MemoryRegistryTest, TextsConvertBetweenWindows1252AndUtf16) {
   platform::KeyHandle key = 0;
-  ASSERT_EQ(registry.CreateKey(platform::kCurrentUser, "Caf\xE9", &key), platform::kSuccess);
+  ASSERT_EQ(registry_.CreateKey(platform::kCurrentUser, "Caf\xE9", &key), platform::kSuccess);
   const std::string text = "\x80 5 \xE9t\xE9\0"s;  // euro sign, e acute
-  registry.SetValueEx(key, "Na\xEFve", platform::kRegSz,
-                      reinterpret_cast<const unsigned char*>(text.data()),
-                      static_cast<std::uint32_t>(text.size()));
-  registry.CloseKey(key);
+  registry_.SetValueEx(key, "Na\xEFve", platform::kRegSz,
+                       reinterpret_cast<const unsigned char*>(text.data()),
+                       static_cast<std::uint32_t>(text.size()));
+  registry_.CloseKey(key);
 
   const RegKey* stored = User().FindSubkey(u"CAF\u00C9");  // found without regard to case
   ASSERT_NE(stored, nullptr);
@@ -99,28 +99,28 @@ TEST_F(MemoryRegistryTest, TextsConvertBetweenWindows1252AndUtf16) {
 
   // Back to ANSI; a character outside the code page reads as '?'.
   MakeKey(User(), "Wide").SetValue(u"Text", platform::kRegSz, StringData(u"\u20AC\u4E2D"));
-  ASSERT_EQ(registry.OpenKeyEx(platform::kCurrentUser, "Wide", 0, platform::kKeyRead, &key),
+  ASSERT_EQ(registry_.OpenKeyEx(platform::kCurrentUser, "Wide", 0, platform::kKeyRead, &key),
             platform::kSuccess);
   char buffer[8] = {};
   std::uint32_t size = sizeof buffer;
   ASSERT_EQ(
-      registry.QueryValueEx(key, "Text", nullptr, reinterpret_cast<unsigned char*>(buffer), &size),
+      registry_.QueryValueEx(key, "Text", nullptr, reinterpret_cast<unsigned char*>(buffer), &size),
       platform::kSuccess);
   EXPECT_EQ(std::string(buffer, size), "\x80?\0"s);
-  registry.CloseKey(key);
+  registry_.CloseKey(key);
 }
 
 TEST_F(MemoryRegistryTest, NonTextDataIsTakenAsBytes) {
   MakeKey(User(), "K").SetValue(u"Bin", platform::kRegBinary, {0x00, 0xFF, 0x41});
   platform::KeyHandle key = 0;
-  ASSERT_EQ(registry.OpenKeyEx(platform::kCurrentUser, "K", 0, platform::kKeyRead, &key),
+  ASSERT_EQ(registry_.OpenKeyEx(platform::kCurrentUser, "K", 0, platform::kKeyRead, &key),
             platform::kSuccess);
   unsigned char buffer[4] = {};
   std::uint32_t size = sizeof buffer;
-  ASSERT_EQ(registry.QueryValueEx(key, "Bin", nullptr, buffer, &size), platform::kSuccess);
+  ASSERT_EQ(registry_.QueryValueEx(key, "Bin", nullptr, buffer, &size), platform::kSuccess);
   EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + size),
             (std::vector<unsigned char>{0x00, 0xFF, 0x41}));
-  registry.CloseKey(key);
+  registry_.CloseKey(key);
 }
 
 }  // namespace

@@ -213,6 +213,7 @@ TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
   key.SetValue(u"Path", 1, StringData(u"C:\\Temp\\ \"q\" \u20AC"));
   key.SetValue(u"", 1, StringData(u"default"));
   key.SetValue(u"Count", 4, Bytes({0x2c, 0x01, 0, 0}));
+  key.SetValue(u"Mask", 4, Bytes({0xef, 0xcd, 0xab, 0x89}));  // every byte in its own place
   // Long byte lists wrap as regedit writes them: after the comma that takes a
   // line past 76 characters, so 25 bytes on each continued line.
   key.SetValue(u"ShellState", 3,
@@ -232,6 +233,7 @@ TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
       u"\"Path\"=\"C:\\\\Temp\\\\ \\\"q\\\" \u20AC\"\r\n"
       u"@=\"default\"\r\n"
       u"\"Count\"=dword:0000012c\r\n"
+      u"\"Mask\"=dword:89abcdef\r\n"
       u"\"ShellState\"=hex:24,00,00,00,33,a8,01,00,00,00,00,00,00,00,00,00,00,00,00,00,\\\r\n"
       u"  01,00,00,00,13,00,00,00,00,00,00,00,72,00,00,00,00,25,4a,6f,94,b9,de,03,28,\\\r\n"
       u"  4d,72,97\r\n"

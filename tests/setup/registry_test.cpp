@@ -49,12 +49,12 @@ class RecordingCalls final : public platform::RegistryCalls {
 
 class RegistryTest : public ::testing::Test {
  protected:
-  MemoryRegistry memory;
-  RecordingCalls calls{memory};
-  Registry registry{calls};
+  MemoryRegistry memory_;
+  RecordingCalls calls_{memory_};
+  Registry registry_{calls_};
 
-  RegKey& Machine() { return *memory.Root(platform::kLocalMachine); }
-  RegKey& User() { return *memory.Root(platform::kCurrentUser); }
+  RegKey& Machine() { return *memory_.Root(platform::kLocalMachine); }
+  RegKey& User() { return *memory_.Root(platform::kCurrentUser); }
 };
 
 TEST(RootFromNameTest, MatchesTheSevenRootNamesExactly) {
@@ -116,46 +116,46 @@ TEST_F(RegistryTest, ReadTakesTheBufferAsTextTrimmedAndWithoutItsLastCharacter) 
   RegKey& key = MakeKey(Machine(), "SOFTWARE\\Test");
   for (const auto& [data, expected] : cases) {
     PutRawString(key, "Value", data);
-    EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), expected)
+    EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), expected)
         << "data of " << data.size() << " bytes";
   }
-  EXPECT_EQ(memory.OpenKeyCount(), 0u);
+  EXPECT_EQ(memory_.OpenKeyCount(), 0u);
 }
 
 TEST_F(RegistryTest, ReadQueriesAFreshBufferOf255BytesWithTheReadMask) {
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "first");
-  EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), "first");
+  EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), "first");
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "second");
-  EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), "second");
+  EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), "second");
 
   const std::vector<std::string> once = {"open 80000002 SOFTWARE\\Test 20019", "query Value 255",
                                          "close"};
   std::vector<std::string> twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
-  EXPECT_EQ(calls.log, twice);
+  EXPECT_EQ(calls_.log, twice);
 }
 
 TEST_F(RegistryTest, ReadOfDataOfAnyTypeTakesItsBytes) {
   MakeKey(Machine(), "SOFTWARE\\Test").SetValue(u"Number", platform::kRegDword, {'A', 'B', 'C', 0});
-  EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Number"), "ABC");
+  EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Number"), "ABC");
 }
 
 TEST_F(RegistryTest, ReadSentinels) {
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "x");
-  EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Missing", "Value"), "");
-  EXPECT_EQ(calls.lastResult, platform::kFileNotFound);
-  EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Other"), "Error");
-  EXPECT_EQ(registry.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\test", "VALUE"), "x");
-  EXPECT_EQ(calls.lastResult, platform::kSuccess);
-  EXPECT_EQ(memory.OpenKeyCount(), 0u);
+  EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Missing", "Value"), "");
+  EXPECT_EQ(calls_.lastResult, platform::kFileNotFound);
+  EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Other"), "Error");
+  EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\test", "VALUE"), "x");
+  EXPECT_EQ(calls_.lastResult, platform::kSuccess);
+  EXPECT_EQ(memory_.OpenKeyCount(), 0u);
 }
 
 TEST_F(RegistryTest, RootNameAloneNamesTheRootKey) {
   PutString(User(), "AtRoot", "yes");
-  EXPECT_EQ(registry.ReadTextValue("HKEY_CURRENT_USER", "AtRoot"), "yes");
+  EXPECT_EQ(registry_.ReadTextValue("HKEY_CURRENT_USER", "AtRoot"), "yes");
 
-  registry.EnsureKey("HKEY_CURRENT_USER");
-  EXPECT_EQ(calls.lastResult, platform::kSuccess);
+  registry_.EnsureKey("HKEY_CURRENT_USER");
+  EXPECT_EQ(calls_.lastResult, platform::kSuccess);
   EXPECT_TRUE(User().Subkeys().empty());
 }
 
@@ -164,13 +164,13 @@ TEST_F(RegistryTest, PathsWithoutUsableRootTouchNothingAndForgetThePreviousRoot)
   const char* const paths[] = {"hkey_current_user\\SOFTWARE", "SOFTWARE\\Quorrel",
                                "HKEY_CURRENT_USER\\SOFTWARE\\", "HKEY_MACHINE\\SOFTWARE"};
   for (const char* path : paths) {
-    ASSERT_EQ(registry.ReadTextValue("HKEY_CURRENT_USER\\SOFTWARE", "Value"), "x");
-    calls.log.clear();
+    ASSERT_EQ(registry_.ReadTextValue("HKEY_CURRENT_USER\\SOFTWARE", "Value"), "x");
+    calls_.log.clear();
 
-    EXPECT_EQ(registry.ReadTextValue(path, "Value"), "") << path;
-    registry.EnsureKey(path);
-    registry.WriteTextValue(path, "Value", "changed");
-    EXPECT_TRUE(calls.log.empty()) << path;
+    EXPECT_EQ(registry_.ReadTextValue(path, "Value"), "") << path;
+    registry_.EnsureKey(path);
+    registry_.WriteTextValue(path, "Value", "changed");
+    EXPECT_TRUE(calls_.log.empty()) << path;
   }
   EXPECT_EQ(StoredText(User(), "SOFTWARE", "Value"), "x\0"s);
   EXPECT_EQ(User().Subkeys().size(), 1u);
@@ -179,45 +179,45 @@ TEST_F(RegistryTest, PathsWithoutUsableRootTouchNothingAndForgetThePreviousRoot)
 TEST_F(RegistryTest, EnsureKeyCreatesMissingLevelsAndKeepsExistingKeys) {
   PutString(MakeKey(User(), "SOFTWARE\\Quorrel"), "Kept", "x");
 
-  registry.EnsureKey("HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22");
+  registry_.EnsureKey("HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22");
 
   EXPECT_NE(FindKey(User(), "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22"), nullptr);
   EXPECT_EQ(StoredText(User(), "SOFTWARE\\Quorrel", "Kept"), "x\0"s);
-  EXPECT_EQ(calls.log,
+  EXPECT_EQ(calls_.log,
             (std::vector<std::string>{
                 "create 80000001 SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22", "close"}));
 }
 
 TEST_F(RegistryTest, EnsureKeyThatFailsIsSilent) {
-  registry.EnsureKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\New");  // an ordinary user may not create it
-  EXPECT_EQ(calls.lastResult, platform::kAccessDenied);
+  registry_.EnsureKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\New");  // an ordinary user may not create it
+  EXPECT_EQ(calls_.lastResult, platform::kAccessDenied);
   EXPECT_EQ(FindKey(Machine(), "SOFTWARE"), nullptr);
-  EXPECT_EQ(memory.OpenKeyCount(), 0u);
+  EXPECT_EQ(memory_.OpenKeyCount(), 0u);
 }
 
 TEST_F(RegistryTest, WriteStoresTextWithItsNulAsRegSz) {
   MakeKey(User(), "SOFTWARE\\Test");
-  registry.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "Text", "C:\\Temp\\");
-  registry.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "Empty", "");
+  registry_.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "Text", "C:\\Temp\\");
+  registry_.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "Empty", "");
 
   EXPECT_EQ(StoredText(User(), "SOFTWARE\\Test", "Text"), "C:\\Temp\\\0"s);
   EXPECT_EQ(StoredText(User(), "SOFTWARE\\Test", "Empty"), "\0"s);
   EXPECT_EQ(FindKey(User(), "SOFTWARE\\Test")->FindValue(u"Empty")->type, platform::kRegSz);
-  EXPECT_EQ(calls.log, (std::vector<std::string>{
-                           "open 80000001 SOFTWARE\\Test 20006", "set Text 1 9", "close",
-                           "open 80000001 SOFTWARE\\Test 20006", "set Empty 1 1", "close"}));
+  EXPECT_EQ(calls_.log, (std::vector<std::string>{
+                            "open 80000001 SOFTWARE\\Test 20006", "set Text 1 9", "close",
+                            "open 80000001 SOFTWARE\\Test 20006", "set Empty 1 1", "close"}));
 }
 
 TEST_F(RegistryTest, WriteToMissingKeyStoresNothing) {
-  registry.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Missing", "Text", "x");
-  EXPECT_EQ(calls.lastResult, platform::kFileNotFound);
+  registry_.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Missing", "Text", "x");
+  EXPECT_EQ(calls_.lastResult, platform::kFileNotFound);
   EXPECT_EQ(FindKey(User(), "SOFTWARE"), nullptr);
 }
 
 TEST_F(RegistryTest, EmptyValueNameIsTheDefaultValue) {
   MakeKey(User(), "SOFTWARE\\Test");
-  registry.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "", "default");
-  EXPECT_EQ(registry.ReadTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", ""), "default");
+  registry_.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "", "default");
+  EXPECT_EQ(registry_.ReadTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", ""), "default");
   EXPECT_EQ(FindKey(User(), "SOFTWARE\\Test")->Values().front().name, u"");
 }
 

@@ -41,7 +41,7 @@ std::size_t CountValues(const RegKey& key) {
 
 class SequenceTest : public ::testing::Test {
  protected:
-  SetupHarness h;
+  SetupHarness h_;
 };
 
 struct BrokenInstallation {
@@ -55,12 +55,12 @@ TEST_P(NotInstalledTest, ShowsNotInstalledAfterWritingTheTwoFolderValues) {
   SetupHarness h;
   GetParam().prepare(h.Machine());
 
-  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::NotInstalled);
+  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::kNotInstalled);
 
   ASSERT_EQ(h.dialogs.shown.size(), 1u);
   EXPECT_EQ(h.dialogs.shown[0].caption, "Usernest");
   EXPECT_EQ(h.dialogs.shown[0].text, NotInstalledText());
-  EXPECT_EQ(h.dialogs.shown[0].buttons, Buttons::Ok);
+  EXPECT_EQ(h.dialogs.shown[0].buttons, Buttons::kOk);
 
   const std::string folder = h.tempFolder.folder + std::string(1, '\0');
   EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTempPath"), folder);
@@ -94,102 +94,103 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return instance.param.label; });
 
 TEST_F(SequenceTest, AnswerNoCompletesAtOnceWithOnlyTheFolderValues) {
-  InstallEverything(h.registry);
-  h.dialogs.answers = {Answer::No};
+  InstallEverything(h_.registry);
+  h_.dialogs.answers = {Answer::kNo};
 
-  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::Declined);
+  EXPECT_EQ(h_.form.Form_Load(), SetupOutcome::kDeclined);
 
-  ASSERT_EQ(h.dialogs.shown.size(), 2u);
-  EXPECT_EQ(h.dialogs.shown[0].text, kQuestion);
-  EXPECT_EQ(h.dialogs.shown[0].buttons, Buttons::YesNo);
-  EXPECT_EQ(h.dialogs.shown[1].text, kComplete);
-  EXPECT_EQ(h.dialogs.shown[1].buttons, Buttons::Ok);
-  for (const auto& box : h.dialogs.shown) EXPECT_EQ(box.caption, "Usernest");
-  EXPECT_EQ(CountValues(h.User()), 2u);
+  ASSERT_EQ(h_.dialogs.shown.size(), 2u);
+  EXPECT_EQ(h_.dialogs.shown[0].text, kQuestion);
+  EXPECT_EQ(h_.dialogs.shown[0].buttons, Buttons::kYesNo);
+  EXPECT_EQ(h_.dialogs.shown[1].text, kComplete);
+  EXPECT_EQ(h_.dialogs.shown[1].buttons, Buttons::kOk);
+  for (const auto& box : h_.dialogs.shown) EXPECT_EQ(box.caption, "Usernest");
+  EXPECT_EQ(CountValues(h_.User()), 2u);
 }
 
 TEST_F(SequenceTest, AnswerYesCopiesEverySettingAndTheFolderValues) {
-  InstallEverything(h.registry);
-  h.dialogs.answers = {Answer::Yes};
+  InstallEverything(h_.registry);
+  h_.dialogs.answers = {Answer::kYes};
 
-  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::Completed);
+  EXPECT_EQ(h_.form.Form_Load(), SetupOutcome::kCompleted);
 
-  ASSERT_EQ(h.dialogs.shown.size(), 2u);
-  EXPECT_EQ(h.dialogs.shown[1].text, kComplete);
+  ASSERT_EQ(h_.dialogs.shown.size(), 2u);
+  EXPECT_EQ(h_.dialogs.shown[1].text, kComplete);
 
   std::map<std::string, std::string> machine, user;
-  CollectValues(*FindKey(h.Machine(), kMachineKey), "", machine);
-  CollectValues(*FindKey(h.User(), kUserKey), "", user);
+  CollectValues(*FindKey(h_.Machine(), kMachineKey), "", machine);
+  CollectValues(*FindKey(h_.User(), kUserKey), "", user);
   // The user branch is the machine branch plus the two folder values.
   EXPECT_EQ(user.erase("\\PATH|CORVTEMPPATH"), 1u);
   EXPECT_EQ(user.erase("\\ABINITIO|INTEGRALPATH"), 1u);
   EXPECT_EQ(user, machine);
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\tndo\\default", "ABPFile"),
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\tndo\\default", "ABPFile"),
             std::string("tndo\\default|ABPFile") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTutorPath"),
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Path", "CorvTutorPath"),
             std::string("Path|CorvTutorPath") + '\0');
-  EXPECT_EQ(h.registry.OpenKeyCount(), 0u);
+  EXPECT_EQ(h_.registry.OpenKeyCount(), 0u);
 }
 
 TEST_F(SequenceTest, MissingSettingStopsTheCatalogueAndSkipsTheRest) {
-  InstallEverything(h.registry);
-  FindKey(h.Machine(), kMachineKey + "\\amber\\amber99")->RemoveValue(u"FILEFORMAT");
-  h.dialogs.answers = {Answer::Yes};
+  InstallEverything(h_.registry);
+  FindKey(h_.Machine(), kMachineKey + "\\amber\\amber99")->RemoveValue(u"FILEFORMAT");
+  h_.dialogs.answers = {Answer::kYes};
 
-  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::SettingMissing);
+  EXPECT_EQ(h_.form.Form_Load(), SetupOutcome::kSettingMissing);
 
-  ASSERT_EQ(h.dialogs.shown.size(), 2u);  // the question and the missing setting, no completion
-  EXPECT_EQ(h.dialogs.shown[1].text, MissingMessage("amber\\amber99", "FILEFORMAT"));
-  EXPECT_EQ(h.dialogs.shown[1].buttons, Buttons::Ok);
+  ASSERT_EQ(h_.dialogs.shown.size(), 2u);  // the question and the missing setting, no completion
+  EXPECT_EQ(h_.dialogs.shown[1].text, MissingMessage("amber\\amber99", "FILEFORMAT"));
+  EXPECT_EQ(h_.dialogs.shown[1].buttons, Buttons::kOk);
 
   // Blocks 1 to 12 complete, nine values of amber99, nothing later.
-  EXPECT_EQ(FindKey(h.User(), kUserKey + "\\amber\\amber99")->Values().size(), 9u);
-  EXPECT_NE(StoredText(h.User(), kUserKey + "\\amber\\amber96", "FOURIERTORSION"), "<none>");
-  EXPECT_EQ(FindKey(h.User(), kUserKey + "\\bio+"), nullptr);
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvExePath"), "<none>");
-  EXPECT_EQ(h.registry.OpenKeyCount(), 0u);
+  EXPECT_EQ(FindKey(h_.User(), kUserKey + "\\amber\\amber99")->Values().size(), 9u);
+  EXPECT_NE(StoredText(h_.User(), kUserKey + "\\amber\\amber96", "FOURIERTORSION"), "<none>");
+  EXPECT_EQ(FindKey(h_.User(), kUserKey + "\\bio+"), nullptr);
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Path", "CorvExePath"), "<none>");
+  EXPECT_EQ(h_.registry.OpenKeyCount(), 0u);
 }
 
 TEST_F(SequenceTest, MissingFolderValueEndsAfterTheCatalogue) {
-  InstallEverything(h.registry);
-  FindKey(h.Machine(), kMachineKey + "\\Path")->RemoveValue(u"CorvParmPath");
-  h.dialogs.answers = {Answer::Yes};
+  InstallEverything(h_.registry);
+  FindKey(h_.Machine(), kMachineKey + "\\Path")->RemoveValue(u"CorvParmPath");
+  h_.dialogs.answers = {Answer::kYes};
 
-  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::SettingMissing);
+  EXPECT_EQ(h_.form.Form_Load(), SetupOutcome::kSettingMissing);
 
-  EXPECT_EQ(h.dialogs.shown.back().text, MissingMessage("Path", "CorvParmPath"));
-  EXPECT_NE(StoredText(h.User(), kUserKey + "\\Path", "CorvLogPath"), "<none>");
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvScriptPath"), "<none>");
+  EXPECT_EQ(h_.dialogs.shown.back().text, MissingMessage("Path", "CorvParmPath"));
+  EXPECT_NE(StoredText(h_.User(), kUserKey + "\\Path", "CorvLogPath"), "<none>");
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Path", "CorvScriptPath"), "<none>");
 }
 
 TEST_F(SequenceTest, SecondRunOverwritesCopiedValuesAndLeavesOthersAlone) {
-  InstallEverything(h.registry);
-  h.dialogs.answers = {Answer::Yes, Answer::Yes};
-  ASSERT_EQ(h.form.Form_Load(), SetupOutcome::Completed);
+  InstallEverything(h_.registry);
+  h_.dialogs.answers = {Answer::kYes, Answer::kYes};
+  ASSERT_EQ(h_.form.Form_Load(), SetupOutcome::kCompleted);
 
-  PutString(*FindKey(h.Machine(), kMachineKey + "\\Preferences"), "MouseMode", "Rotating");
-  PutString(*FindKey(h.User(), kUserKey + "\\Compute"), "Optimizer", "changed by the user");
-  PutString(*FindKey(h.User(), kUserKey + "\\Compute"), "OwnSetting", "kept");
-  h.tempFolder.folder = "D:\\Temp\\";
+  PutString(*FindKey(h_.Machine(), kMachineKey + "\\Preferences"), "MouseMode", "Rotating");
+  PutString(*FindKey(h_.User(), kUserKey + "\\Compute"), "Optimizer", "changed by the user");
+  PutString(*FindKey(h_.User(), kUserKey + "\\Compute"), "OwnSetting", "kept");
+  h_.tempFolder.folder = "D:\\Temp\\";
 
-  EXPECT_EQ(h.form.Form_Load(), SetupOutcome::Completed);
+  EXPECT_EQ(h_.form.Form_Load(), SetupOutcome::kCompleted);
 
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Preferences", "MouseMode"),
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Preferences", "MouseMode"),
             std::string("Rotating") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Compute", "Optimizer"),
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Compute", "Optimizer"),
             std::string("Compute|Optimizer") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Compute", "OwnSetting"), std::string("kept") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\Path", "CorvTempPath"),
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Compute", "OwnSetting"),
+            std::string("kept") + '\0');
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Path", "CorvTempPath"),
             std::string("D:\\Temp\\") + '\0');
-  EXPECT_EQ(StoredText(h.User(), kUserKey + "\\AbInitio", "IntegralPath"),
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\AbInitio", "IntegralPath"),
             std::string("D:\\Temp\\") + '\0');
 }
 
 TEST(ExitStatusTest, EachEndHasItsOwnStatus) {
-  EXPECT_EQ(ExitStatus(SetupOutcome::Completed), 0);
-  EXPECT_EQ(ExitStatus(SetupOutcome::Declined), 1);
-  EXPECT_EQ(ExitStatus(SetupOutcome::NotInstalled), 2);
-  EXPECT_EQ(ExitStatus(SetupOutcome::SettingMissing), 3);
+  EXPECT_EQ(ExitStatus(SetupOutcome::kCompleted), 0);
+  EXPECT_EQ(ExitStatus(SetupOutcome::kDeclined), 1);
+  EXPECT_EQ(ExitStatus(SetupOutcome::kNotInstalled), 2);
+  EXPECT_EQ(ExitStatus(SetupOutcome::kSettingMissing), 3);
 }
 
 // On Windows a failed per-user create or write changes only the status of a
@@ -201,11 +202,11 @@ TEST(ExitStatusTest, FailedUserWritesTurnOnlyACompletedRunInto6) {
     int status;
   } cases[] = {
       // clang-format off
-      {SetupOutcome::Completed, 0, 0},
-      {SetupOutcome::Completed, 1, 6},
-      {SetupOutcome::Declined, 2, 1},
-      {SetupOutcome::NotInstalled, 2, 2},
-      {SetupOutcome::SettingMissing, 9, 3},
+      {SetupOutcome::kCompleted, 0, 0},
+      {SetupOutcome::kCompleted, 1, 6},
+      {SetupOutcome::kDeclined, 2, 1},
+      {SetupOutcome::kNotInstalled, 2, 2},
+      {SetupOutcome::kSettingMissing, 9, 3},
       // clang-format on
   };
   for (const auto& c : cases) {

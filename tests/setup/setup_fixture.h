@@ -32,9 +32,9 @@ class ScriptedDialogs final : public platform::Dialogs {
   platform::Answer Show(const std::string& caption, const std::string& text,
                         platform::Buttons buttons) override {
     shown.push_back({caption, text, buttons});
-    if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
+    if (buttons == platform::Buttons::kOk) return platform::Answer::kOk;
     if (answers.empty()) ADD_FAILURE() << "unexpected question: " << text;
-    const platform::Answer answer = answers.empty() ? platform::Answer::No : answers.front();
+    const platform::Answer answer = answers.empty() ? platform::Answer::kNo : answers.front();
     if (!answers.empty()) answers.pop_front();
     return answer;
   }

@@ -17,17 +17,17 @@ struct AnswerCase {
 
 TEST(TerminalDialogTest, ReadsYesNoAnswers) {
   const AnswerCase cases[] = {
-      {"y\n", Answer::Yes},       {"YES\n", Answer::Yes},
-      {"\n", Answer::Yes},        {"  Yes \r\n", Answer::Yes},
-      {"n\n", Answer::No},        {"No\n", Answer::No},
-      {"", Answer::No},           {"maybe\nn\n", Answer::No},
-      {"maybe\n\n", Answer::Yes}, {"maybe\n", Answer::No},
+      {"y\n", Answer::kYes},       {"YES\n", Answer::kYes},
+      {"\n", Answer::kYes},        {"  Yes \r\n", Answer::kYes},
+      {"n\n", Answer::kNo},        {"No\n", Answer::kNo},
+      {"", Answer::kNo},           {"maybe\nn\n", Answer::kNo},
+      {"maybe\n\n", Answer::kYes}, {"maybe\n", Answer::kNo},
   };
   for (const auto& c : cases) {
     std::istringstream in(c.input);
     std::ostringstream out;
     TerminalDialogs dialogs(in, out);
-    EXPECT_EQ(dialogs.Show("Usernest", "Question?", Buttons::YesNo), c.expected)
+    EXPECT_EQ(dialogs.Show("Usernest", "Question?", Buttons::kYesNo), c.expected)
         << '"' << c.input << '"';
   }
 }
@@ -36,7 +36,7 @@ TEST(TerminalDialogTest, ShowsCaptionTextWithLineBreaksAndAsksAgain) {
   std::istringstream in("what\ny\n");
   std::ostringstream out;
   TerminalDialogs dialogs(in, out);
-  dialogs.Show("Usernest", "First line\r\rCaf\xE9", Buttons::YesNo);
+  dialogs.Show("Usernest", "First line\r\rCaf\xE9", Buttons::kYesNo);
 
   const std::string shown = out.str();
   EXPECT_NE(shown.find("[Usernest]\nFirst line\n\nCaf\xC3\xA9\n"), std::string::npos) << shown;
@@ -48,7 +48,7 @@ TEST(TerminalDialogTest, OkBoxTakesAnyLineOrTheEndOfInput) {
     std::istringstream in(input);
     std::ostringstream out;
     TerminalDialogs dialogs(in, out);
-    EXPECT_EQ(dialogs.Show("Usernest", "Done.", Buttons::Ok), Answer::Ok);
+    EXPECT_EQ(dialogs.Show("Usernest", "Done.", Buttons::kOk), Answer::kOk);
     EXPECT_NE(out.str().find("[OK]"), std::string::npos);
   }
 }

@@ -18,10 +18,10 @@ std::set<std::string> FailingChecks(const ImageSpec& spec, std::string* report =
   const auto library = reader::StringLibrary::FromBytes(testpe::Build(spec), "check.dll");
   std::set<std::string> failing;
   for (const corvmsg_rules::Check& check : corvmsg_rules::StructuralChecks()) {
-    corvmsg_rules::Failures failures;
-    corvmsg_rules::RunCheck(check, library, failures, nullptr);
+    corvmsg_rules::Findings findings;
+    corvmsg_rules::RunCheck(check, library, findings, nullptr);
     // Each finding names the rule it breaks: its check.
-    for (const auto& f : failures) {
+    for (const auto& f : findings) {
       failing.insert(f.rule);
       if (report) {
         report->append(f.rule).append(": ").append(f.message);
@@ -108,7 +108,7 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
       {"string block named 4097",
        [] {
          return WithImage([](ImageSpec& s) {
-           s.resources.push_back({6, 4097, 1033, testpe::stringBlock({{0, u"ok"}})});
+           s.resources.push_back({6, 4097, 1033, testpe::StringBlock({{0, u"ok"}})});
          });
        },
        {"resource-names"}},
@@ -137,7 +137,7 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
       {"block without any text",
        [] {
          return WithImage([](ImageSpec& s) {
-           s.resources.push_back({6, 100, 1033, testpe::stringBlock({})});
+           s.resources.push_back({6, 100, 1033, testpe::StringBlock({})});
          });
        },
        {"block-has-text"}},
@@ -324,9 +324,9 @@ TEST(LibraryChecks, ADoublePercentFailsOneCheckOnce) {
     const auto library = reader::StringLibrary::FromBytes(testpe::Build(spec));
     std::multiset<std::string> all;
     for (const corvmsg_rules::Check& check : corvmsg_rules::LibraryChecks()) {
-      corvmsg_rules::Failures failures;
-      corvmsg_rules::RunCheck(check, library, failures, nullptr);
-      for (const auto& f : failures) all.insert(f.rule + ": " + f.message);
+      corvmsg_rules::Findings ofCheck;
+      corvmsg_rules::RunCheck(check, library, ofCheck, nullptr);
+      for (const auto& f : ofCheck) all.insert(f.rule + ": " + f.message);
     }
     return all;
   };
@@ -373,20 +373,20 @@ TEST(LibraryChecks, VersionRuleLooksAtEachOfTheFourNumbers) {
     ImageSpec spec = testpe::Library();
     spec.*c.field = c.value;
     const auto library = reader::StringLibrary::FromBytes(testpe::Build(spec));
-    corvmsg_rules::Failures failures;
-    corvmsg_rules::CheckVersions(library, failures);
-    ASSERT_EQ(failures.size(), 1u) << c.says;
-    EXPECT_EQ(failures[0].message, c.says);
+    corvmsg_rules::Findings findings;
+    corvmsg_rules::CheckVersions(library, findings);
+    ASSERT_EQ(findings.size(), 1u) << c.says;
+    EXPECT_EQ(findings[0].message, c.says);
   }
 }
 
 TEST(LibraryChecks, ListsTheNumbersConcerned) {
   const auto library = reader::StringLibrary::FromBytes(
       testpe::Build(WithTexts({{40, u"a "}, {41, u"fine"}, {300, u"b "}})));
-  corvmsg_rules::Failures failures;
-  corvmsg_rules::CheckNoTrailingBlank(library, failures);
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].numbers, (std::vector<uint32_t>{40, 300}));
+  corvmsg_rules::Findings findings;
+  corvmsg_rules::CheckNoTrailingBlank(library, findings);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].numbers, (std::vector<uint32_t>{40, 300}));
 }
 
 // A list stops at its limit and says how many more there are; a list that
@@ -416,12 +416,12 @@ TEST(LibraryChecks, TheChecksOfOneLanguageNameTheirLanguageAndCodePage) {
     SCOPED_TRACE(c.check.name);
     EXPECT_EQ(c.check.holds, corvmsg_rules::Holds::kInOneLanguage);
     EXPECT_NE(c.check.rule.find(c.value), std::string::npos) << c.check.rule;
-    corvmsg_rules::Failures failures;
-    corvmsg_rules::RunCheck(c.check, library, failures, nullptr);
+    corvmsg_rules::Findings findings;
+    corvmsg_rules::RunCheck(c.check, library, findings, nullptr);
     std::string named;
-    for (const auto& f : failures)
+    for (const auto& f : findings)
       if (f.message.find(c.value) != std::string::npos) named = f.message;
-    EXPECT_FALSE(named.empty()) << failures.size() << " findings, none naming " << c.value;
+    EXPECT_FALSE(named.empty()) << findings.size() << " findings, none naming " << c.value;
   }
 }
 

@@ -16,27 +16,27 @@
 
 namespace {
 
-constexpr uint16_t firstHelpText = 20480;
-constexpr uint16_t firstCommandName = 20736;
-constexpr uint16_t nameToHelpDistance = 256;
-constexpr uint16_t commandCount = 208;
-constexpr uint16_t someHelpNumber = 20627;  // "menu-help"
+constexpr uint16_t kFirstHelpText = 20480;
+constexpr uint16_t kFirstCommandName = 20736;
+constexpr uint16_t kNameToHelpDistance = 256;
+constexpr uint16_t kCommandCount = 208;
+constexpr uint16_t kSomeHelpNumber = 20627;  // "menu-help"
 
-constexpr std::array<std::string_view, 10> numberWords = {"one", "two",   "three", "four", "five",
-                                                          "six", "seven", "eight", "nine", "ten"};
+constexpr std::array<std::string_view, 10> kNumberWords = {"one", "two",   "three", "four", "five",
+                                                           "six", "seven", "eight", "nine", "ten"};
 
 struct NumberRange {
   uint16_t first, last;
 };
 
 // Numbers next to the tables that must stay empty.
-constexpr NumberRange emptyRanges[] = {
+constexpr NumberRange kEmptyRanges[] = {
     {2047, 2047}, {2061, 2063}, {20479, 20479}, {20688, 20735}, {20944, 21000}};
 
-uint16_t NameNumber(int index) { return static_cast<uint16_t>(firstCommandName + index); }
+uint16_t NameNumber(int index) { return static_cast<uint16_t>(kFirstCommandName + index); }
 
 std::string HelpTextOfName(uint16_t number) {
-  return Corvmsg().Utf8(static_cast<uint16_t>(number - nameToHelpDistance));
+  return Corvmsg().Utf8(static_cast<uint16_t>(number - kNameToHelpDistance));
 }
 
 // Bisection over the name table as the application does it: the first number
@@ -48,7 +48,7 @@ std::optional<uint16_t> FindCommand(std::string_view name) {
 }  // namespace
 
 TEST(CommandNames, AscendStrictlyInByteOrder) {
-  for (int i = 1; i < commandCount; ++i) {
+  for (int i = 1; i < kCommandCount; ++i) {
     const std::string previous = Corvmsg().Utf8(NameNumber(i - 1));
     const std::string current = Corvmsg().Utf8(NameNumber(i));
     EXPECT_LT(previous, current) << "numbers " << NameNumber(i - 1) << " and " << NameNumber(i);
@@ -56,19 +56,19 @@ TEST(CommandNames, AscendStrictlyInByteOrder) {
 }
 
 TEST(CommandNames, FollowTheNamingRule) {
-  constexpr std::string_view menuWords[] = {"annotations", "build",  "compute", "databases",
-                                            "display",     "edit",   "file",    "help",
-                                            "script",      "select", "setup"};
-  constexpr std::string_view outsideTheRule[] = {"menu-cancel",
-                                                 "menu-help",
-                                                 "menu-quick-compute-geometry-optimization",
-                                                 "menu-quick-compute-molecular-dynamics",
-                                                 "menu-progress-bar",
-                                                 "menu-status-bar",
-                                                 "menu-tool-bar",
-                                                 "menu-tools-bar"};
+  constexpr std::string_view kMenuWords[] = {"annotations", "build",  "compute", "databases",
+                                             "display",     "edit",   "file",    "help",
+                                             "script",      "select", "setup"};
+  constexpr std::string_view kOutsideTheRule[] = {"menu-cancel",
+                                                  "menu-help",
+                                                  "menu-quick-compute-geometry-optimization",
+                                                  "menu-quick-compute-molecular-dynamics",
+                                                  "menu-progress-bar",
+                                                  "menu-status-bar",
+                                                  "menu-tool-bar",
+                                                  "menu-tools-bar"};
 
-  for (int i = 0; i < commandCount; ++i) {
+  for (int i = 0; i < kCommandCount; ++i) {
     const std::string name = Corvmsg().Utf8(NameNumber(i));
     SCOPED_TRACE("number " + std::to_string(NameNumber(i)) + " \"" + name + "\"");
     EXPECT_GE(name.size(), 9u);
@@ -78,27 +78,27 @@ TEST(CommandNames, FollowTheNamingRule) {
     }));
     EXPECT_EQ(name.find("--"), std::string::npos);
     EXPECT_NE(name.back(), '-');
-    if (std::find(std::begin(outsideTheRule), std::end(outsideTheRule), name) !=
-        std::end(outsideTheRule))
+    if (std::find(std::begin(kOutsideTheRule), std::end(kOutsideTheRule), name) !=
+        std::end(kOutsideTheRule))
       continue;
     ASSERT_TRUE(name.starts_with("menu-"));
     const std::string_view rest = std::string_view(name).substr(5);
     const std::string_view menu = rest.substr(0, rest.find('-'));
-    EXPECT_NE(std::find(std::begin(menuWords), std::end(menuWords), menu), std::end(menuWords));
+    EXPECT_NE(std::find(std::begin(kMenuWords), std::end(kMenuWords), menu), std::end(kMenuWords));
     EXPECT_GT(rest.size(), menu.size() + 1) << "a menu command needs an item part";
   }
 }
 
 TEST(CommandNames, EveryNameHasItsHelpTextAndEveryHelpTextItsName) {
-  for (int i = 0; i < commandCount; ++i) {
-    const uint16_t help = static_cast<uint16_t>(firstHelpText + i);
+  for (int i = 0; i < kCommandCount; ++i) {
+    const uint16_t help = static_cast<uint16_t>(kFirstHelpText + i);
     EXPECT_FALSE(Corvmsg().Text(help).empty()) << "no help text at " << help;
     EXPECT_FALSE(Corvmsg().Text(NameNumber(i)).empty()) << "no name at " << NameNumber(i);
   }
 }
 
 TEST(CommandNames, NumbersBesideTheTablesHoldNoText) {
-  for (const NumberRange& range : emptyRanges) {
+  for (const NumberRange& range : kEmptyRanges) {
     for (unsigned n = range.first; n <= range.last; ++n) {
       char16_t buffer[80] = {};
       EXPECT_EQ(Corvmsg().LoadStringW(static_cast<uint16_t>(n), buffer, 80), 0) << "number " << n;
@@ -117,7 +117,7 @@ TEST(CommandHelpTexts, FirstAndLastPairBelongTogether) {
 TEST(CommandHelpTexts, RecentDocumentsAndUserScriptsFollowTheirRule) {
   int documents = 0;
   int scripts = 0;
-  for (int i = 0; i < commandCount; ++i) {
+  for (int i = 0; i < kCommandCount; ++i) {
     const std::string name = Corvmsg().Utf8(NameNumber(i));
     const std::string help = HelpTextOfName(NameNumber(i));
     if (name.starts_with("menu-file-document")) {
@@ -126,7 +126,7 @@ TEST(CommandHelpTexts, RecentDocumentsAndUserScriptsFollowTheirRule) {
     }
     const std::string_view item = std::string_view(name).substr(std::min<size_t>(name.size(), 12));
     if (name.starts_with("menu-script-") &&
-        std::find(numberWords.begin(), numberWords.end(), item) != numberWords.end()) {
+        std::find(kNumberWords.begin(), kNumberWords.end(), item) != kNumberWords.end()) {
       EXPECT_EQ(help, "User program " + std::string(item)) << name;
       ++scripts;
     }
@@ -138,7 +138,7 @@ TEST(CommandHelpTexts, RecentDocumentsAndUserScriptsFollowTheirRule) {
 // One plain line that a status bar can show: printable ASCII, 11 to 64
 // characters, a capital first, no placeholder, no mnemonic, no full stop.
 TEST(CommandHelpTexts, EveryTextIsOneShortPlainSentence) {
-  for (uint16_t n = firstHelpText; n < firstHelpText + commandCount; ++n) {
+  for (uint16_t n = kFirstHelpText; n < kFirstHelpText + kCommandCount; ++n) {
     const std::u16string text = Corvmsg().Text(n);
     SCOPED_TRACE("number " + std::to_string(n) + " \"" + Corvmsg().Utf8(n) + "\"");
     ASSERT_FALSE(text.empty());
@@ -151,14 +151,14 @@ TEST(CommandHelpTexts, EveryTextIsOneShortPlainSentence) {
     EXPECT_EQ(text.find(u'&'), std::u16string::npos) << "no mnemonic";
     EXPECT_TRUE(text.front() >= u'A' && text.front() <= u'Z') << "begins with a capital";
     EXPECT_NE(text.back(), u' ');
-    EXPECT_EQ(text.back() == u'.', n == someHelpNumber)
+    EXPECT_EQ(text.back() == u'.', n == kSomeHelpNumber)
         << "only \"Get some help.\" ends with a full stop";
   }
 }
 
 TEST(CommandHelpTexts, FiveHelpMenuTextsDescribeHelpDocuments) {
   int documents = 0;
-  for (int i = 0; i < commandCount; ++i) {
+  for (int i = 0; i < kCommandCount; ++i) {
     if (Corvmsg().Utf8(NameNumber(i)).starts_with("menu-help-") &&
         HelpTextOfName(NameNumber(i)).starts_with("Displays "))
       ++documents;
@@ -169,8 +169,8 @@ TEST(CommandHelpTexts, FiveHelpMenuTextsDescribeHelpDocuments) {
 // The label of user script k is at 2047 + k in counting order, while its
 // command sits in the alphabetical order of the name table.
 TEST(CommandMenuLabels, UserScriptLabelMatchesItsCommand) {
-  for (size_t k = 1; k <= numberWords.size(); ++k) {
-    const std::string word(numberWords[k - 1]);
+  for (size_t k = 1; k <= kNumberWords.size(); ++k) {
+    const std::string word(kNumberWords[k - 1]);
     std::string capitalised = word;
     capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
     EXPECT_EQ(Corvmsg().Utf8(static_cast<uint16_t>(2047 + k)), "Script " + capitalised);
@@ -184,8 +184,8 @@ TEST(CommandMenuLabels, UserScriptLabelMatchesItsCommand) {
 }
 
 TEST(CommandLookup, BisectionFindsEveryNameAtItsNumber) {
-  const auto names = FixedTextsIn(firstCommandName, NameNumber(commandCount - 1));
-  ASSERT_EQ(names.size(), commandCount);
+  const auto names = FixedTextsIn(kFirstCommandName, NameNumber(kCommandCount - 1));
+  ASSERT_EQ(names.size(), kCommandCount);
   for (const auto& [number, name] : names) EXPECT_EQ(FindCommand(name), number) << name;
 }
 
@@ -202,17 +202,17 @@ TEST(CommandLookup, BisectionStopsAtTheExactName) {
 }
 
 TEST(CommandLookup, BisectionFindsNoUnknownName) {
-  constexpr std::string_view unknown[] = {"",
-                                          "menu",
-                                          "menu-",
-                                          "menu-a",
-                                          "menu-hel",
-                                          "menu-help-",
-                                          "menu-file-document5",
-                                          "menu-zzz",
-                                          "menu-tools-bars",
-                                          "MENU-HELP",
-                                          "menu-annotations-colo"};
-  for (std::string_view name : unknown)
+  constexpr std::string_view kUnknown[] = {"",
+                                           "menu",
+                                           "menu-",
+                                           "menu-a",
+                                           "menu-hel",
+                                           "menu-help-",
+                                           "menu-file-document5",
+                                           "menu-zzz",
+                                           "menu-tools-bars",
+                                           "MENU-HELP",
+                                           "menu-annotations-colo"};
+  for (std::string_view name : kUnknown)
     EXPECT_EQ(FindCommand(name), std::nullopt) << '"' << name << '"';
 }

@@ -8,8 +8,8 @@
 #include "reader/string_library.h"
 
 inline const reader::StringLibrary& Corvmsg() {
-  static const reader::StringLibrary library = reader::StringLibrary::OpenFile(CORVMSG_DLL);
-  return library;
+  static const reader::StringLibrary kLibrary = reader::StringLibrary::OpenFile(CORVMSG_DLL);
+  return kLibrary;
 }
 
 inline bool BlockStored(uint16_t number) {

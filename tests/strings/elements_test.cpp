@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int elementCount = 104;  // the lone pair (Z = 0), then Z = 1 to 103
+constexpr int kElementCount = 104;  // the lone pair (Z = 0), then Z = 1 to 103
 constexpr uint16_t RecordOf(int z) { return static_cast<uint16_t>(16 + z); }
 
-constexpr std::array<std::string_view, elementCount> symbols = {
+constexpr std::array<std::string_view, kElementCount> kSymbols = {
     "Lp", "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
     "P",  "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu",
     "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru",
@@ -30,26 +30,26 @@ constexpr std::array<std::string_view, elementCount> symbols = {
     "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr"};
 
 // Columns given in full for every record, indexed by Z.
-constexpr std::array<int, elementCount> valence = {
+constexpr std::array<int, kElementCount> kValence = {
     1, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 2, 1, 0, 1, 2, 3, 4, 5, 6, 4,
     3, 3, 2, 2, 2, 3, 4, 5, 6, 1, 0, 1, 2, 3, 4, 5, 4, 4, 4, 3, 4, 1, 2, 3, 4, 5,
     6, 1, 0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6, 4, 4, 4,
     4, 3, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 5, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-constexpr std::array<int, elementCount> secondElectronCount = {
+constexpr std::array<int, kElementCount> kSecondElectronCount = {
     2, 1, 2, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 3, 2,
     3, 2, 2, 2, 2, 3, 4, 3, 4, 7, 8, 1, 2, 3, 4, 5, 2, 7, 3, 3, 2, 1, 2, 3, 4, 3,
     4, 7, 8, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 5, 6, 7, 4, 4,
     4, 3, 2, 1, 2, 1, 2, 7, 8, 1, 2, 3, 4, 5, 6, 5, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-constexpr std::array<int, elementCount> valenceElectrons = {
+constexpr std::array<int, kElementCount> kValenceElectrons = {
     0,  1,  2,  1,  2, 3, 4, 5, 6, 7, 8, 1, 2,  3,  4,  5,  6,  7,  8,  1,  2,  3,  4,  5,  6, 7,
     8,  9,  10, 11, 2, 3, 4, 5, 6, 7, 8, 1, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 2,  3,  4, 5,
     6,  7,  8,  1,  2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 3,  4,  5,  6,  7,  8, 9,
     10, 11, 2,  3,  4, 5, 6, 7, 8, 1, 2, 3, 4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 2, 3};
 
 // Elements whose mass is the mass number of one isotope.
-const std::set<std::string_view> massNumberOnly = {"Tc", "Pm", "Po", "At", "Rn", "Fr", "Ra",
-                                                   "Ac", "Pa", "Np", "Pu", "Am", "Cm", "Bk",
-                                                   "Cf", "Es", "Fm", "Md", "No", "Lr"};
+const std::set<std::string_view> kMassNumberOnly = {"Tc", "Pm", "Po", "At", "Rn", "Fr", "Ra",
+                                                    "Ac", "Pa", "Np", "Pu", "Am", "Cm", "Bk",
+                                                    "Cf", "Es", "Fm", "Md", "No", "Lr"};
 
 // One record split into its columns.
 struct Record {
@@ -59,7 +59,7 @@ struct Record {
   std::string Name() const { return text.substr(42, text.size() - 43); }
 };
 
-Record record(int z) { return {Corvmsg().Utf8(RecordOf(z))}; }
+Record RecordAt(int z) { return {Corvmsg().Utf8(RecordOf(z))}; }
 
 TEST(ElementTable, TellingRecordsVerbatim) {
   const std::map<uint16_t, std::string> expected = {
@@ -83,8 +83,8 @@ TEST(ElementTable, TellingRecordsVerbatim) {
 // their fields, the name from column 43 up to a final ';', and the same
 // eleven fields whether read by columns or split at blanks.
 TEST(ElementTable, EveryRecordHasTheFixedColumnLayout) {
-  for (int z = 0; z < elementCount; ++z) {
-    const Record r = record(z);
+  for (int z = 0; z < kElementCount; ++z) {
+    const Record r = RecordAt(z);
     SCOPED_TRACE("Z = " + std::to_string(z) + ": \"" + r.text + "\"");
     ASSERT_GE(r.text.size(), 46u);
     ASSERT_LE(r.text.size(), 55u);
@@ -114,7 +114,8 @@ TEST(ElementTable, EveryRecordHasTheFixedColumnLayout) {
                   std::isdigit(static_cast<unsigned char>(radius[3])))
           << "radius '" << radius << "'";
     }
-    EXPECT_EQ(r.Column(40, 41), std::string(symbols[z]) + std::string(2 - symbols[z].size(), ' '));
+    EXPECT_EQ(r.Column(40, 41),
+              std::string(kSymbols[z]) + std::string(2 - kSymbols[z].size(), ' '));
     const std::string name = r.Name();
     EXPECT_FALSE(name.empty());
     EXPECT_NE(name.front(), ' ');
@@ -141,13 +142,13 @@ TEST(ElementTable, EveryRecordHasTheFixedColumnLayout) {
 }
 
 TEST(ElementTable, ColumnsGivenForEveryElement) {
-  for (int z = 0; z < elementCount; ++z) {
-    const Record r = record(z);
-    SCOPED_TRACE("Z = " + std::to_string(z) + " " + std::string(symbols[z]));
-    EXPECT_EQ(r.Number(1, 1), valence[z]) << "valence";
-    EXPECT_EQ(r.Number(35, 35), secondElectronCount[z]) << "second electron count";
+  for (int z = 0; z < kElementCount; ++z) {
+    const Record r = RecordAt(z);
+    SCOPED_TRACE("Z = " + std::to_string(z) + " " + std::string(kSymbols[z]));
+    EXPECT_EQ(r.Number(1, 1), kValence[z]) << "valence";
+    EXPECT_EQ(r.Number(35, 35), kSecondElectronCount[z]) << "second electron count";
     EXPECT_EQ(r.Column(37, 38),
-              (valenceElectrons[z] < 10 ? " " : "") + std::to_string(valenceElectrons[z]))
+              (kValenceElectrons[z] < 10 ? " " : "") + std::to_string(kValenceElectrons[z]))
         << "valence electrons";
   }
 }
@@ -159,10 +160,10 @@ TEST(ElementTable, ColoursAreWhiteExceptTheListedElements) {
       {"S", "255 255   0"},  {"Br", "255 255   0"}, {"Au", "255 255   0"}, {"Na", "255   0 255"},
       {"K", "255   0 255"},  {"Cu", "  0 255   0"},
   };
-  for (int z = 0; z < elementCount; ++z) {
-    const auto found = coloured.find(symbols[z]);
-    EXPECT_EQ(record(z).Column(5, 15), found == coloured.end() ? "255 255 255" : found->second)
-        << symbols[z];
+  for (int z = 0; z < kElementCount; ++z) {
+    const auto found = coloured.find(kSymbols[z]);
+    EXPECT_EQ(RecordAt(z).Column(5, 15), found == coloured.end() ? "255 255 255" : found->second)
+        << kSymbols[z];
   }
 }
 
@@ -172,28 +173,28 @@ TEST(ElementTable, FirstRadiusEqualsCovalentRadiusExceptTheListedTen) {
       {"O", "1.05 0.73"},  {"F", "0.90 0.72"},  {"Ne", "0.90 0.71"}, {"S", "1.40 1.02"},
       {"Cl", "1.35 0.99"}, {"Br", "1.40 1.14"},
   };
-  for (int z = 0; z < elementCount; ++z) {
-    const Record r = record(z);
-    const auto found = larger.find(symbols[z]);
+  for (int z = 0; z < kElementCount; ++z) {
+    const Record r = RecordAt(z);
+    const auto found = larger.find(kSymbols[z]);
     if (found != larger.end())
-      EXPECT_EQ(r.Column(25, 33), found->second) << symbols[z];
+      EXPECT_EQ(r.Column(25, 33), found->second) << kSymbols[z];
     else
-      EXPECT_EQ(r.Column(25, 28), r.Column(30, 33)) << symbols[z];
+      EXPECT_EQ(r.Column(25, 28), r.Column(30, 33)) << kSymbols[z];
   }
 }
 
 TEST(ElementTable, MassesAndRadiiInTheirForms) {
   // Masses from 100 on fill the field; smaller ones have leading blanks.
-  EXPECT_EQ(record(44).Column(17, 23), "101.070");  // Ru
-  EXPECT_EQ(record(3).Column(17, 23), "  6.939");   // Li
-  EXPECT_EQ(record(43).Column(17, 23), " 98.000");  // Tc
-  EXPECT_EQ(record(17).Column(30, 33), "0.99");     // Cl
+  EXPECT_EQ(RecordAt(44).Column(17, 23), "101.070");  // Ru
+  EXPECT_EQ(RecordAt(3).Column(17, 23), "  6.939");   // Li
+  EXPECT_EQ(RecordAt(43).Column(17, 23), " 98.000");  // Tc
+  EXPECT_EQ(RecordAt(17).Column(30, 33), "0.99");     // Cl
 
   // Elements without stable isotopes carry a mass number; the others do not.
-  for (int z = 1; z < elementCount; ++z) {
-    const std::string mass = record(z).Column(17, 23);
+  for (int z = 1; z < kElementCount; ++z) {
+    const std::string mass = RecordAt(z).Column(17, 23);
     const bool whole = mass.ends_with(".000");
-    EXPECT_EQ(whole, massNumberOnly.count(symbols[z]) == 1) << symbols[z] << " " << mass;
+    EXPECT_EQ(whole, kMassNumberOnly.count(kSymbols[z]) == 1) << kSymbols[z] << " " << mass;
   }
 }
 
@@ -202,11 +203,11 @@ TEST(ElementTable, NamesInTheirAmericanForms) {
       {0, "Lone pair"},     {13, "Aluminum"}, {16, "Sulfur"},   {55, "Cesium"},
       {59, "Praseodymium"}, {50, "Tin"},      {74, "Tungsten"}, {101, "Mendelevium"},
   };
-  for (const auto& [z, name] : names) EXPECT_EQ(record(z).Name(), name) << "Z = " << z;
+  for (const auto& [z, name] : names) EXPECT_EQ(RecordAt(z).Name(), name) << "Z = " << z;
 }
 
 TEST(ElementTable, EndsWithLawrenciumAt119) {
-  EXPECT_EQ(record(103).Column(40, 41), "Lr");
+  EXPECT_EQ(RecordAt(103).Column(40, 41), "Lr");
   EXPECT_TRUE(Corvmsg().Text(120).empty());
   EXPECT_TRUE(Corvmsg().Text(15).empty());
 }

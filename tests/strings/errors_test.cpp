@@ -13,413 +13,44 @@
 #include <vector>
 
 #include "corvmsg_fixture.h"
+#include "corvmsg_rules/table_layout.h"
 #include "fixed_texts.h"
+#include "source_numbers.h"
 
 namespace {
 
-// A run of numbers that hold texts; a lone number has last == 0.
-struct Span {
-  uint16_t first;
-  uint16_t last = 0;
-};
+// The band's own texts stand at the numbers of errors.rc; the floating-point
+// and common dialog texts that share it come from platform_errors.rc.
+constexpr uint16_t kBandFirst = corvmsg_rules::kErrorMessages.first;
+constexpr uint16_t kBandLast = corvmsg_rules::kErrorMessages.last;
 
-// Every number of the band that holds one of the application's own texts, by theme.
-const Span ownNumbers[] = {
-    // dBase III table files
-    {12288, 12314},
-    // value and range checks
-    {12320, 12323},
-    {12336, 12339},
-    {14144},
-    {14720},
-    {15712},
-    {15728},
-    {15744},
-    {15760},
-    {15776},
-    {15792},
-    {16256},
-    {16272},
-    {16960},
-    {16961},
-    // computation, back end and conversations
-    {12368},
-    {12370, 12377},
-    {12608},
-    {13040},
-    {13632},
-    {14592},
-    {14594},
-    {14596},
-    {14608},
-    {14624},
-    {15876},
-    {15936},
-    {16032},
-    {16496},
-    {17249},
-    {17544},
-    {17552},
-    {17584},
-    // network connection
-    {17008, 17011},
-    {17120},
-    {17137},
-    {17152},
-    {17168},
-    {17184},
-    {17200},
-    {17216},
-    {17232},
-    {17248},
-    // files in general
-    {12448},
-    {12528},
-    {12592},
-    {12800},
-    {12816},
-    {12848},
-    {12864},
-    {12928},
-    {14080},
-    {14384},
-    {14640},
-    {14656},
-    {15136},
-    {17616},
-    {17632},
-    {18018},
-    {18768, 18770},
-    // molecule file reader
-    {13104, 13128},
-    {13136},
-    // PDB files
-    {14641},
-    {16368},
-    {16448},
-    // residue templates, type rules, parameter files
-    {12624},
-    {12640},
-    {12656},
-    {12672},
-    {12688},
-    {12704},
-    {12720},
-    {12736},
-    {12880},
-    {13072},
-    {13216},
-    {13232},
-    {13248},
-    {13264},
-    {13376},
-    {13392},
-    {14096, 14102},
-    {14416},
-    {14432},
-    {15072},
-    {15104},
-    {15152},
-    {16192},
-    {16224},
-    // basis sets, orbital import
-    {17888, 17899},
-    {18688, 18697},
-    // building, editing, residues, chirality
-    {12464},
-    {12560},
-    {12576},
-    {12832, 12834},
-    {13056},
-    {13344},
-    {13360},
-    {13408},
-    {13424},
-    {13968},
-    {13984},
-    {14000},
-    {14048},
-    {14064},
-    {14112},
-    {14208},
-    {14448},
-    {14464},
-    {14480},
-    {14496},
-    {15008},
-    {15024},
-    {16112},
-    {16160},
-    {16176},
-    {16544},
-    {16576},
-    {16848},
-    {16864},
-    {16880},
-    {16896},
-    {17264},
-    {17280},
-    {17296},
-    {17312},
-    {18771, 18775},
-    // selections
-    {13152},
-    {13168},
-    {13440},
-    {13456},
-    {13472},
-    {13488},
-    {13504},
-    {13840},
-    {13856},
-    {14128},
-    {14160},
-    {14176},
-    {14192},
-    {14213},
-    {14224},
-    {14229},
-    {14240},
-    {14256},
-    {14800},
-    {14816},
-    {14864},
-    {14876},
-    {14880},
-    {14896},
-    {14912},
-    {14928},
-    {14944},
-    {14960},
-    {15328},
-    {15344},
-    {15360},
-    {15361},
-    {15376},
-    {15456},
-    {15472},
-    {15488},
-    {16136},
-    {16140, 16142},
-    {16144},
-    {16432},
-    {16480},
-    {17392},
-    // display, rendering, plotting, printing
-    {12544},
-    {12752},
-    {12753},
-    {12768, 12771},
-    {13584},
-    {13600},
-    {13616},
-    {13648},
-    {13664},
-    {14288},
-    {15088},
-    {16080},
-    {16096},
-    {16464},
-    {16656},
-    {16672},
-    {17424, 17426},
-    {17428},
-    {17909, 17911},
-    {18016},
-    {18017},
-    {18784},
-    // computation settings and results
-    {12416},
-    {12432},
-    {13904},
-    {13920},
-    {14304},
-    {14320},
-    {14321},
-    {14400},
-    {14672},
-    {14688},
-    {14704},
-    {14752},
-    {14768},
-    {14784},
-    {15040},
-    {15056},
-    {15168},
-    {15184},
-    {15200},
-    {15216},
-    {15232},
-    {15248},
-    {15264},
-    {15280},
-    {15584},
-    {15592},
-    {15600},
-    {15616},
-    {15632},
-    {15648},
-    {15664},
-    {16016},
-    {16064},
-    {16128},
-    {16288},
-    {16304},
-    {16305},
-    {16336},
-    {16400},
-    {16449},
-    {16450},
-    {16752},
-    {16912},
-    {16928},
-    {16944},
-    {17072},
-    {17088},
-    {17104},
-    {17136},
-    {17344},
-    {17360},
-    {17376},
-    {17408},
-    {17440},
-    {17441},
-    {17456},
-    {17457},
-    {17488},
-    {17504},
-    {17520},
-    {17536},
-    {17600},
-    {17901},
-    {17902},
-    {17904, 17906},
-    // scripts
-    {12344},
-    {13184},
-    {13200},
-    {13280},
-    {13680},
-    {13696},
-    {13712},
-    {13728},
-    {13736},
-    {13792, 13794},
-    {13824},
-    {13826},
-    {13872},
-    {13888},
-    {14512},
-    {14520},
-    {14528},
-    {14544},
-    {14576},
-    {15392},
-    {15424},
-    {15440},
-    {15504},
-    {15520},
-    {15536},
-    {15552},
-    {15808},
-    {15816},
-    {15824},
-    {15968},
-    {15984},
-    {15992},
-    {16000},
-    {16048},
-    {16456},
-    {16560},
-    {17024},
-    {17040},
-    {17648},
-    {17664},
-    {17696},
-    {17728},
-    {17744},
-    {17760},
-    {17776},
-    {17792},
-    {17808},
-    {17824},
-    {17840},
-    {17856},
-    {17872},
-    // custom menu files
-    {15137},
-    {15138},
-    // environment, settings, memory, clipboard, filters
-    {12496},
-    {12784},
-    {12896},
-    {12897},
-    {13088},
-    {13296},
-    {13312},
-    {13328},
-    {13936},
-    {13952},
-    {14832},
-    {14848},
-    {14976},
-    {14992},
-    {15408},
-    {16208},
-    {16320},
-    {16592},
-    {16640},
-    {16761},
-    {16768},
-    {16784},
-    {16800},
-    {16816},
-    {16832},
-    {17328},
-    {17472},
-    {17568},
-    // Tcl/Tk
-    {18432, 18436},
-    {18448},
-    {18464},
-    {18480},
-};
+std::set<uint16_t> OwnSet() { return NumbersInScript("errors.rc"); }
 
-// Platform error tables inside the band: math-error kinds and common dialog errors.
-const Span platformNumbers[] = {{12352, 12358}, {18177, 18185}, {18192, 18201}, {18208, 18217}};
-
-constexpr unsigned bandFirst = 12288;
-constexpr unsigned bandLast = 18784;
-
-std::set<uint16_t> Expand(const Span* begin, const Span* end) {
-  std::set<uint16_t> numbers;
-  for (const Span* span = begin; span != end; ++span)
-    for (unsigned n = span->first; n <= std::max(span->first, span->last); ++n)
-      numbers.insert(static_cast<uint16_t>(n));
+std::set<uint16_t> PlatformSet() {
+  std::set<uint16_t> numbers = NumbersInScript("platform_errors.rc");
+  std::erase_if(numbers, [](uint16_t n) { return n < kBandFirst || n > kBandLast; });
   return numbers;
 }
-
-std::set<uint16_t> OwnSet() { return Expand(std::begin(ownNumbers), std::end(ownNumbers)); }
 
 // Where the application looks for the text of a value outside two bounds.
 uint16_t BoundsCheckNumber(bool lowerExcluded, bool upperExcluded, bool named) {
   return static_cast<uint16_t>(12320 + 2 * lowerExcluded + upperExcluded + (named ? 16 : 0));
 }
 
-enum class ArgumentKind { string, variableName, integer, number, boolean };
+enum class ArgumentKind { kString, kVariableName, kInteger, kNumber, kBoolean };
 
 // Where the application looks for the text of a script argument of the wrong kind.
 uint16_t ArgumentKindNumber(ArgumentKind kind) {
   switch (kind) {
-    case ArgumentKind::string:
+    case ArgumentKind::kString:
       return 14512;
-    case ArgumentKind::variableName:
+    case ArgumentKind::kVariableName:
       return 14512 + 8;
-    case ArgumentKind::integer:
+    case ArgumentKind::kInteger:
       return 14512 + 16;
-    case ArgumentKind::number:
+    case ArgumentKind::kNumber:
       return 14512 + 32;
-    case ArgumentKind::boolean:
+    case ArgumentKind::kBoolean:
       return 14512 + 64;
   }
   return 0;
@@ -432,7 +63,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 // One instance of every placeholder the band uses; "%Fs" takes a text like "%s".
-const std::regex placeholder(R"(%(s|d|ld|g|Fs|c|x|lx|i|\.7g|\.150Fs))");
+const std::regex kPlaceholder(R"(%(s|d|ld|g|Fs|c|x|lx|i|\.7g|\.150Fs))");
 
 }  // namespace
 
@@ -467,9 +98,9 @@ TEST(ErrorTexts, ArgumentKindTextFollowsTheKind) {
     const char* expected;
   };
   const Case cases[] = {
-      {ArgumentKind::string, "a string"},    {ArgumentKind::variableName, "a variable name"},
-      {ArgumentKind::integer, "an integer"}, {ArgumentKind::number, "a number"},
-      {ArgumentKind::boolean, "a boolean"},
+      {ArgumentKind::kString, "a string"},    {ArgumentKind::kVariableName, "a variable name"},
+      {ArgumentKind::kInteger, "an integer"}, {ArgumentKind::kNumber, "a number"},
+      {ArgumentKind::kBoolean, "a boolean"},
   };
   for (const Case& c : cases) {
     const uint16_t n = ArgumentKindNumber(c.kind);
@@ -570,10 +201,9 @@ TEST(ErrorTexts, ScriptFormsPrefixThePlainFormWithTheCommandName) {
 
 TEST(ErrorTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBand) {
   const std::set<uint16_t> own = OwnSet();
-  const std::set<uint16_t> platform =
-      Expand(std::begin(platformNumbers), std::end(platformNumbers));
+  const std::set<uint16_t> platform = PlatformSet();
   std::vector<uint16_t> missing, unexpected;
-  for (unsigned n = bandFirst; n <= bandLast; ++n) {
+  for (unsigned n = kBandFirst; n <= kBandLast; ++n) {
     const auto number = static_cast<uint16_t>(n);
     if (platform.contains(number)) continue;
     const bool hasText = !Corvmsg().Text(number).empty();
@@ -583,7 +213,7 @@ TEST(ErrorTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBand) {
   EXPECT_TRUE(missing.empty()) << "numbers without a text: " << ::testing::PrintToString(missing);
   EXPECT_TRUE(unexpected.empty()) << "numbers that should be empty: "
                                   << ::testing::PrintToString(unexpected);
-  for (const auto& [number, unused] : FixedTextsIn(bandFirst, bandLast))
+  for (const auto& [number, unused] : FixedTextsIn(kBandFirst, kBandLast))
     EXPECT_TRUE(own.contains(number) || platform.contains(number))
         << "fixed text outside the theme lists: " << number;
 }
@@ -613,7 +243,7 @@ TEST(ErrorTexts, EveryTextKeepsTheTableWideRules) {
     for (char16_t c : text)
       EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == u'\n' || c == u'\u00C5' || c == u'\u00FC')
           << "unexpected character U+" << std::hex << unsigned(c);
-    const std::string rest = std::regex_replace(utf8, placeholder, "");
+    const std::string rest = std::regex_replace(utf8, kPlaceholder, "");
     EXPECT_EQ(rest.find('%'), std::string::npos) << "unknown placeholder kind";
     EXPECT_EQ(rest.empty(), n == 12374) << "only 12374 is a lone placeholder";
   }
@@ -625,7 +255,7 @@ TEST(ErrorTexts, WordedTextsFollowTheHouseStyle) {
   // plain real placeholders only, no unit signs, and "Hückel" where the
   // method is named.
   std::set<uint16_t> worded = OwnSet();
-  for (const auto& [number, unused] : FixedTextsIn(bandFirst, bandLast)) worded.erase(number);
+  for (const auto& [number, unused] : FixedTextsIn(kBandFirst, kBandLast)) worded.erase(number);
   for (uint16_t ruled : std::initializer_list<uint16_t>{
            12320, 12321, 12322, 12323, 12336, 12337, 12338, 12339, 14512, 14520, 14528, 14544,
            14576, 17184, 17200, 17216, 17232, 17248, 17808, 17824, 17840, 17856, 16136, 16140,

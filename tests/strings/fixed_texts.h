@@ -41,7 +41,7 @@ inline std::string UnescapeFixedText(const std::string& text, int line) {
 
 // Number -> text (UTF-8); a malformed row or a number twice stops the tests.
 inline const std::map<uint16_t, std::string>& FixedTexts() {
-  static const std::map<uint16_t, std::string> texts = [] {
+  static const std::map<uint16_t, std::string> kTexts = [] {
     std::ifstream in(FIXED_TEXTS);
     if (!in) throw std::runtime_error(std::string(FIXED_TEXTS) + ": cannot read");
     std::map<uint16_t, std::string> table;
@@ -60,7 +60,7 @@ inline const std::map<uint16_t, std::string>& FixedTexts() {
     }
     return table;
   }();
-  return texts;
+  return kTexts;
 }
 
 // The fixed texts numbered first to last.

@@ -9,18 +9,19 @@
 #include <vector>
 
 #include "corvmsg_fixture.h"
+#include "pe_builder.h"
 
 namespace {
 
-constexpr uint32_t stringTableType = 6;
-constexpr uint32_t versionType = 16;
-constexpr uint32_t manifestType = 24;
-constexpr uint32_t usEnglish = 1033;
-constexpr uint32_t westernCodePage = 1252;
+constexpr uint32_t kStringTableType = 6;
+constexpr uint32_t kVersionType = 16;
+constexpr uint32_t kManifestType = 24;
+constexpr uint32_t kUsEnglish = 1033;
+constexpr uint32_t kWesternCodePage = 1252;
 
 // Lone-pair record: the first text of the table.
-constexpr uint16_t lonePair = 16;
-const std::u16string lonePairRecord = u"1 1 255 255 255   0.001 0.90 0.10 2  0 Lp Lone pair;";
+constexpr uint16_t kLonePair = 16;
+const std::u16string kLonePairRecord = u"1 1 255 255 255   0.001 0.90 0.10 2  0 Lp Lone pair;";
 
 TEST(Frame, IsA32BitWindowsGuiDllForWindowsXpOnWithoutExports) {
   const reader::PeHeaders& pe = Corvmsg().Headers();
@@ -41,25 +42,25 @@ TEST(Frame, CarriesOnlyStringTableVersionAndManifestInUsEnglishUnderCodePage1252
   std::set<std::pair<uint32_t, uint32_t>> seen;
   for (const reader::ResourceEntry& leaf : leaves) {
     SCOPED_TRACE("resource " + std::to_string(leaf.type) + "/" + std::to_string(leaf.name));
-    EXPECT_TRUE(leaf.type == stringTableType || leaf.type == versionType ||
-                leaf.type == manifestType);
+    EXPECT_TRUE(leaf.type == kStringTableType || leaf.type == kVersionType ||
+                leaf.type == kManifestType);
     EXPECT_TRUE(leaf.nameText.empty()) << "resources are named by number only";
-    EXPECT_EQ(leaf.language, usEnglish);
-    EXPECT_EQ(leaf.codePage, westernCodePage);
+    EXPECT_EQ(leaf.language, kUsEnglish);
+    EXPECT_EQ(leaf.codePage, kWesternCodePage);
     EXPECT_TRUE(seen.insert({leaf.type, leaf.name}).second) << "stored twice";
   }
   auto count = [&](uint32_t type) {
     return std::count_if(leaves.begin(), leaves.end(),
                          [&](const auto& l) { return l.type == type; });
   };
-  EXPECT_EQ(count(versionType), 1);
-  EXPECT_EQ(count(manifestType), 1);
-  EXPECT_TRUE(seen.count({versionType, 1}));
-  EXPECT_TRUE(seen.count({manifestType, 2}));
+  EXPECT_EQ(count(kVersionType), 1);
+  EXPECT_EQ(count(kManifestType), 1);
+  EXPECT_TRUE(seen.count({kVersionType, 1}));
+  EXPECT_TRUE(seen.count({kManifestType, 2}));
   // Block 1 (numbers 0 to 15) holds no text; block 2 starts with the lone pair.
-  EXPECT_FALSE(seen.count({stringTableType, 1}));
-  EXPECT_TRUE(seen.count({stringTableType, 2}));
-  EXPECT_FALSE(seen.count({stringTableType, 0}));
+  EXPECT_FALSE(seen.count({kStringTableType, 1}));
+  EXPECT_TRUE(seen.count({kStringTableType, 2}));
+  EXPECT_FALSE(seen.count({kStringTableType, 0}));
 }
 
 TEST(Frame, VersionBlockFixedPart) {
@@ -121,19 +122,7 @@ TEST(Frame, VersionStringsInOrder) {
 TEST(Frame, ManifestAsksForTheCallersRightsAndNothingElse) {
   const auto manifest = Corvmsg().Manifest();
   ASSERT_TRUE(manifest.has_value());
-  // UTF-8 without byte-order mark, every line ended by CR LF.
-  const std::string expected =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-      "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
-      "  <trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">\r\n"
-      "    <security>\r\n"
-      "      <requestedPrivileges>\r\n"
-      "        <requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>\r\n"
-      "      </requestedPrivileges>\r\n"
-      "    </security>\r\n"
-      "  </trustInfo>\r\n"
-      "</assembly>\r\n";
-  EXPECT_EQ(*manifest, expected);
+  EXPECT_EQ(*manifest, testpe::GoodManifest());
 }
 
 // Numbers that hold no text: outside every band, or inside a stored block
@@ -164,9 +153,9 @@ TEST(Frame, NumbersWithoutTextLoadAsZeroAndEmpty) {
 
 TEST(Frame, FirstTextIsTheLonePairRecordAtSixteen) {
   char16_t buffer[200];
-  const int length = Corvmsg().LoadStringW(lonePair, buffer, 200);
-  EXPECT_EQ(length, static_cast<int>(lonePairRecord.size()));
-  EXPECT_EQ(std::u16string(buffer), lonePairRecord);
+  const int length = Corvmsg().LoadStringW(kLonePair, buffer, 200);
+  EXPECT_EQ(length, static_cast<int>(kLonePairRecord.size()));
+  EXPECT_EQ(std::u16string(buffer), kLonePairRecord);
 }
 
 // A short buffer gets the start of the text, ended by NUL; the return value
@@ -180,22 +169,22 @@ TEST(Frame, ShortBuffersCutTheTextAndEndItWithNul) {
       {1, 0},
       {2, 1},
       {10, 9},
-      {static_cast<int>(lonePairRecord.size()), static_cast<int>(lonePairRecord.size()) - 1},
-      {static_cast<int>(lonePairRecord.size()) + 1, static_cast<int>(lonePairRecord.size())},
+      {static_cast<int>(kLonePairRecord.size()), static_cast<int>(kLonePairRecord.size()) - 1},
+      {static_cast<int>(kLonePairRecord.size()) + 1, static_cast<int>(kLonePairRecord.size())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bufferChars);
     std::vector<char16_t> wide(c.bufferChars + 4, u'#');
-    EXPECT_EQ(Corvmsg().LoadStringW(lonePair, wide.data(), c.bufferChars), c.copied);
-    EXPECT_EQ(std::u16string(wide.data(), c.copied), lonePairRecord.substr(0, c.copied));
+    EXPECT_EQ(Corvmsg().LoadStringW(kLonePair, wide.data(), c.bufferChars), c.copied);
+    EXPECT_EQ(std::u16string(wide.data(), c.copied), kLonePairRecord.substr(0, c.copied));
     // With room for the NUL only, LoadStringW leaves the buffer as it was.
     EXPECT_EQ(wide[c.copied], c.bufferChars == 1 ? u'#' : u'\0');
     EXPECT_EQ(wide[c.bufferChars], u'#') << "wrote past the buffer";
 
     std::vector<char> narrow(c.bufferChars + 4, '#');
-    EXPECT_EQ(Corvmsg().LoadStringA(lonePair, narrow.data(), c.bufferChars), c.copied);
+    EXPECT_EQ(Corvmsg().LoadStringA(kLonePair, narrow.data(), c.bufferChars), c.copied);
     EXPECT_EQ(std::string(narrow.data(), c.copied),
-              std::string(lonePairRecord.begin(), lonePairRecord.begin() + c.copied));
+              std::string(kLonePairRecord.begin(), kLonePairRecord.begin() + c.copied));
     EXPECT_EQ(narrow[c.copied], '\0');
     EXPECT_EQ(narrow[c.bufferChars], '#') << "wrote past the buffer";
   }

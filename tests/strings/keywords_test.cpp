@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr uint16_t firstOfBand = 8192;
-constexpr uint16_t lastOfBand = 10322;
+constexpr uint16_t kFirstOfBand = 8192;
+constexpr uint16_t kLastOfBand = 10322;
 
 struct NumberedText {
   uint16_t number;
@@ -29,32 +29,33 @@ struct NumberedText {
 };
 
 // Spin multiplicity m (1 to 4) is named at spinNameBase + m.
-constexpr uint16_t spinNameBase = 10063;
-const std::vector<std::string_view> spinMultiplicityNames = {"Singlet", "Doublet", "Triplet",
-                                                             "Quartet"};
+constexpr uint16_t kSpinNameBase = 10063;
+const std::vector<std::string_view> kSpinMultiplicityNames = {"Singlet", "Doublet", "Triplet",
+                                                              "Quartet"};
 
 // Colour lists differ only in their first item, the choice that is not a
 // fixed colour; the twelve colours after it are shared.
-constexpr std::string_view sharedColours =
+constexpr std::string_view kSharedColours =
     "Black, Blue, Green, Cyan, Red, Violet, Yellow, White, User1, User2, User3, User4";
-const std::vector<NumberedText> colourListFirstItems = {
+const std::vector<NumberedText> kColourListFirstItems = {
     {8624, "Default"}, {8640, "ByElement"}, {8656, "ThickLine"},  {8657, "Default"},
     {8658, "Default"}, {8659, "Default"},   {8660, "Default"},    {8661, "Default"},
     {8662, "Default"}, {8663, "Default"},   {8672, "Monochrome"}, {8905, "Default"},
 };
 
 // The basis-set lists of label and file pairs.
-constexpr uint16_t firstBasisSetList = 8757, lastBasisSetList = 8770;
+constexpr uint16_t kFirstBasisSetList = 8757, kLastBasisSetList = 8770;
 
 // Default parameter files of each force field: base + 0 the file format,
 // base + 1 the parameter set or sets, then one file per parameter kind.
-constexpr uint16_t amberGroup = 9296, oplsGroup = 9312, tndoGroup = 9322, bioGroup = 9328,
-                   mmGroup = 9344;
+constexpr uint16_t kAmberGroup = 9296, kOplsGroup = 9312, kTndoGroup = 9322, kBioGroup = 9328,
+                   kMmGroup = 9344;
 
 // Gaps inside the force-field groups: parameter kinds a force field has no file for.
-const std::vector<uint16_t> forceFieldGroupGaps = {
-    amberGroup + 7, amberGroup + 9, oplsGroup + 7, oplsGroup + 8, oplsGroup + 9, tndoGroup + 3,
-    tndoGroup + 4,  tndoGroup + 5,  bioGroup + 8,  mmGroup + 3,   mmGroup + 11,
+const std::vector<uint16_t> kForceFieldGroupGaps = {
+    kAmberGroup + 7, kAmberGroup + 9, kOplsGroup + 7, kOplsGroup + 8,
+    kOplsGroup + 9,  kTndoGroup + 3,  kTndoGroup + 4, kTndoGroup + 5,
+    kBioGroup + 8,   kMmGroup + 3,    kMmGroup + 11,
 };
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
@@ -74,29 +75,29 @@ std::vector<std::string> KeywordItems(uint16_t number) {
 }  // namespace
 
 TEST(KeywordBand, ColourListsShareTheTwelveColoursAfterTheirFirstItem) {
-  for (const auto& [number, first] : colourListFirstItems)
-    EXPECT_EQ(Corvmsg().Utf8(number), std::string(first) + ", " + std::string(sharedColours))
+  for (const auto& [number, first] : kColourListFirstItems)
+    EXPECT_EQ(Corvmsg().Utf8(number), std::string(first) + ", " + std::string(kSharedColours))
         << "string " << number;
 }
 
 TEST(KeywordBand, HoldsTheFixedTextsAndTheColourListsAndNoOthers) {
   std::set<uint16_t> expected, stored;
-  for (const auto& [number, unused] : FixedTextsIn(firstOfBand, lastOfBand))
+  for (const auto& [number, unused] : FixedTextsIn(kFirstOfBand, kLastOfBand))
     expected.insert(number);
-  for (const auto& [number, unused] : colourListFirstItems) expected.insert(number);
+  for (const auto& [number, unused] : kColourListFirstItems) expected.insert(number);
   EXPECT_EQ(expected.size(), 299u);
-  for (uint32_t number = firstOfBand; number <= lastOfBand; ++number)
+  for (uint32_t number = kFirstOfBand; number <= kLastOfBand; ++number)
     if (!Corvmsg().Text(static_cast<uint16_t>(number)).empty())
       stored.insert(static_cast<uint16_t>(number));
   EXPECT_EQ(stored, expected);
   // The neighbours of the band belong to no band.
-  EXPECT_TRUE(Corvmsg().Text(firstOfBand - 1).empty());
-  EXPECT_TRUE(Corvmsg().Text(lastOfBand + 1).empty());
+  EXPECT_TRUE(Corvmsg().Text(kFirstOfBand - 1).empty());
+  EXPECT_TRUE(Corvmsg().Text(kLastOfBand + 1).empty());
 }
 
 TEST(KeywordBand, GapsInsideForceFieldGroupsHoldNoText) {
   char16_t buffer[64] = u"unchanged";
-  for (uint16_t number : forceFieldGroupGaps) {
+  for (uint16_t number : kForceFieldGroupGaps) {
     EXPECT_EQ(Corvmsg().LoadStringW(number, buffer, 64), 0) << "string " << number;
     EXPECT_EQ(buffer[0], u'\0') << "string " << number;
   }
@@ -104,9 +105,10 @@ TEST(KeywordBand, GapsInsideForceFieldGroupsHoldNoText) {
 
 TEST(KeywordBand, SpinMultiplicityNameSitsAtItsComputedNumber) {
   for (int m = 1; m <= 4; ++m)
-    EXPECT_EQ(Corvmsg().Utf8(static_cast<uint16_t>(spinNameBase + m)), spinMultiplicityNames[m - 1])
+    EXPECT_EQ(Corvmsg().Utf8(static_cast<uint16_t>(kSpinNameBase + m)),
+              kSpinMultiplicityNames[m - 1])
         << "multiplicity " << m;
-  EXPECT_TRUE(Corvmsg().Text(spinNameBase).empty()) << "there is no multiplicity 0";
+  EXPECT_TRUE(Corvmsg().Text(kSpinNameBase).empty()) << "there is no multiplicity 0";
 }
 
 TEST(KeywordBand, KeywordListsSplitIntoTheirItems) {
@@ -156,7 +158,7 @@ TEST(KeywordBand, CorrespondingListsMatchItemByItem) {
   EXPECT_EQ(longForms.back(), "translucent-surface");
 
   // Every colour list ends in the four user colours.
-  for (const auto& [number, first] : colourListFirstItems) {
+  for (const auto& [number, first] : kColourListFirstItems) {
     const auto colours = KeywordItems(number);
     ASSERT_EQ(colours.size(), 13u) << "string " << number;
     EXPECT_EQ(colours.front(), first) << "string " << number;
@@ -168,9 +170,9 @@ TEST(KeywordBand, CorrespondingListsMatchItemByItem) {
 
 TEST(KeywordBand, BasisSetListsPairEachLabelWithItsFile) {
   // Read as the application reads them: split at every comma, drop the blanks after it.
-  for (uint16_t number = firstBasisSetList; number <= lastBasisSetList; ++number) {
+  for (uint16_t number = kFirstBasisSetList; number <= kLastBasisSetList; ++number) {
     std::vector<std::string> items;
-    for (std::string piece : Split(Corvmsg().Utf8(number), ","))
+    for (const std::string& piece : Split(Corvmsg().Utf8(number), ","))
       items.push_back(piece.substr(piece.find_first_not_of(' ')));
     const std::size_t expectedItems = Corvmsg().Utf8(number).starts_with("STO-") ? 4 : 6;
     ASSERT_EQ(items.size(), expectedItems) << "string " << number;
@@ -219,7 +221,7 @@ TEST(KeywordBand, PlaceholdersAndMenuMarksAreTheExpectedOnes) {
   const std::regex placeholder(R"(%(\.\d+)?(l|F)?[a-zA-Z])");
   std::map<std::string, std::pair<int, int>> placeholders;
   int percentSigns = 0, marks = 0, textsWithMarks = 0, literalAmpersands = 0;
-  for (uint32_t number = firstOfBand; number <= lastOfBand; ++number) {
+  for (uint32_t number = kFirstOfBand; number <= kLastOfBand; ++number) {
     const std::string text = Corvmsg().Utf8(static_cast<uint16_t>(number));
     std::set<std::string> kinds;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
@@ -285,7 +287,7 @@ TEST(KeywordBand, LabelsShowAsMenusShowThem) {
 }
 
 TEST(KeywordBand, TextsKeepToTheCharacterRepertoire) {
-  for (uint32_t number = firstOfBand; number <= lastOfBand; ++number) {
+  for (uint32_t number = kFirstOfBand; number <= kLastOfBand; ++number) {
     const std::u16string text = Corvmsg().Text(static_cast<uint16_t>(number));
     if (text.empty()) continue;
     EXPECT_GE(text.size(), 2u) << "string " << number;

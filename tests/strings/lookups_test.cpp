@@ -17,7 +17,7 @@ using corvmsg_rules::kCommandNames;
 using corvmsg_rules::kScriptVariables;
 using corvmsg_rules::NameTable;
 
-constexpr uint16_t emptyVariableNumber =
+constexpr uint16_t kEmptyVariableNumber =
     25042;  // the one number without a name in the variable table
 
 struct NameAt {
@@ -26,7 +26,7 @@ struct NameAt {
   std::optional<uint16_t> number;  // nullopt: not in the table
 };
 
-const NameAt namesAndNumbers[] = {
+const NameAt kNamesAndNumbers[] = {
     // First and last of each table.
     {kCommandNames, "menu-annotations-color", 20736},
     {kCommandNames, "menu-tools-bar", 20943},
@@ -72,7 +72,7 @@ struct PrefixCase {
   uint16_t first = 0, last = 0;  // numbers of the first and last match
 };
 
-const PrefixCase prefixCases[] = {
+const PrefixCase kPrefixCases[] = {
     {kCommandNames, "", 208, 20736, 20943},
     {kCommandNames, "menu-help", 12, 20883, 20894},
     {kCommandNames, "menu-help-", 11, 20884, 20894},
@@ -125,7 +125,7 @@ bool Contains(const std::string& text, std::string_view part) {
 }  // namespace
 
 TEST(NameLookup, FindsNamesAtTheirNumbersAndNothingElse) {
-  for (const NameAt& c : namesAndNumbers)
+  for (const NameAt& c : kNamesAndNumbers)
     EXPECT_EQ(corvmsg_rules::FindName(Corvmsg(), c.table, c.name), c.number)
         << c.table.kind << " '" << c.name << "'";
 }
@@ -136,7 +136,7 @@ TEST(NameLookup, FindsEveryNameOfBothTables) {
   for (const NameTable& table : {kCommandNames, kScriptVariables}) {
     for (uint32_t n = table.names.first; n <= table.names.last; ++n) {
       const auto number = static_cast<uint16_t>(n);
-      if (number == emptyVariableNumber) {
+      if (number == kEmptyVariableNumber) {
         EXPECT_TRUE(Corvmsg().View(number).empty());
         continue;
       }
@@ -166,7 +166,7 @@ TEST(NameLookup, IgnoringCaseOffersTheStoredSpelling) {
 }
 
 TEST(NameLookup, PrefixesListTheirFamilyInTableOrder) {
-  for (const PrefixCase& c : prefixCases) {
+  for (const PrefixCase& c : kPrefixCases) {
     SCOPED_TRACE(std::string(c.table.kind) + " prefix '" + std::string(c.prefix) + "'");
     const std::vector<uint16_t> numbers =
         corvmsg_rules::FindNamesWithPrefix(Corvmsg(), c.table, c.prefix);
@@ -175,7 +175,7 @@ TEST(NameLookup, PrefixesListTheirFamilyInTableOrder) {
     if (c.count == 0) continue;
     EXPECT_EQ(numbers.front(), c.first);
     EXPECT_EQ(numbers.back(), c.last);
-    EXPECT_EQ(std::find(numbers.begin(), numbers.end(), emptyVariableNumber), numbers.end());
+    EXPECT_EQ(std::find(numbers.begin(), numbers.end(), kEmptyVariableNumber), numbers.end());
   }
 }
 

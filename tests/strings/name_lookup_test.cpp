@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr corvmsg_rules::NameTable table =
+constexpr corvmsg_rules::NameTable kTable =
     corvmsg_rules::PairNames("thing", "note", {100, 107, "things", 8}, "notes", 100, 156);
 
 struct Layout {
@@ -22,7 +22,7 @@ struct Layout {
   std::vector<std::string> names;  // at 100, 101, ...; "" leaves the number empty
 };
 
-const Layout layouts[] = {
+const Layout kLayouts[] = {
     {"no empty number", {"a", "b", "b-c", "bc", "c", "d", "e", "f"}},
     {"empty first", {"", "b", "b-c", "bc", "c", "d", "e", "f"}},
     {"empty last", {"a", "b", "b-c", "bc", "c", "d", "e", ""}},
@@ -36,9 +36,9 @@ reader::StringLibrary LibraryWith(const std::vector<std::string>& names) {
   std::map<uint16_t, std::u16string> texts = {{99, u"before the table"}, {108, u"after the table"}};
   for (size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
-    const auto number = static_cast<uint16_t>(table.names.first + i);
+    const auto number = static_cast<uint16_t>(kTable.names.first + i);
     texts[number] = std::u16string(names[i].begin(), names[i].end());
-    texts[corvmsg_rules::PairedNumber(table, number)] = u"note";
+    texts[corvmsg_rules::PairedNumber(kTable, number)] = u"note";
   }
   return reader::StringLibrary::FromBytes(testpe::Build(testpe::Library(texts)), "names.dll");
 }
@@ -58,7 +58,8 @@ std::set<std::string> QueriesFor(const std::vector<std::string>& names) {
 std::optional<uint16_t> WalkForName(const std::vector<std::string>& names,
                                     const std::string& query) {
   for (size_t i = 0; i < names.size(); ++i)
-    if (!names[i].empty() && names[i] == query) return static_cast<uint16_t>(table.names.first + i);
+    if (!names[i].empty() && names[i] == query)
+      return static_cast<uint16_t>(kTable.names.first + i);
   return std::nullopt;
 }
 
@@ -67,20 +68,20 @@ std::vector<uint16_t> WalkForPrefix(const std::vector<std::string>& names,
   std::vector<uint16_t> numbers;
   for (size_t i = 0; i < names.size(); ++i)
     if (!names[i].empty() && names[i].starts_with(prefix))
-      numbers.push_back(static_cast<uint16_t>(table.names.first + i));
+      numbers.push_back(static_cast<uint16_t>(kTable.names.first + i));
   return numbers;
 }
 
 }  // namespace
 
 TEST(NameLookupOnSmallTables, BisectionAgreesWithAWalkWhereverTheEmptyNumbersAre) {
-  for (const Layout& layout : layouts) {
+  for (const Layout& layout : kLayouts) {
     SCOPED_TRACE(layout.label);
     const reader::StringLibrary library = LibraryWith(layout.names);
     for (const std::string& query : QueriesFor(layout.names)) {
-      EXPECT_EQ(corvmsg_rules::FindName(library, table, query), WalkForName(layout.names, query))
+      EXPECT_EQ(corvmsg_rules::FindName(library, kTable, query), WalkForName(layout.names, query))
           << "name '" << query << "'";
-      EXPECT_EQ(corvmsg_rules::FindNamesWithPrefix(library, table, query),
+      EXPECT_EQ(corvmsg_rules::FindNamesWithPrefix(library, kTable, query),
                 WalkForPrefix(layout.names, query))
           << "prefix '" << query << "'";
     }
@@ -89,11 +90,11 @@ TEST(NameLookupOnSmallTables, BisectionAgreesWithAWalkWhereverTheEmptyNumbersAre
 
 TEST(NameLookupOnSmallTables, IgnoringCaseFindsTheStoredSpelling) {
   const reader::StringLibrary library = LibraryWith({"a", "b", "b-c", "", "cRGB", "d", "e", "f"});
-  EXPECT_EQ(corvmsg_rules::FindName(library, table, "B-C"), std::nullopt);
-  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, table, "B-C"), uint16_t{102});
-  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, table, "crgb"), uint16_t{104});
-  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, table, "b-d"), std::nullopt);
-  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, table, ""), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::FindName(library, kTable, "B-C"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, kTable, "B-C"), uint16_t{102});
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, kTable, "crgb"), uint16_t{104});
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, kTable, "b-d"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::FindNameIgnoringCase(library, kTable, ""), std::nullopt);
 }
 
 // A library without the table at all finds nothing and does not stray
@@ -106,7 +107,7 @@ TEST(NameLookupOnSmallTables, TextsBesideTheTableAreNotNames) {
   EXPECT_TRUE(
       corvmsg_rules::FindNamesWithPrefix(library, corvmsg_rules::kScriptVariables, "").empty());
 
-  const reader::StringLibrary empty = LibraryWith(layouts[6].names);
-  EXPECT_EQ(corvmsg_rules::FindName(empty, table, "before the table"), std::nullopt);
-  EXPECT_EQ(corvmsg_rules::FindName(empty, table, "after the table"), std::nullopt);
+  const reader::StringLibrary empty = LibraryWith(kLayouts[6].names);
+  EXPECT_EQ(corvmsg_rules::FindName(empty, kTable, "before the table"), std::nullopt);
+  EXPECT_EQ(corvmsg_rules::FindName(empty, kTable, "after the table"), std::nullopt);
 }

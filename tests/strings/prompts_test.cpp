@@ -18,11 +18,11 @@ namespace {
 // Texts of ours that keep the form of the fixed text beside them (a twin, a
 // closing line feed, a note in parentheses, the count "%d molecules." beside
 // "%d atoms." and "%ld bonds.") instead of the house style.
-const uint16_t twinTexts[] = {4866, 4928, 5760, 5856, 5864};
+const uint16_t kTwinTexts[] = {4866, 4928, 5760, 5856, 5864};
 
 // Status texts whose wording is ours; they must exist and follow the house
 // style, but their words are not pinned here.
-const uint16_t wordedTexts[] = {
+const uint16_t kWordedTexts[] = {
     4176, 4192, 4208, 4224, 4272, 4320, 4336, 4384, 4400, 4576, 4608, 4704, 4720, 4736, 4744, 4816,
     4832, 4960, 5040, 5136, 5168, 5184, 5200, 5216, 5232, 5264, 5312, 5328, 5360, 5392, 5440, 5472,
     5504, 5520, 5536, 5552, 5600, 5632, 5648, 5696, 5712, 5792, 5872, 5920, 5936, 5952,
@@ -31,11 +31,11 @@ const uint16_t wordedTexts[] = {
 struct Band {
   uint16_t first, last;
 };
-const Band bands[] = {{1024, 1200}, {4096, 6177}};
+const Band kBands[] = {{1024, 1200}, {4096, 6177}};
 
 std::set<uint16_t> NumbersWithText() {
   std::set<uint16_t> found;
-  for (const Band& band : bands)
+  for (const Band& band : kBands)
     for (unsigned n = band.first; n <= band.last; ++n)
       if (!Corvmsg().Text(static_cast<uint16_t>(n)).empty()) found.insert(static_cast<uint16_t>(n));
   return found;
@@ -44,9 +44,9 @@ std::set<uint16_t> NumbersWithText() {
 }  // namespace
 
 TEST(PromptTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBands) {
-  std::set<uint16_t> expected(std::begin(wordedTexts), std::end(wordedTexts));
-  expected.insert(std::begin(twinTexts), std::end(twinTexts));
-  for (const Band& band : bands)
+  std::set<uint16_t> expected(std::begin(kWordedTexts), std::end(kWordedTexts));
+  expected.insert(std::begin(kTwinTexts), std::end(kTwinTexts));
+  for (const Band& band : kBands)
     for (const auto& [number, unused] : FixedTextsIn(band.first, band.last))
       expected.insert(number);
   ASSERT_EQ(expected.size(), 173u);
@@ -78,7 +78,7 @@ TEST(PromptTexts, WordedTextsFollowTheHouseStyle) {
   // "Selected %d atoms.").
   const std::regex placeholder("%(Fs|s|d)");
   const std::regex countBeforePlural("%l?d (?!is\\b)[a-z-]+s\\b");
-  for (uint16_t n : wordedTexts) {
+  for (uint16_t n : kWordedTexts) {
     const std::string text = Corvmsg().Utf8(n);
     SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
     ASSERT_GE(text.size(), 2u);

@@ -172,7 +172,7 @@ Bytes Build(const ImageSpec& spec, Layout* layout) {
   return image;
 }
 
-Bytes stringBlock(const std::map<int, std::u16string>& entries) {
+Bytes StringBlock(const std::map<int, std::u16string>& entries) {
   Bytes b;
   for (int k = 0; k < 16; ++k) {
     const auto it = entries.find(k);
@@ -187,8 +187,9 @@ std::vector<Resource> StringTable(const std::map<uint16_t, std::u16string>& text
   std::map<uint32_t, std::map<int, std::u16string>> blocks;
   for (const auto& [number, text] : texts) blocks[number / 16 + 1][number % 16] = text;
   std::vector<Resource> resources;
+  resources.reserve(blocks.size());
   for (const auto& [block, entries] : blocks)
-    resources.push_back({6, block, 1033, stringBlock(entries)});
+    resources.push_back({6, block, 1033, StringBlock(entries)});
   return resources;
 }
 
@@ -213,7 +214,7 @@ Bytes VersionNode(const std::u16string& key, const Bytes& value, uint16_t valueL
 
 }  // namespace
 
-Bytes versionBlock(const VersionSpec& spec) {
+Bytes VersionBlock(const VersionSpec& spec) {
   Bytes fixed;
   for (uint32_t field : spec.fixed) common::AppendLe32(fixed, field);
   std::vector<Bytes> tables;
@@ -283,7 +284,7 @@ ImageSpec Library(const std::map<uint16_t, std::u16string>& texts, const Version
                   const std::string& manifest) {
   ImageSpec spec;
   spec.resources = StringTable(texts);
-  spec.resources.push_back({16, 1, 1033, versionBlock(version)});
+  spec.resources.push_back({16, 1, 1033, VersionBlock(version)});
   spec.resources.push_back({24, 2, 1033, Bytes(manifest.begin(), manifest.end())});
   return spec;
 }

@@ -45,7 +45,7 @@ struct Layout {
 Bytes Build(const ImageSpec& spec, Layout* layout = nullptr);
 
 // One block from entry index (0..15) to text; absent entries have count 0.
-Bytes stringBlock(const std::map<int, std::u16string>& entries);
+Bytes StringBlock(const std::map<int, std::u16string>& entries);
 // The blocks (type 6, language 1033) that hold the given string numbers.
 std::vector<Resource> StringTable(const std::map<uint16_t, std::u16string>& texts);
 
@@ -60,9 +60,11 @@ struct VersionSpec {
   std::vector<uint16_t> translation;
 };
 
-Bytes versionBlock(const VersionSpec& spec);
+Bytes VersionBlock(const VersionSpec& spec);
 
-// The texts, version block and manifest of a small well-formed library.
+// The texts, version block and manifest of a small well-formed library. The
+// manifest is the one corvmsg.dll carries, byte for byte: UTF-8 without a
+// byte-order mark, every line ended by CR LF, asking for asInvoker only.
 std::map<uint16_t, std::u16string> GoodTexts();
 VersionSpec GoodVersion();
 std::string GoodManifest();

@@ -53,7 +53,7 @@ std::vector<size_t> SharpEdges(const std::string& text) {
 std::vector<Hostile> HostileFiles(const std::string& german, const std::string& pseudo) {
   std::vector<Hostile> files;
   Sequence random(20);
-  const auto add = [&files](std::string kind, std::string content) {
+  const auto add = [&files](const std::string& kind, std::string content) {
     files.push_back({kind + "-" + std::to_string(files.size()) + ".po", std::move(content)});
   };
   const std::vector<size_t> edges = SharpEdges(german);

@@ -18,7 +18,7 @@ namespace {
 
 using namespace translation_test;
 
-std::string entry(uint16_t number, const std::string& msgstr, const std::string& flags = "") {
+std::string Entry(uint16_t number, const std::string& msgstr, const std::string& flags = "") {
   std::string msgid = English().Utf8(number);
   std::string escaped;
   for (char c : msgid)
@@ -35,9 +35,9 @@ corvmsg_translation::ImportResult Import(const std::string& po, const char* lang
 
 TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
   const std::string po =
-      GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy") + entry(8224, "") +
+      GermanPo(Entry(8192, "Warnung") + Entry(8208, "Fehler", "fuzzy") + Entry(8224, "") +
                "msgctxt \"8358\"\nmsgid \"Open a file\"\nmsgstr \"Datei öffnen\"\n\n" +
-               entry(20736, "menü-abbrechen") + "msgctxt \"65535\"\nmsgid \"x\"\nmsgstr \"y\"\n");
+               Entry(20736, "menü-abbrechen") + "msgctxt \"65535\"\nmsgid \"x\"\nmsgstr \"y\"\n");
   const auto result = Import(po);
   EXPECT_EQ(u"Warnung", result.texts.at(8192));
   EXPECT_EQ(English().Text(8208), result.texts.at(8208)) << "fuzzy";
@@ -89,7 +89,7 @@ TEST(Import, TakesSafeTranslationsAndKeepsEnglishForEverythingElse) {
 // A fuzzy translation is not taken, and its note says what the checks would
 // refuse in it, so a reviewer fixes it before removing the mark.
 TEST(Import, AFuzzyEntrysNoteSaysWhatWouldBeRefused) {
-  const auto result = Import(GermanPo(entry(4096, "Rest %s wird untersucht...", "fuzzy")));
+  const auto result = Import(GermanPo(Entry(4096, "Rest %s wird untersucht...", "fuzzy")));
   EXPECT_TRUE(result.refusals.empty());
   EXPECT_EQ(English().Text(4096), result.texts.at(4096));
   const auto note = std::find_if(result.notes.begin(), result.notes.end(),
@@ -103,7 +103,7 @@ TEST(Import, AFuzzyEntrysNoteSaysWhatWouldBeRefused) {
 
 TEST(Import, ARefusalNamesTheLineTheNumberAndBothTexts) {
   const auto result =
-      Import(GermanPo(entry(8192, "Warnung") + entry(4096, "Rest %s %d wird untersucht...")));
+      Import(GermanPo(Entry(8192, "Warnung") + Entry(4096, "Rest %s %d wird untersucht...")));
   ASSERT_EQ(1u, result.refusals.size());
   const std::string message = corvmsg_translation::DescribeRefusal(result.refusals[0], "de.po");
   EXPECT_NE(std::string::npos,
@@ -132,9 +132,9 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
   std::vector<uint16_t> refused;
   for (const auto& refusal : result.refusals) {
     refused.push_back(refusal.number);
-    ASSERT_EQ("code-page", refusal.problems.at(0).rule);
-    EXPECT_NE(std::string::npos, refusal.problems[0].message.find("U+00C5"))
-        << refusal.problems[0].message;
+    ASSERT_EQ("code-page", refusal.findings.at(0).rule);
+    EXPECT_NE(std::string::npos, refusal.findings[0].message.find("U+00C5"))
+        << refusal.findings[0].message;
   }
   EXPECT_EQ(expected, refused);
   // strtable language lists the same texts for the translator to start with.
@@ -162,8 +162,8 @@ TEST(Import, ATextWhoseEnglishTheCodePageLacksIsRefusedAndCountedOnce) {
   // The third has no entry at all.
   const uint16_t empty = none.refusals[0].number, fuzzy = none.refusals[1].number,
                  missing = none.refusals[2].number;
-  const auto result = Import(header + entry(empty, "") +
-                                 entry(fuzzy,
+  const auto result = Import(header + Entry(empty, "") +
+                                 Entry(fuzzy,
                                        "Przek\xC5\x82"
                                        "ad",
                                        "fuzzy"),
@@ -198,8 +198,8 @@ TEST(Import, ATextWhoseEnglishTheCodePageLacksIsRefusedAndCountedOnce) {
     ASSERT_NE(result.refusals.end(), refusal) << c.number;
     EXPECT_EQ(c.why, refusal->keptEnglish);
     EXPECT_EQ(c.translation, refusal->translation);
-    EXPECT_TRUE(refusal->problems.at(0).message.starts_with(c.says))
-        << refusal->problems[0].message;
+    EXPECT_TRUE(refusal->findings.at(0).message.starts_with(c.says))
+        << refusal->findings[0].message;
   }
 }
 
@@ -230,11 +230,11 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
        "is not a string number"},
       {GermanPo("msgctxt \"70000\"\nmsgid \"Warning\"\nmsgstr \"Warnung\"\n"),
        "is not a string number"},
-      {GermanPo(entry(8192, "Warnung") + entry(8192, "Achtung")),
+      {GermanPo(Entry(8192, "Warnung") + Entry(8192, "Achtung")),
        "de.po:11: number 8192 again (first at line 7)"},
       {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
        "msgconv --to-code=UTF-8"},
-      {GermanPo(entry(8192, "Warn\xFCng")), "not valid UTF-8"},
+      {GermanPo(Entry(8192, "Warn\xFCng")), "not valid UTF-8"},
       {std::string("MZ\x90\0\x03\0\0\0", 8) + "\nmsgid \"x\"\n",
        "de.po: is not a PO file: it holds binary data (it begins \"MZ\", as a Windows program or "
        "library does)"},
@@ -255,7 +255,7 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
 // number: it is skipped with a note, and the rest of the file imported.
 TEST(Import, SkipsAnEntryWithoutANumberWithANote) {
   const auto result =
-      Import(GermanPo(entry(8192, "Warnung") + "msgid \"Old text\"\nmsgstr \"Alter Text\"\n\n" +
+      Import(GermanPo(Entry(8192, "Warnung") + "msgid \"Old text\"\nmsgstr \"Alter Text\"\n\n" +
                       "#: corvmsg.dll:70000\nmsgid \"Warning\"\nmsgstr \"W\"\n"));
   EXPECT_EQ(u"Warnung", result.texts.at(8192));
   EXPECT_TRUE(result.refusals.empty());
@@ -284,8 +284,8 @@ class ImportCommand : public ScratchFolder {};
 // finding with its check id (a rule of the checks or a reason a text keeps
 // its English), number, line, severity and message, and the summary.
 TEST_F(ImportCommand, TheJsonReportParsesAndHoldsEveryFinding) {
-  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy") +
-                                    entry(8224, "Weiter") + entry(8240, "100% des \\\"x\\\"")));
+  WriteFile(Path("de.po"), GermanPo(Entry(8192, "Warnung") + Entry(8208, "Fehler", "fuzzy") +
+                                    Entry(8224, "Weiter") + Entry(8240, "100% des \\\"x\\\"")));
   const std::string parse =
       " | python3 -c 'import json, sys\n"
       "r = json.load(sys.stdin)\n"
@@ -299,15 +299,15 @@ TEST_F(ImportCommand, TheJsonReportParsesAndHoldsEveryFinding) {
   const Output refused =
       Strtable("po-import --check --format=json --fail-on=fuzzy " + files + " 2>/dev/null" + parse);
   EXPECT_EQ(0, refused.status) << refused.out;  // python's status: the JSON parsed
-  for (const char* finding : {"fuzzy|8208|12|error|number 8208 keeps its English text: mark",
-                              "menu-marks|8224|16|error|the English has 1 mnemonic mark(s) \"&\"",
-                              "placeholders|8240|20|error|",
-                              "characters|8240|20|error|no text of the table holds a double",
-                              "summary|('fuzzy', 1)|('protected', 0)|('refused', 2)|"
-                              "('skipped', 0)|('stale', 0)|('translated', 1)|"
-                              "('unknown', 0)|('untranslated', ",
-                              "|False\n", "words|True", "texts|menu-marks|&Continue|Weiter\n",
-                              "texts|fuzzy|Error|Fehler\n"})
+  for (
+      const char* finding :
+      {"fuzzy|8208|12|error|number 8208 keeps its English text: mark",
+       "menu-marks|8224|16|error|the English has 1 mnemonic mark(s) \"&\"",
+       "placeholders|8240|20|error|",
+       "characters|8240|20|error|no text of the table holds a double",
+       "summary|('fuzzy', 1)|('protected', 0)|('refused', 2)|('skipped', 0)|('stale', 0)|('translated', 1)|('unknown', 0)|('untranslated', ",
+       "|False\n", "words|True", "texts|menu-marks|&Continue|Weiter\n",
+       "texts|fuzzy|Error|Fehler\n"})
     EXPECT_NE(std::string::npos, refused.out.find(finding)) << finding << "\n" << refused.out;
   // Untranslated texts are findings only when listed; a note is an error
   // only when the gate fails on it.
@@ -318,7 +318,7 @@ TEST_F(ImportCommand, TheJsonReportParsesAndHoldsEveryFinding) {
   EXPECT_NE(std::string::npos, listed.out.find("fuzzy|8208|12|note|")) << listed.out;
   EXPECT_FALSE(std::filesystem::exists(Path("out.rc")));
   // A check that passes writes nothing either, and says so.
-  WriteFile(Path("good.po"), GermanPo(entry(8192, "Warnung")));
+  WriteFile(Path("good.po"), GermanPo(Entry(8192, "Warnung")));
   const Output passed =
       Strtable("po-import --check --format=json " CORVMSG_DLL " " + Path("good.po") + parse);
   EXPECT_NE(std::string::npos, passed.out.find("('refused', 0)|")) << passed.out;
@@ -328,8 +328,8 @@ TEST_F(ImportCommand, TheJsonReportParsesAndHoldsEveryFinding) {
 // --check runs every check and writes nothing; its status is the import's.
 // --list=untranslated lists those texts without failing the import.
 TEST_F(ImportCommand, CheckWritesNothingAndListNamesTheUntranslated) {
-  WriteFile(Path("good.po"), GermanPo(entry(8192, "Warnung")));
-  WriteFile(Path("bad.po"), GermanPo(entry(8224, "Weiter")));
+  WriteFile(Path("good.po"), GermanPo(Entry(8192, "Warnung")));
+  WriteFile(Path("bad.po"), GermanPo(Entry(8224, "Weiter")));
   const struct {
     std::string arguments;
     int status;
@@ -366,7 +366,7 @@ TEST_F(ImportCommand, CheckWritesNothingAndListNamesTheUntranslated) {
 // tests go through devices such as /dev/null) is refused and left as it
 // was; "-" prints the script.
 TEST_F(ImportCommand, WritesOnlyARegularFileOrStandardOutput) {
-  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung")));
+  WriteFile(Path("de.po"), GermanPo(Entry(8192, "Warnung")));
   ASSERT_EQ(0, mkfifo(Path("pipe").c_str(), 0600));
   const Output refused =
       Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " " + Path("pipe"));
@@ -427,7 +427,7 @@ TEST(WordCount, CountsWordsAVendorQuotes) {
 }
 
 TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {
-  WriteFile(Path("de.po"), GermanPo(entry(8224, "Weiter")));
+  WriteFile(Path("de.po"), GermanPo(Entry(8224, "Weiter")));
   const Output refused =
       Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " " + Path("texts.rc"));
   EXPECT_EQ(1, refused.status);
@@ -436,7 +436,7 @@ TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(Path("texts.rc")));
   EXPECT_FALSE(std::filesystem::exists(Path("texts.rc.tmp")));
 
-  WriteFile(Path("de.po"), GermanPo(entry(8224, "&Weiter")));
+  WriteFile(Path("de.po"), GermanPo(Entry(8224, "&Weiter")));
   const Output done =
       Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " " + Path("texts.rc"));
   EXPECT_EQ(0, done.status) << done.out;
@@ -447,9 +447,9 @@ TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {
 }
 
 TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
-  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung")));
-  WriteFile(Path("none.po"), entry(8192, "Warnung"));
-  std::string unknown = GermanPo(entry(8192, "Warnung"));
+  WriteFile(Path("de.po"), GermanPo(Entry(8192, "Warnung")));
+  WriteFile(Path("none.po"), Entry(8192, "Warnung"));
+  std::string unknown = GermanPo(Entry(8192, "Warnung"));
   unknown.replace(unknown.find("Language: de"), 12, "Language: xx");
   WriteFile(Path("xx.po"), unknown);
   const struct {
@@ -485,7 +485,7 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
 // the reasons it names into a failure that writes nothing, for a release gate.
 TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
   // 261 has no English text: an unknown number.
-  WriteFile(Path("de.po"), GermanPo(entry(8192, "Warnung") + entry(8208, "Fehler", "fuzzy") +
+  WriteFile(Path("de.po"), GermanPo(Entry(8192, "Warnung") + Entry(8208, "Fehler", "fuzzy") +
                                     "msgctxt \"261\"\nmsgid \"x\"\nmsgstr \"y\"\n"));
   const std::string files = CORVMSG_DLL " " + Path("de.po") + " " + Path("out.rc");
   const struct {
@@ -520,9 +520,9 @@ TEST_F(ImportCommand, TheSummaryCountsWhatStaysEnglishAndTheGateFailsOnIt) {
   // "all" is every reason: with one text of each, the gate names all five.
   WriteFile(
       Path("de.po"),
-      GermanPo(entry(8208, "Fehler", "fuzzy") +
+      GermanPo(Entry(8208, "Fehler", "fuzzy") +
                "msgctxt \"8358\"\nmsgid \"Open a file\"\nmsgstr \"Datei öffnen\"\n\n" +
-               entry(20736, "menü-abbrechen") + "msgctxt \"261\"\nmsgid \"x\"\nmsgstr \"y\"\n"));
+               Entry(20736, "menü-abbrechen") + "msgctxt \"261\"\nmsgid \"x\"\nmsgstr \"y\"\n"));
   const Output every = Strtable("po-import --fail-on=all " + files);
   EXPECT_EQ(1, every.status) << every.out;
   for (const char* reason :
@@ -538,8 +538,8 @@ TEST_F(ImportCommand, TheAdviceFitsEachReasonForARefusal) {
   const auto none = Import("msgid \"\"\nmsgstr \"Language: pl\\n\"\n", "pl");
   ASSERT_GE(none.refusals.size(), 2u);
   const uint16_t fuzzy = none.refusals[0].number;
-  WriteFile(Path("pl.po"), "msgid \"\"\nmsgstr \"Language: pl\\n\"\n\n" + entry(8224, "Dalej") +
-                               entry(fuzzy,
+  WriteFile(Path("pl.po"), "msgid \"\"\nmsgstr \"Language: pl\\n\"\n\n" + Entry(8224, "Dalej") +
+                               Entry(fuzzy,
                                      "Przek\xC5\x82"
                                      "ad",
                                      "fuzzy"));

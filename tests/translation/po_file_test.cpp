@@ -162,11 +162,11 @@ TEST(PoFile, ReadsEscapes) {
 // whatever line feeds a text holds.
 TEST_F(PoFileWithGettext, MsgcatKeepsOurLayout) {
   std::vector<PoEntry> entries;
-  for (const char* text :
-       {"one line", "ends with a line feed\n", "\nbegins with one", "two\nlines",
-        "two\nlines and an end\n", "\n", "a\n\nb", "tab\tand CR\r and \\ \" quote",
-        "a text longer than a line of eighty columns, which gettext would wrap "
-        "at a blank unless told not to"}) {
+  for (
+      const char* text :
+      {"one line", "ends with a line feed\n", "\nbegins with one", "two\nlines",
+       "two\nlines and an end\n", "\n", "a\n\nb", "tab\tand CR\r and \\ \" quote",
+       "a text longer than a line of eighty columns, which gettext would wrap at a blank unless told not to"}) {
     PoEntry entry;
     entry.context = std::to_string(entries.size() + 1);
     entry.msgid = text;

@@ -72,7 +72,8 @@ class RcDump : public ScratchFolder {
  protected:
   // Compiles a resource script into a DLL with the GNU tools.
   std::string WithWindres(const std::string& script, const std::string& name) {
-    const std::string object = Path(name + ".o"), dll = Path(name + ".dll");
+    const std::string object = Path(name + ".o");
+    std::string dll = Path(name + ".dll");
     const Output compiled = RunShell("i686-w64-mingw32-windres -I" + folder_.string() + " " +
                                      script + " -O coff -o " + object);
     EXPECT_EQ(0, compiled.status) << compiled.out;
@@ -83,7 +84,8 @@ class RcDump : public ScratchFolder {
 
   // The same with LLVM's rc.exe work-alike and linker.
   std::string WithLlvm(const std::string& script, const std::string& name) {
-    const std::string res = Path(name + ".res"), dll = Path(name + ".dll");
+    const std::string res = Path(name + ".res");
+    std::string dll = Path(name + ".dll");
     const Output compiled = RunShell("llvm-rc /fo " + res + " " + script);
     EXPECT_EQ(0, compiled.status) << compiled.out;
     const Output linked = RunShell("lld-link /dll /noentry /machine:x86 /out:" + dll + " " + res);

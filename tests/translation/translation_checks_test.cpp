@@ -213,17 +213,17 @@ TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
   const corvmsg_translation::EnglishHabits habits(English());
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const auto problems = corvmsg_translation::CheckTranslation(c.number, c.english, c.translation,
+    const auto findings = corvmsg_translation::CheckTranslation(c.number, c.english, c.translation,
                                                                 habits, c.codePage);
     if (!c.refusedBy) {
-      for (const auto& p : problems) ADD_FAILURE() << "refused by " << p.rule << ": " << p.message;
+      for (const auto& p : findings) ADD_FAILURE() << "refused by " << p.rule << ": " << p.message;
       continue;
     }
     bool found = false;
-    for (const auto& p : problems)
+    for (const auto& p : findings)
       found = found || (p.rule == c.refusedBy && p.message.find(c.detail) != std::string::npos);
     std::string all;
-    for (const auto& p : problems) all += p.rule + ": " + p.message + "\n";
+    for (const auto& p : findings) all += p.rule + ": " + p.message + "\n";
     EXPECT_TRUE(found) << "expected " << c.refusedBy << " (" << c.detail << "), got:\n" << all;
   }
 }
@@ -283,17 +283,17 @@ TEST(TranslationChecks, WordsInsideSentencesStayEnglishOnlyWhereTheApplicationRe
   const corvmsg_translation::EnglishHabits habits(English());
   for (const WordDecision& d : kWordDecisions) {
     SCOPED_TRACE(d.what);
-    const auto problems = corvmsg_translation::CheckTranslation(d.number, English().View(d.number),
+    const auto findings = corvmsg_translation::CheckTranslation(d.number, English().View(d.number),
                                                                 d.translation, habits, d.codePage);
     std::string all;
-    for (const auto& p : problems) all += p.rule + ": " + p.message + "\n";
+    for (const auto& p : findings) all += p.rule + ": " + p.message + "\n";
     if (!d.missing) {
-      EXPECT_TRUE(problems.empty()) << all;
+      EXPECT_TRUE(findings.empty()) << all;
       continue;
     }
-    ASSERT_FALSE(problems.empty());
-    for (const auto& p : problems) EXPECT_EQ("english-words", p.rule) << all;
-    EXPECT_TRUE(problems[0].message.starts_with("\"" + std::string(d.missing) + "\" is missing"))
+    ASSERT_FALSE(findings.empty());
+    for (const auto& p : findings) EXPECT_EQ("english-words", p.rule) << all;
+    EXPECT_TRUE(findings[0].message.starts_with("\"" + std::string(d.missing) + "\" is missing"))
         << all;
   }
 }
@@ -302,12 +302,12 @@ TEST(TranslationChecks, WordsInsideSentencesStayEnglishOnlyWhereTheApplicationRe
 // however many positional placeholders it has.
 TEST(TranslationChecks, PositionalPlaceholdersAreOneProblemPerText) {
   const corvmsg_translation::EnglishHabits habits(English());
-  const auto problems = corvmsg_translation::CheckTranslation(
+  const auto findings = corvmsg_translation::CheckTranslation(
       12288, u"%s: %d is bad (%s)", u"%2$d ist falsch: %1$s (%3$s)", habits, 1252);
-  ASSERT_EQ(1u, problems.size());
-  EXPECT_NE(std::string::npos, problems[0].message.find("passes %s %d %s in this order, and the "
+  ASSERT_EQ(1u, findings.size());
+  EXPECT_NE(std::string::npos, findings[0].message.find("passes %s %d %s in this order, and the "
                                                         "translation must keep that order"))
-      << problems[0].message;
+      << findings[0].message;
 }
 
 // Every English text passes the checks as its own translation, in the code

@@ -16,8 +16,8 @@
 namespace translation_test {
 
 inline const reader::StringLibrary& English() {
-  static const reader::StringLibrary library = reader::StringLibrary::OpenFile(CORVMSG_DLL);
-  return library;
+  static const reader::StringLibrary kLibrary = reader::StringLibrary::OpenFile(CORVMSG_DLL);
+  return kLibrary;
 }
 
 using Output = testsupport::ToolRun;

@@ -32,7 +32,7 @@ std::u16string_view ShortRootName(std::string_view rootName) {
   return {};
 }
 
-enum class Encoding { Utf16, Utf8, Ansi };
+enum class Encoding { kUtf16, kUtf8, kAnsi };
 
 struct DecodedText {
   Encoding encoding;
@@ -43,10 +43,11 @@ struct DecodedText {
 DecodedText Decode(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) {
     const auto* units = reinterpret_cast<const std::uint8_t*>(bytes.data()) + 2;
-    return {Encoding::Utf16, common::ReadUtf16Le({units, bytes.size() - 2}), bytes.size() % 2 != 0};
+    return {Encoding::kUtf16, common::ReadUtf16Le({units, bytes.size() - 2}),
+            bytes.size() % 2 != 0};
   }
-  if (bytes.starts_with("\xEF\xBB\xBF")) return {Encoding::Utf8, Utf8ToUtf16(bytes.substr(3))};
-  return {Encoding::Ansi, AnsiToUtf16(bytes)};
+  if (bytes.starts_with("\xEF\xBB\xBF")) return {Encoding::kUtf8, Utf8ToUtf16(bytes.substr(3))};
+  return {Encoding::kAnsi, AnsiToUtf16(bytes)};
 }
 
 // Lines end in CR LF or LF. A lone CR is part of the line, though regedit
@@ -119,7 +120,7 @@ class Parser {
     // file's encoding, as in regedit. UTF-8 files, which regedit does not
     // read, follow their header: version 5.00 data is UTF-16.
     wideText_ =
-        decoded.encoding == Encoding::Utf16 || (decoded.encoding == Encoding::Utf8 && !version4_);
+        decoded.encoding == Encoding::kUtf16 || (decoded.encoding == Encoding::kUtf8 && !version4_);
     for (next_ = 1; next_ < lines_.size();) {
       line_ = static_cast<int>(next_ + 1);
       ParseLine(TrimLeft(lines_[next_++]));
@@ -424,8 +425,8 @@ void WriteValue(Writer& out, const RegValue& value) {
   }
   char buffer[32];
   if (value.type == platform::kRegDword && value.data.size() == 4) {
-    const auto& d = value.data;
-    std::snprintf(buffer, sizeof buffer, "dword:%02x%02x%02x%02x", d[3], d[2], d[1], d[0]);
+    std::snprintf(buffer, sizeof buffer, "dword:%08x",
+                  static_cast<unsigned>(common::ReadLe32(value.data.data())));
     out.Ascii(buffer);
     out.EndLine();
     return;

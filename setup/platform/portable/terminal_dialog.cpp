@@ -29,21 +29,21 @@ platform::Answer TerminalDialogs::Show(const std::string& caption, const std::st
                                        platform::Buttons buttons) {
   out_ << "\n[" << ForTerminal(caption) << "]\n" << ForTerminal(text) << "\n";
   std::string line;
-  if (buttons == platform::Buttons::Ok) {
+  if (buttons == platform::Buttons::kOk) {
     out_ << "[OK] (press Enter) " << std::flush;
     std::getline(in_, line);
     out_ << "\n";
-    return platform::Answer::Ok;
+    return platform::Answer::kOk;
   }
   while (true) {
     out_ << "[Yes] [No] (y/n, Enter = Yes) " << std::flush;
     if (!std::getline(in_, line)) {
       out_ << "\n";
-      return platform::Answer::No;
+      return platform::Answer::kNo;
     }
     const std::string answer = Normalised(line);
-    if (answer.empty() || answer == "y" || answer == "yes") return platform::Answer::Yes;
-    if (answer == "n" || answer == "no") return platform::Answer::No;
+    if (answer.empty() || answer == "y" || answer == "yes") return platform::Answer::kYes;
+    if (answer == "n" || answer == "no") return platform::Answer::kNo;
     out_ << "Please answer yes or no.\n";
   }
 }

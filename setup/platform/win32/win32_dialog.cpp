@@ -9,13 +9,13 @@ namespace {
 class MessageBoxDialogs final : public Dialogs {
  public:
   Answer Show(const std::string& caption, const std::string& text, Buttons buttons) override {
-    if (buttons == Buttons::Ok) {
+    if (buttons == Buttons::kOk) {
       MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK);
-      return Answer::Ok;
+      return Answer::kOk;
     }
     const int answer =
         MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_YESNO | MB_DEFBUTTON1);
-    return answer == IDYES ? Answer::Yes : Answer::No;
+    return answer == IDYES ? Answer::kYes : Answer::kNo;
   }
 };
 

@@ -21,27 +21,27 @@ std::string ListNumbers(const std::vector<uint32_t>& numbers, size_t limit) {
   return text;
 }
 
-void RunCheck(const Check& check, const StringLibrary& library, Failures& failures,
+void RunCheck(const Check& check, const StringLibrary& library, Findings& findings,
               std::ostream* figureLog) {
-  const size_t before = failures.size();
-  if (check.run) check.run(library, failures);
-  if (check.figures) ReportFigures(check.figures(library), failures, figureLog);
-  for (size_t i = before; i < failures.size(); ++i)
-    if (failures[i].rule.empty()) failures[i].rule = check.name;
+  const size_t before = findings.size();
+  if (check.run) check.run(library, findings);
+  if (check.figures) ReportFigures(check.figures(library), findings, figureLog);
+  for (size_t i = before; i < findings.size(); ++i)
+    if (findings[i].rule.empty()) findings[i].rule = check.name;
 }
 
 Check LanguagesCheck(uint16_t language) {
   return {"languages", Holds::kInOneLanguage, "every resource in language " + Number(language),
-          [language](const StringLibrary& library, Failures& failures) {
-            CheckLanguagesAre(library, failures, language);
+          [language](const StringLibrary& library, Findings& findings) {
+            CheckLanguagesAre(library, findings, language);
           }};
 }
 
 Check CodePagesCheck(uint16_t codePage) {
   return {"code-pages", Holds::kInOneLanguage,
           "every resource data entry marked with code page " + Number(codePage),
-          [codePage](const StringLibrary& library, Failures& failures) {
-            CheckCodePagesAre(library, failures, codePage);
+          [codePage](const StringLibrary& library, Findings& findings) {
+            CheckCodePagesAre(library, findings, codePage);
           }};
 }
 
@@ -49,22 +49,22 @@ Check VersionStringsCheck(uint16_t language, uint16_t codePage) {
   const std::string key = VersionTableKey(language, codePage);
   return {"version-strings", Holds::kInOneLanguage, VersionStringsRule(language, codePage),
           [key = std::u16string(key.begin(), key.end())](const StringLibrary& library,
-                                                         Failures& failures) {
-            CheckVersionStringsKeyed(library, failures, key);
+                                                         Findings& findings) {
+            CheckVersionStringsKeyed(library, findings, key);
           }};
 }
 
 Check VersionTranslationCheck(uint16_t language, uint16_t codePage) {
   return {"version-translation", Holds::kInOneLanguage,
           "version block Translation " + common::Hex(language, 4) + " " + common::Hex(codePage, 4),
-          [language, codePage](const StringLibrary& library, Failures& failures) {
-            CheckVersionTranslationIs(library, failures, language, codePage);
+          [language, codePage](const StringLibrary& library, Findings& findings) {
+            CheckVersionTranslationIs(library, findings, language, codePage);
           }};
 }
 
 const std::vector<Check>& StructuralChecks() {
   using enum Holds;
-  static const std::vector<Check> checks = {
+  static const std::vector<Check> kChecks = {
       {"machine", kInEveryLanguage, "32-bit x86 image (machine i386, PE32)", CheckMachine},
       {"subsystem", kInEveryLanguage,
        "Windows GUI subsystem (" + Number(reader::pe::optional_header::kSubsystemWindowsGui) + ")",
@@ -107,14 +107,14 @@ const std::vector<Check>& StructuralChecks() {
       {"manifest-content", kInEveryLanguage, "manifest asks for asInvoker and nothing else",
        CheckManifestContent},
   };
-  return checks;
+  return kChecks;
 }
 
 // A translation keeps which numbers hold texts and their placeholders; the
 // figures of their characters, words and names are the English texts'.
 const std::vector<Check>& FigureChecks() {
   using enum Holds;
-  static const std::vector<Check> checks = {
+  static const std::vector<Check> kChecks = {
       {"figures-table", kInEveryLanguage, "texts, stored blocks, bands and ranges", nullptr,
        TableFigures},
       {"figures-allocation", kInEveryLanguage, "base numbers and variants in the message bands",
@@ -129,16 +129,16 @@ const std::vector<Check>& FigureChecks() {
       {"figures-variables", kInOneLanguage, "script variable names and descriptions", nullptr,
        VariableFigures},
   };
-  return checks;
+  return kChecks;
 }
 
 const std::vector<Check>& LibraryChecks() {
-  static const std::vector<Check> checks = [] {
+  static const std::vector<Check> kChecks = [] {
     std::vector<Check> all = StructuralChecks();
     all.insert(all.end(), FigureChecks().begin(), FigureChecks().end());
     return all;
   }();
-  return checks;
+  return kChecks;
 }
 
 }  // namespace corvmsg_rules

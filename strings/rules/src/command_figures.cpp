@@ -34,10 +34,10 @@ const Group kGroups[] = {
 };
 
 const std::vector<TextPattern> kFixedHelp = {
-    {"help-displays", Where::Begins, "Displays ", 5},
-    {"help-open-this-document", Where::Whole, "Open this document", 4},
-    {"help-user-program", Where::Begins, "User program ", 10},
-    {"help-replace-selected-hydrogens", Where::Begins, "Replace Selected Hydrogens with ", 11},
+    {"help-displays", Where::kBegins, "Displays ", 5},
+    {"help-open-this-document", Where::kWhole, "Open this document", 4},
+    {"help-user-program", Where::kBegins, "User program ", 10},
+    {"help-replace-selected-hydrogens", Where::kBegins, "Replace Selected Hydrogens with ", 11},
 };
 
 bool InGroup(std::u16string_view name, const Group& group) {

@@ -78,7 +78,7 @@ bool Contains(std::u16string_view text, std::string_view part) {
 
 bool Equals(std::u16string_view text, std::string_view ascii) { return SameAscii(text, ascii); }
 
-void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out) {
+void ReportFigures(const Figures& figures, Findings& findings, std::ostream* out) {
   for (const Figure& f : figures) {
     const bool excused = !f.Holds() && !f.exception.empty();
     const bool heldElsewhere = !f.Holds() && !f.heldBy.empty();
@@ -96,7 +96,7 @@ void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out
       *out << "\n";
     }
     if (!f.Holds() && !excused && !heldElsewhere)
-      failures.push_back(
+      findings.push_back(
           {f.name + " is " + std::to_string(f.actual) + ", not " + std::to_string(f.target),
            f.numbers});
   }

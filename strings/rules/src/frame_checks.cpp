@@ -26,28 +26,28 @@ std::string Describe(const ResourceEntry& r) {
 
 }  // namespace
 
-void CheckMachine(const StringLibrary& library, Failures& failures) {
+void CheckMachine(const StringLibrary& library, Findings& findings) {
   const PeHeaders& h = library.Headers();
   if (h.machine != fh::kMachineI386)
-    failures.push_back({"machine is " + common::Hex(h.machine, 4) + ", not " +
+    findings.push_back({"machine is " + common::Hex(h.machine, 4) + ", not " +
                             common::Hex(fh::kMachineI386, 4) + " (i386)",
                         {}});
-  if (h.pe32plus) failures.push_back({"optional header is PE32+, not PE32", {}});
+  if (h.pe32plus) findings.push_back({"optional header is PE32+, not PE32", {}});
 }
 
-void CheckSubsystem(const StringLibrary& library, Failures& failures) {
+void CheckSubsystem(const StringLibrary& library, Findings& findings) {
   constexpr uint16_t kGui = reader::pe::optional_header::kSubsystemWindowsGui;
   if (library.Headers().subsystem != kGui)
-    failures.push_back({"subsystem is " + std::to_string(library.Headers().subsystem) + ", not " +
+    findings.push_back({"subsystem is " + std::to_string(library.Headers().subsystem) + ", not " +
                             std::to_string(kGui),
                         {}});
 }
 
-void CheckVersions(const StringLibrary& library, Failures& failures) {
+void CheckVersions(const StringLibrary& library, Findings& findings) {
   const PeHeaders& h = library.Headers();
   auto check = [&](const char* what, uint16_t major, uint16_t minor) {
     if (major != kWindowsMajor || minor != kWindowsMinor)
-      failures.push_back({std::string(what) + " version is " + std::to_string(major) + "." +
+      findings.push_back({std::string(what) + " version is " + std::to_string(major) + "." +
                               std::to_string(minor) + ", not " + std::to_string(kWindowsMajor) +
                               "." + std::to_string(kWindowsMinor),
                           {}});
@@ -56,36 +56,36 @@ void CheckVersions(const StringLibrary& library, Failures& failures) {
   check("subsystem", h.subsystemMajor, h.subsystemMinor);
 }
 
-void CheckDllFlag(const StringLibrary& library, Failures& failures) {
+void CheckDllFlag(const StringLibrary& library, Findings& findings) {
   if (!(library.Headers().characteristics & fh::kCharacteristicDll))
-    failures.push_back({"characteristics " + common::Hex(library.Headers().characteristics, 4) +
+    findings.push_back({"characteristics " + common::Hex(library.Headers().characteristics, 4) +
                             " lack the DLL flag",
                         {}});
 }
 
-void CheckNoExports(const StringLibrary& library, Failures& failures) {
+void CheckNoExports(const StringLibrary& library, Findings& findings) {
   if (library.Headers().hasExportDirectory)
-    failures.push_back({"the image has an export directory", {}});
+    findings.push_back({"the image has an export directory", {}});
 }
 
-void CheckResourceTypes(const StringLibrary& library, Failures& failures) {
+void CheckResourceTypes(const StringLibrary& library, Findings& findings) {
   std::map<uint32_t, int> perType;
   for (const ResourceEntry& r : library.Resources()) {
     if (!r.typeText.empty() ||
         (r.type != rt::kString && r.type != rt::kVersion && r.type != rt::kManifest))
-      failures.push_back({"unexpected resource " + Describe(r), {}});
+      findings.push_back({"unexpected resource " + Describe(r), {}});
     else
       ++perType[r.type];
   }
-  if (perType[rt::kString] == 0) failures.push_back({"no string table", {}});
+  if (perType[rt::kString] == 0) findings.push_back({"no string table", {}});
   for (uint32_t type : {rt::kVersion, rt::kManifest})
     if (perType[type] != 1)
-      failures.push_back({std::to_string(perType[type]) + " resources of type " +
+      findings.push_back({std::to_string(perType[type]) + " resources of type " +
                               std::to_string(type) + ", expected exactly 1",
                           {}});
 }
 
-void CheckResourceNames(const StringLibrary& library, Failures& failures) {
+void CheckResourceNames(const StringLibrary& library, Findings& findings) {
   std::vector<uint32_t> duplicateBlocks;
   std::set<uint32_t> blocks;
   for (const ResourceEntry& r : library.Resources()) {
@@ -95,52 +95,52 @@ void CheckResourceNames(const StringLibrary& library, Failures& failures) {
         (r.type == rt::kString && (r.name == 0 || r.name > rt::kLastStringBlock)) ||
         (r.type == rt::kVersion && r.name != rt::kVersionName) ||
         (r.type == rt::kManifest && r.name != rt::kIsolationAwareManifestName);
-    if (badName) failures.push_back({"unexpected name of resource " + Describe(r), {}});
+    if (badName) findings.push_back({"unexpected name of resource " + Describe(r), {}});
     if (r.type == rt::kString && r.nameText.empty() && !blocks.insert(r.name).second)
       duplicateBlocks.push_back(r.name);
   }
   if (!duplicateBlocks.empty())
-    failures.push_back({"string blocks stored more than once", duplicateBlocks});
+    findings.push_back({"string blocks stored more than once", duplicateBlocks});
 }
 
-void CheckLanguagesAre(const StringLibrary& library, Failures& failures, uint32_t language) {
+void CheckLanguagesAre(const StringLibrary& library, Findings& findings, uint32_t language) {
   for (const ResourceEntry& r : library.Resources())
     if (r.language != language)
-      failures.push_back(
+      findings.push_back(
           {"resource " + Describe(r) + " is not in language " + std::to_string(language), {}});
 }
 
-void CheckCodePagesAre(const StringLibrary& library, Failures& failures, uint32_t codePage) {
+void CheckCodePagesAre(const StringLibrary& library, Findings& findings, uint32_t codePage) {
   std::vector<uint32_t> blocks;
   for (const ResourceEntry& r : library.Resources()) {
     if (r.codePage == codePage) continue;
     if (r.type == rt::kString && r.typeText.empty() && r.nameText.empty())
       blocks.push_back(r.name);
     else
-      failures.push_back(
+      findings.push_back(
           {"resource " + Describe(r) + " has code page " + std::to_string(r.codePage), {}});
   }
   if (!blocks.empty())
-    failures.push_back(
+    findings.push_back(
         {"string blocks whose data entry code page is not " + std::to_string(codePage), blocks});
 }
 
-void CheckBlockLayout(const StringLibrary& library, Failures& failures) {
+void CheckBlockLayout(const StringLibrary& library, Findings& findings) {
   std::vector<uint32_t> blocks;
   for (const StringBlock& block : library.StringBlocks())
     if (block.usedSize != block.size) blocks.push_back(block.number);
   if (!blocks.empty())
-    failures.push_back({"string blocks whose data is longer than their sixteen entries", blocks});
+    findings.push_back({"string blocks whose data is longer than their sixteen entries", blocks});
 }
 
-void CheckBlocksHoldText(const StringLibrary& library, Failures& failures) {
+void CheckBlocksHoldText(const StringLibrary& library, Findings& findings) {
   std::vector<uint32_t> blocks;
   for (const StringBlock& block : library.StringBlocks()) {
     bool anyText = false;
     for (uint16_t count : block.counts) anyText = anyText || count > 0;
     if (!anyText) blocks.push_back(block.number);
   }
-  if (!blocks.empty()) failures.push_back({"string blocks stored without any text", blocks});
+  if (!blocks.empty()) findings.push_back({"string blocks stored without any text", blocks});
 }
 
 }  // namespace corvmsg_rules

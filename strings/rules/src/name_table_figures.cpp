@@ -56,13 +56,13 @@ void PairingFigures(FigureList& figures, const StringLibrary& library, const Tex
 
 const char* Describe(Where where) {
   switch (where) {
-    case Where::Begins:
+    case Where::kBegins:
       return " beginning \"";
-    case Where::Ends:
+    case Where::kEnds:
       return " ending \"";
-    case Where::Contains:
+    case Where::kContains:
       return " containing \"";
-    case Where::Whole:
+    case Where::kWhole:
       return " reading \"";
   }
   return "";
@@ -70,13 +70,13 @@ const char* Describe(Where where) {
 
 bool Matches(std::u16string_view t, const TextPattern& p) {
   switch (p.where) {
-    case Where::Begins:
+    case Where::kBegins:
       return StartsWith(t, p.text);
-    case Where::Ends:
+    case Where::kEnds:
       return EndsWith(t, p.text);
-    case Where::Contains:
+    case Where::kContains:
       return Contains(t, p.text);
-    case Where::Whole:
+    case Where::kWhole:
       return Equals(t, p.text);
   }
   return false;

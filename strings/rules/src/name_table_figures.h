@@ -41,7 +41,7 @@ void AddNameTableFigures(FigureList& figures, const StringLibrary& library,
                          const NameTableReport& report);
 
 // Texts counted by how they begin, end, contain or are a given text.
-enum class Where { Begins, Ends, Contains, Whole };
+enum class Where { kBegins, kEnds, kContains, kWhole };
 struct TextPattern {
   const char* name;
   Where where;

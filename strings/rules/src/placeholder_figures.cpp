@@ -98,7 +98,7 @@ Figures PlaceholderFigures(const StringLibrary& library) {
                 found.malformed);
   // No text holds "%%": the structural check no-double-percent holds that
   // rule; the figure shows its count beside the other placeholders.
-  Failures doublePercent;
+  Findings doublePercent;
   CheckNoDoublePercent(library, doublePercent);
   figures.CountHeldBy("no-double-percent", "double-percent", "texts with %%",
                       doublePercent.empty() ? std::vector<uint32_t>{} : doublePercent[0].numbers);

@@ -7,9 +7,9 @@
 namespace corvmsg_rules {
 namespace {
 
-// Collects the numbers of the texts for which `broken` holds into one failure.
+// Collects the numbers of the texts for which `broken` holds into one finding.
 template <typename Predicate>
-void TextsWhere(const StringLibrary& library, Failures& failures, const std::string& message,
+void TextsWhere(const StringLibrary& library, Findings& findings, const std::string& message,
                 Predicate broken) {
   std::vector<uint32_t> numbers;
   for (const StringBlock& block : library.StringBlocks()) {
@@ -19,7 +19,7 @@ void TextsWhere(const StringLibrary& library, Failures& failures, const std::str
       if (!text.empty() && broken(text)) numbers.push_back(number);
     }
   }
-  if (!numbers.empty()) failures.push_back({message, numbers});
+  if (!numbers.empty()) findings.push_back({message, numbers});
 }
 
 bool Allowed(char16_t c) {
@@ -43,13 +43,13 @@ std::string LengthRule() {
          " characters";
 }
 
-void CheckNoNul(const StringLibrary& library, Failures& failures) {
-  TextsWhere(library, failures, "texts containing NUL",
+void CheckNoNul(const StringLibrary& library, Findings& findings) {
+  TextsWhere(library, findings, "texts containing NUL",
              [](std::u16string_view t) { return t.find(char16_t{0}) != t.npos; });
 }
 
-void CheckRepertoire(const StringLibrary& library, Failures& failures) {
-  TextsWhere(library, failures, "texts with characters outside the repertoire",
+void CheckRepertoire(const StringLibrary& library, Findings& findings) {
+  TextsWhere(library, findings, "texts with characters outside the repertoire",
              [](std::u16string_view t) {
                for (char16_t c : t)
                  if (c != 0 && !Allowed(c)) return true;
@@ -57,31 +57,31 @@ void CheckRepertoire(const StringLibrary& library, Failures& failures) {
              });
 }
 
-void CheckNoQuotes(const StringLibrary& library, Failures& failures) {
-  TextsWhere(library, failures, "texts containing a double quote or a backtick",
+void CheckNoQuotes(const StringLibrary& library, Findings& findings) {
+  TextsWhere(library, findings, "texts containing a double quote or a backtick",
              [](std::u16string_view t) { return t.find_first_of(u"\"`") != t.npos; });
 }
 
-void CheckTextLength(const StringLibrary& library, Failures& failures) {
+void CheckTextLength(const StringLibrary& library, Findings& findings) {
   TextsWhere(
-      library, failures,
+      library, findings,
       "texts shorter than " + std::to_string(kShortestText) + " or longer than " +
           std::to_string(kLongestText) + " characters",
       [](std::u16string_view t) { return t.size() < kShortestText || t.size() > kLongestText; });
 }
 
-void CheckNoCrLf(const StringLibrary& library, Failures& failures) {
-  TextsWhere(library, failures, "texts containing CR LF",
+void CheckNoCrLf(const StringLibrary& library, Findings& findings) {
+  TextsWhere(library, findings, "texts containing CR LF",
              [](std::u16string_view t) { return t.find(u"\r\n") != t.npos; });
 }
 
-void CheckNoTrailingBlank(const StringLibrary& library, Failures& failures) {
-  TextsWhere(library, failures, "texts ending with a blank",
+void CheckNoTrailingBlank(const StringLibrary& library, Findings& findings) {
+  TextsWhere(library, findings, "texts ending with a blank",
              [](std::u16string_view t) { return t.back() == u' '; });
 }
 
-void CheckNoDoublePercent(const StringLibrary& library, Failures& failures) {
-  TextsWhere(library, failures, "texts containing %%",
+void CheckNoDoublePercent(const StringLibrary& library, Findings& findings) {
+  TextsWhere(library, findings, "texts containing %%",
              [](std::u16string_view t) { return t.find(u"%%") != t.npos; });
 }
 

@@ -8,13 +8,13 @@
 namespace corvmsg_rules {
 namespace {
 
-std::optional<VersionBlock> ReadVersion(const StringLibrary& library, Failures& failures) {
+std::optional<VersionBlock> ReadVersion(const StringLibrary& library, Findings& findings) {
   try {
     auto version = library.Version();
-    if (!version) failures.push_back({"no version block (type 16, name 1)", {}});
+    if (!version) findings.push_back({"no version block (type 16, name 1)", {}});
     return version;
   } catch (const ReadError& e) {
-    failures.push_back({e.what(), {}});
+    findings.push_back({e.what(), {}});
     return std::nullopt;
   }
 }
@@ -72,25 +72,25 @@ std::u16string_view ExpectedVersionString(std::u16string_view key) {
   return {};
 }
 
-void CheckVersionFixedPart(const StringLibrary& library, Failures& failures) {
-  const auto version = ReadVersion(library, failures);
+void CheckVersionFixedPart(const StringLibrary& library, Findings& findings) {
+  const auto version = ReadVersion(library, findings);
   if (!version) return;
   for (const FixedField& f : kFixedFields)
     if ((*version).*f.field != f.expected)
-      failures.push_back({std::string(f.name) + " is " + common::Hex((*version).*f.field, 8) +
+      findings.push_back({std::string(f.name) + " is " + common::Hex((*version).*f.field, 8) +
                               ", expected " + common::Hex(f.expected, 8),
                           {}});
 }
 
-void CheckVersionStringsKeyed(const StringLibrary& library, Failures& failures,
+void CheckVersionStringsKeyed(const StringLibrary& library, Findings& findings,
                               std::u16string_view tableKey) {
-  const auto version = ReadVersion(library, failures);
+  const auto version = ReadVersion(library, findings);
   if (!version) return;
   if (version->stringTables.size() != 1 || version->stringTables[0].first != tableKey) {
     std::string keys;
     for (const auto& table : version->stringTables)
       keys += (keys.empty() ? "" : ", ") + common::Utf16ToUtf8(table.first);
-    failures.push_back({"expected one string table " + common::Utf16ToUtf8(tableKey) + ", found " +
+    findings.push_back({"expected one string table " + common::Utf16ToUtf8(tableKey) + ", found " +
                             std::to_string(version->stringTables.size()) +
                             (keys.empty() ? "" : ": " + keys),
                         {}});
@@ -99,14 +99,14 @@ void CheckVersionStringsKeyed(const StringLibrary& library, Failures& failures,
   const auto& entries = version->stringTables[0].second;
   const size_t expectedCount = std::size(kStringEntries);
   if (entries.size() != expectedCount)
-    failures.push_back({"string table has " + std::to_string(entries.size()) +
+    findings.push_back({"string table has " + std::to_string(entries.size()) +
                             " entries, expected " + std::to_string(expectedCount),
                         {}});
   for (size_t i = 0; i < std::min(entries.size(), expectedCount); ++i) {
     const auto& [key, value] = entries[i];
     const auto& [expectedKey, expectedValue] = kStringEntries[i];
     if (key != expectedKey) {
-      failures.push_back({"entry " + std::to_string(i + 1) + " is " + common::Utf16ToUtf8(key) +
+      findings.push_back({"entry " + std::to_string(i + 1) + " is " + common::Utf16ToUtf8(key) +
                               ", expected " + common::Utf16ToUtf8(expectedKey),
                           {}});
     } else if (std::u16string_view(expectedValue).empty() ? value.empty()
@@ -117,21 +117,21 @@ void CheckVersionStringsKeyed(const StringLibrary& library, Failures& failures,
         message += "a non-empty text";
       else
         message += "\"" + common::Utf16ToUtf8(expectedValue) + "\"";
-      failures.push_back({message, {}});
+      findings.push_back({message, {}});
     }
   }
 }
 
-void CheckVersionTranslationIs(const StringLibrary& library, Failures& failures, uint16_t language,
+void CheckVersionTranslationIs(const StringLibrary& library, Findings& findings, uint16_t language,
                                uint16_t codePage) {
-  const auto version = ReadVersion(library, failures);
+  const auto version = ReadVersion(library, findings);
   if (!version) return;
   if (version->translation != std::vector<uint16_t>{language, codePage}) {
     std::string message = "Translation is";
     for (uint16_t w : version->translation) message.append(" ").append(common::Hex(w, 4));
     if (version->translation.empty()) message += " missing";
     message += ", expected " + common::Hex(language, 4) + " " + common::Hex(codePage, 4);
-    failures.push_back({message, {}});
+    findings.push_back({message, {}});
   }
 }
 

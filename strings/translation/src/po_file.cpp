@@ -36,7 +36,7 @@ class Parser {
   }
 
  private:
-  enum class Field { None, Context, Id, Str };
+  enum class Field { kNone, kContext, kId, kStr };
 
   [[noreturn]] void Fail(const std::string& what) const {
     throw PoError(fileName_, lineNumber_, what);
@@ -106,17 +106,17 @@ class Parser {
       if (keyword == "msgctxt") {
         if (entry_.context || sawId_) Fail("msgctxt out of place");
         entry_.context.emplace();
-        field_ = Field::Context;
+        field_ = Field::kContext;
       } else {
         if (sawId_) Fail("a second msgid without msgstr before it");
         sawId_ = true;
         entry_.line = lineNumber_;
-        field_ = Field::Id;
+        field_ = Field::kId;
       }
     } else if (keyword == "msgstr") {
       if (!sawId_ || sawStr_) Fail("msgstr without a msgid before it");
       sawStr_ = true;
-      field_ = Field::Str;
+      field_ = Field::kStr;
     } else if (keyword == "msgid_plural" || keyword.starts_with("msgstr[")) {
       Fail("plural forms are not supported: a string table text has one form");
     } else {
@@ -128,10 +128,10 @@ class Parser {
   }
 
   void AppendString(std::string_view quoted) {
-    if (field_ == Field::None) Fail("a string outside msgctxt, msgid or msgstr");
-    std::string& target = field_ == Field::Context ? *entry_.context
-                          : field_ == Field::Id    ? entry_.msgid
-                                                   : entry_.msgstr;
+    if (field_ == Field::kNone) Fail("a string outside msgctxt, msgid or msgstr");
+    std::string& target = field_ == Field::kContext ? *entry_.context
+                          : field_ == Field::kId    ? entry_.msgid
+                                                    : entry_.msgstr;
     target += Unquote(quoted);
   }
 
@@ -199,7 +199,7 @@ class Parser {
     if (sawId_) file_.entries.push_back(std::move(entry_));
     entry_ = PoEntry();
     sawId_ = sawStr_ = false;
-    field_ = Field::None;
+    field_ = Field::kNone;
   }
 
   std::string_view content_;
@@ -208,7 +208,7 @@ class Parser {
   PoFile file_;
   PoEntry entry_;
   bool sawId_ = false, sawStr_ = false;
-  Field field_ = Field::None;
+  Field field_ = Field::kNone;
 };
 
 void WriteString(std::string& out, std::string_view keyword, std::string_view text) {

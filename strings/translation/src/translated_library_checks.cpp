@@ -8,7 +8,7 @@ namespace {
 
 void CompareWithEnglish(const reader::StringLibrary& english,
                         const reader::StringLibrary& translated, const Language& language,
-                        corvmsg_rules::Failures& failures) {
+                        corvmsg_rules::Findings& findings) {
   const EnglishHabits habits(english);
   std::vector<uint32_t> missing, extra, changedProtected;
   for (uint32_t n = 0; n <= 0xFFFF; ++n) {
@@ -23,14 +23,14 @@ void CompareWithEnglish(const reader::StringLibrary& english,
       if (want != got) changedProtected.push_back(n);
       continue;
     }
-    for (const Finding& problem : CheckTranslation(number, want, got, habits, language.codePage))
-      failures.push_back(
-          {"number " + std::to_string(n) + ": " + problem.rule + ": " + problem.message, {n}});
+    for (const Finding& finding : CheckTranslation(number, want, got, habits, language.codePage))
+      findings.push_back(
+          {"number " + std::to_string(n) + ": " + finding.rule + ": " + finding.message, {n}});
   }
-  if (!missing.empty()) failures.push_back({"numbers with an English text but none here", missing});
-  if (!extra.empty()) failures.push_back({"numbers with a text here but none in English", extra});
+  if (!missing.empty()) findings.push_back({"numbers with an English text but none here", missing});
+  if (!extra.empty()) findings.push_back({"numbers with a text here but none in English", extra});
   if (!changedProtected.empty())
-    failures.push_back(
+    findings.push_back(
         {"texts not for translation that differ from the English ones", changedProtected});
 }
 
@@ -58,7 +58,7 @@ std::vector<corvmsg_rules::Check> TranslatedLibraryChecks(const reader::StringLi
        "the same numbers as the English table, every text safe against its English one, "
        "texts not for translation unchanged, all in code page " +
            std::to_string(codePage),
-       [&english, &language](const reader::StringLibrary& l, corvmsg_rules::Failures& f) {
+       [&english, &language](const reader::StringLibrary& l, corvmsg_rules::Findings& f) {
          CompareWithEnglish(english, l, language, f);
        }});
   AddThoseOfEveryLanguage(corvmsg_rules::FigureChecks(), checks);

@@ -68,7 +68,7 @@ std::string WrittenList(std::u16string_view text,
 }
 
 void ComparePlaceholders(std::u16string_view english, std::u16string_view translation,
-                         std::vector<Finding>& problems) {
+                         std::vector<Finding>& findings) {
   const corvmsg_rules::FormatScan want = corvmsg_rules::ScanFormat(english);
   const corvmsg_rules::FormatScan got = corvmsg_rules::ScanFormat(translation);
   // Reordering is not supported: one plain statement for the text, however
@@ -80,7 +80,7 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
           u"%" + std::u16string(translation.substr(c.offset + c.spec.size())));
       const bool completed = !rest.conversions.empty() && rest.conversions[0].offset == 0;
       const std::string written = c.spec + (completed ? rest.conversions[0].spec.substr(1) : "");
-      problems.push_back({.message = "positional placeholders such as \"" + written +
+      findings.push_back({.message = "positional placeholders such as \"" + written +
                                      "\" are not supported: the application passes " +
                                      SpecList(want.conversions) +
                                      " in this order, and the translation must keep that order",
@@ -88,11 +88,11 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
       return;
     }
   for (const corvmsg_rules::Conversion& c : got.malformed)
-    problems.push_back({.message = AsWritten(translation, c.offset, c.spec.size()) +
+    findings.push_back({.message = AsWritten(translation, c.offset, c.spec.size()) +
                                    " holds a \"%\" that starts no placeholder",
                         .rule = RuleId(TranslationRule::kPlaceholders)});
   if (got.doublePercents > 0)
-    problems.push_back(
+    findings.push_back(
         {.message = "\"%%\" is not used in this table: write the percent sign as a word, or "
                     "leave it out",
          .rule = RuleId(TranslationRule::kPlaceholders)});
@@ -121,7 +121,7 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
                   " starts a placeholder: write the percent sign as a word, or leave it out";
         break;
       }
-    problems.push_back({.message = detail, .rule = RuleId(TranslationRule::kPlaceholders)});
+    findings.push_back({.message = detail, .rule = RuleId(TranslationRule::kPlaceholders)});
   }
 }
 
@@ -168,10 +168,10 @@ std::string DescribeWhatMarkPrecedes(char16_t c) {
 // underlined letter. Literal ampersands ("&&") are words, which a
 // translation may add or drop.
 void CompareMarks(std::u16string_view english, std::u16string_view translation,
-                  std::vector<Finding>& problems) {
+                  std::vector<Finding>& findings) {
   const Marks want = CountMarks(english), got = CountMarks(translation);
   if (want.mnemonics != got.mnemonics)
-    problems.push_back(
+    findings.push_back(
         {.message = "the English has " + std::to_string(want.mnemonics) +
                     " mnemonic mark(s) \"&\"; the translation has " +
                     std::to_string(got.mnemonics) +
@@ -179,7 +179,7 @@ void CompareMarks(std::u16string_view english, std::u16string_view translation,
                                                     : ": keep one before the letter to underline"),
          .rule = RuleId(TranslationRule::kMenuMarks)});
   else if (got.dangling)
-    problems.push_back({.message = "a mnemonic mark \"&\" must stand before the letter or digit it "
+    findings.push_back({.message = "a mnemonic mark \"&\" must stand before the letter or digit it "
                                    "underlines, not before " +
                                    DescribeWhatMarkPrecedes(got.before) +
                                    " (\"&&\" for a literal ampersand)",
@@ -197,17 +197,17 @@ std::u16string_view TrailingEdge(std::u16string_view text) {
 }
 
 void CompareEdges(std::u16string_view english, std::u16string_view translation,
-                  std::vector<Finding>& problems) {
+                  std::vector<Finding>& findings) {
   const auto describe = [](std::u16string_view edge) {
     return edge.empty() ? std::string("nothing") : Quoted(edge);
   };
   if (LeadingEdge(english) != LeadingEdge(translation))
-    problems.push_back({.message = "the English begins with " + describe(LeadingEdge(english)) +
+    findings.push_back({.message = "the English begins with " + describe(LeadingEdge(english)) +
                                    " (blank, tab, CR, LF), the translation with " +
                                    describe(LeadingEdge(translation)),
                         .rule = RuleId(TranslationRule::kEdges)});
   if (TrailingEdge(english) != TrailingEdge(translation))
-    problems.push_back({.message = "the English ends with " + describe(TrailingEdge(english)) +
+    findings.push_back({.message = "the English ends with " + describe(TrailingEdge(english)) +
                                    " (blank, tab, CR, LF), the translation with " +
                                    describe(TrailingEdge(translation)),
                         .rule = RuleId(TranslationRule::kEdges)});
@@ -228,42 +228,42 @@ size_t HebrewWordQuotes(std::u16string_view translation, uint16_t codePage) {
 }
 
 void CheckCharacters(std::u16string_view translation, uint16_t codePage,
-                     std::vector<Finding>& problems) {
+                     std::vector<Finding>& findings) {
   std::string controls;
   for (char16_t c : translation)
     if ((c < 0x20 && c != u'\n' && c != u'\r' && c != u'\t') || c == 0x7F ||
         (c >= 0x80 && c < 0xA0))
       controls += (controls.empty() ? "" : ", ") + DescribeCharacter(c);
   if (!controls.empty())
-    problems.push_back({.message = "control characters other than LF, CR and tab: " + controls,
+    findings.push_back({.message = "control characters other than LF, CR and tab: " + controls,
                         .rule = RuleId(TranslationRule::kCharacters)});
   const size_t gershayim = HebrewWordQuotes(translation, codePage);
   if (gershayim > 0)
-    problems.push_back(
+    findings.push_back(
         {.message = "a straight double quote inside a Hebrew word (an abbreviation): write the "
                     "gershayim U+05F4 (\u05F4) instead",
          .rule = RuleId(TranslationRule::kCharacters)});
   const size_t quotes = static_cast<size_t>(std::count_if(
       translation.begin(), translation.end(), [](char16_t c) { return c == u'"' || c == u'`'; }));
   if (quotes > gershayim)
-    problems.push_back(
+    findings.push_back(
         {.message =
              "no text of the table holds a double quote or a backtick: use the "
              "language's own quotation marks (\u201E\u201C, \u00AB\u00BB, \u2018\u2019) instead",
          .rule = RuleId(TranslationRule::kCharacters)});
   const std::string outside = DescribeCharactersOutside(translation, codePage);
   if (!outside.empty())
-    problems.push_back(
+    findings.push_back(
         {.message = "code page " + std::to_string(codePage) + " cannot hold " + outside,
          .rule = RuleId(TranslationRule::kCodePage)});
 }
 
 void CheckTableRules(uint16_t number, std::u16string_view translation, const TableHabits& habits,
-                     std::vector<Finding>& problems) {
+                     std::vector<Finding>& findings) {
   const TextTable* table = TableOf(number);
   const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
   if (translation.size() < corvmsg_rules::kShortestText || translation.size() > longest)
-    problems.push_back(
+    findings.push_back(
         {.message = "has " + std::to_string(translation.size()) + " characters; the " +
                     std::string(table ? table->Name() : "table") + " admit " +
                     std::to_string(corvmsg_rules::kShortestText) + " to " + std::to_string(longest),
@@ -278,7 +278,7 @@ void CheckTableRules(uint16_t number, std::u16string_view translation, const Tab
                 {u'\t', habits.tab, "tab"}};
   for (const auto& b : breaks)
     if (translation.find(b.c) != translation.npos && (oneLine || !b.english))
-      problems.push_back({.message = std::string("a ") + b.name + ": no English text of the " +
+      findings.push_back({.message = std::string("a ") + b.name + ": no English text of the " +
                                      std::string(table ? table->Name() : "table") +
                                      (oneLine ? " may have one (one line each)" : " has one"),
                           .rule = RuleId(TranslationRule::kLineBreaks)});
@@ -321,7 +321,7 @@ const char* LineBreakName(LineBreak b) {
 // writes each of its breaks LF CR (one more, "\n\r\n\r", is an empty line);
 // elsewhere the table breaks lines with LF alone, never CR LF.
 void CompareLineBreakForm(std::u16string_view english, std::u16string_view translation,
-                          std::vector<Finding>& problems) {
+                          std::vector<Finding>& findings) {
   const std::vector<LineBreak> want = LineBreaks(english), got = LineBreaks(translation);
   const auto has = [](const std::vector<LineBreak>& breaks, LineBreak b) {
     return std::find(breaks.begin(), breaks.end(), b) != breaks.end();
@@ -332,17 +332,17 @@ void CompareLineBreakForm(std::u16string_view english, std::u16string_view trans
     const auto other =
         std::find_if(got.begin(), got.end(), [](LineBreak b) { return b != LineBreak::kLfCr; });
     if (got.empty())
-      problems.push_back({.message = englishForm + "; the translation has no line break: keep it, "
+      findings.push_back({.message = englishForm + "; the translation has no line break: keep it, "
                                                    "written LF CR",
                           .rule = RuleId(TranslationRule::kLineBreaks)});
     else if (other != got.end())
-      problems.push_back({.message = englishForm + "; the translation has " +
+      findings.push_back({.message = englishForm + "; the translation has " +
                                      LineBreakName(*other) + ": keep both, in this order",
                           .rule = RuleId(TranslationRule::kLineBreaks)});
     return;
   }
   if (has(got, LineBreak::kCrLf))
-    problems.push_back(
+    findings.push_back(
         {.message = std::string("the translation breaks a line with CR LF; the "
                                 "English ") +
                     (want.empty() ? "has no line break" : "breaks its lines with LF alone") +
@@ -361,7 +361,7 @@ constexpr uint16_t kLatinScriptCodePages[] = {1250, 1252, 1254, 1257, 1258};
 // placeholder. (Other scripts cannot; their template comment says what
 // they write.)
 void CompareWordFragment(uint16_t number, std::u16string_view translation, uint16_t codePage,
-                         std::vector<Finding>& problems) {
+                         std::vector<Finding>& findings) {
   const std::string_view word = WordFragmentOf(number);
   if (word.empty() || std::find(std::begin(kLatinScriptCodePages), std::end(kLatinScriptCodePages),
                                 codePage) == std::end(kLatinScriptCodePages))
@@ -370,7 +370,7 @@ void CompareWordFragment(uint16_t number, std::u16string_view translation, uint1
   if (got.conversions.empty()) return;  // the placeholder rule says so
   const size_t after = got.conversions[0].offset + got.conversions[0].spec.size();
   if (after < translation.size() && u_islower(translation[after])) return;
-  problems.push_back({.message = "placeholder 1 ends with the first letter of \"" +
+  findings.push_back({.message = "placeholder 1 ends with the first letter of \"" +
                                  std::string(word) +
                                  "\" and the text continues that word: go on with the rest of a "
                                  "word that begins with that letter, in lower case, right after "
@@ -382,10 +382,10 @@ void CompareWordFragment(uint16_t number, std::u16string_view translation, uint1
 // as they are, each as a word of its own.
 void CompareEnglishWords(uint16_t number, std::u16string_view english,
                          std::u16string_view translation, const EnglishHabits& habits,
-                         std::vector<Finding>& problems) {
+                         std::vector<Finding>& findings) {
   for (const EnglishWord& word : WordsThatStayEnglish(habits.Library(), number, english))
     if (!HasWord(translation, word.word))
-      problems.push_back({.message = Quoted(word.word) + " is missing: it is " + word.what +
+      findings.push_back({.message = Quoted(word.word) + " is missing: it is " + word.what +
                                      " and stays English, as written",
                           .rule = RuleId(TranslationRule::kEnglishWords)});
 }
@@ -402,11 +402,11 @@ std::vector<std::u16string_view> Fields(std::u16string_view text) {
 }
 
 void CompareFilter(std::u16string_view english, std::u16string_view translation,
-                   std::vector<Finding>& problems) {
+                   std::vector<Finding>& findings) {
   if (!IsFileFilter(english)) return;
   const auto want = Fields(english), got = Fields(translation);
   if (want.size() != got.size() || !got.back().empty()) {
-    problems.push_back({.message = "the English has " + std::to_string(want.size() - 1) +
+    findings.push_back({.message = "the English has " + std::to_string(want.size() - 1) +
                                    " fields, each ended by \"|\"; the translation has " +
                                    std::to_string(got.size() - 1) +
                                    (got.back().empty() ? "" : " and text after the last \"|\""),
@@ -415,7 +415,7 @@ void CompareFilter(std::u16string_view english, std::u16string_view translation,
   }
   for (size_t i = 1; i < want.size(); i += 2)
     if (want[i] != got[i])
-      problems.push_back({.message = "pattern " + Quoted(want[i]) + " became " + Quoted(got[i]) +
+      findings.push_back({.message = "pattern " + Quoted(want[i]) + " became " + Quoted(got[i]) +
                                      ": translate the descriptions only",
                           .rule = RuleId(TranslationRule::kFileFilter)});
 }
@@ -445,17 +445,17 @@ bool IsFileFilter(std::u16string_view english) {
 std::vector<Finding> CheckTranslation(uint16_t number, std::u16string_view english,
                                       std::u16string_view translation, const EnglishHabits& habits,
                                       uint16_t codePage) {
-  std::vector<Finding> problems;
-  ComparePlaceholders(english, translation, problems);
-  CompareMarks(english, translation, problems);
-  CompareEdges(english, translation, problems);
-  CheckCharacters(translation, codePage, problems);
-  CheckTableRules(number, translation, habits.Of(number), problems);
-  CompareLineBreakForm(english, translation, problems);
-  CompareWordFragment(number, translation, codePage, problems);
-  CompareEnglishWords(number, english, translation, habits, problems);
-  CompareFilter(english, translation, problems);
-  return problems;
+  std::vector<Finding> findings;
+  ComparePlaceholders(english, translation, findings);
+  CompareMarks(english, translation, findings);
+  CompareEdges(english, translation, findings);
+  CheckCharacters(translation, codePage, findings);
+  CheckTableRules(number, translation, habits.Of(number), findings);
+  CompareLineBreakForm(english, translation, findings);
+  CompareWordFragment(number, translation, codePage, findings);
+  CompareEnglishWords(number, english, translation, habits, findings);
+  CompareFilter(english, translation, findings);
+  return findings;
 }
 
 std::string Quoted(std::u16string_view text) {

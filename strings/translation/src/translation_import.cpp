@@ -109,10 +109,10 @@ bool HasSubstitutes(std::u16string_view text, uint16_t codePage) {
   return false;
 }
 
-std::string ProblemList(const std::vector<Finding>& problems) {
+std::string FindingList(const std::vector<Finding>& findings) {
   std::string list;
-  for (const Finding& problem : problems)
-    list += (list.empty() ? "" : "; ") + problem.rule + ": " + problem.message;
+  for (const Finding& finding : findings)
+    list += (list.empty() ? "" : "; ") + finding.rule + ": " + finding.message;
   return list;
 }
 
@@ -154,27 +154,27 @@ void ApplyEntry(ImportResult& result, const PoEntry& entry, uint16_t number,
   const std::u16string typed =
       options.substitute ? WithSubstitutes(msgstr, language.codePage, substituted) : msgstr;
   const std::u16string stored = StoredForm(typed, language.codePage);
-  auto problems = CheckTranslation(number, found->second, stored, habits, language.codePage);
-  for (Finding& problem : problems) {
-    if (problem.rule == RuleId(TranslationRule::kLength) && stored.size() > typed.size())
-      problem.message += " as code page " + std::to_string(language.codePage) +
+  auto findings = CheckTranslation(number, found->second, stored, habits, language.codePage);
+  for (Finding& finding : findings) {
+    if (finding.rule == RuleId(TranslationRule::kLength) && stored.size() > typed.size())
+      finding.message += " as code page " + std::to_string(language.codePage) +
                          " stores it (a letter with a mark it lacks as one character is a base "
                          "letter and a combining mark)";
-    if (problem.rule == RuleId(TranslationRule::kCodePage) && !options.substitute &&
+    if (finding.rule == RuleId(TranslationRule::kCodePage) && !options.substitute &&
         HasSubstitutes(stored, language.codePage))
-      problem.message += " (po-import --substitute stores the substitutes)";
+      finding.message += " (po-import --substitute stores the substitutes)";
   }
   if (entry.HasFlag("fuzzy")) {
     Keep(result, entry.line, number, Kept::kFuzzy,
          "marked fuzzy: review the translation and remove the mark" +
-             (problems.empty() ? std::string()
-                               : "; as it stands it would be refused: " + ProblemList(problems)),
+             (findings.empty() ? std::string()
+                               : "; as it stands it would be refused: " + FindingList(findings)),
          msgstr);
     return;
   }
-  if (!problems.empty()) {
+  if (!findings.empty()) {
     result.refusals.push_back(
-        {entry.line, number, found->second, msgstr, std::move(problems), std::nullopt});
+        {entry.line, number, found->second, msgstr, std::move(findings), std::nullopt});
     return;
   }
   found->second = stored;
@@ -331,10 +331,10 @@ bool KeptFromName(std::string_view name, Kept& why) {
 
 std::string DescribeRefusal(const Refusal& refusal, const std::string& poName) {
   std::string text;
-  for (const Finding& problem : refusal.problems)
+  for (const Finding& finding : refusal.findings)
     text += common::Located(poName, refusal.line,
-                            "number " + std::to_string(refusal.number) + ": " + problem.rule +
-                                ": " + problem.message) +
+                            "number " + std::to_string(refusal.number) + ": " + finding.rule +
+                                ": " + finding.message) +
             "\n";
   text += "    English:     " + Quoted(refusal.english) + "\n";
   text += "    translation: " + Quoted(refusal.translation) + "\n";

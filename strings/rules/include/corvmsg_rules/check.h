@@ -31,7 +31,7 @@ struct Finding {
   std::vector<uint32_t> numbers = {};
   std::string rule = {};
 };
-using Failures = std::vector<Finding>;
+using Findings = std::vector<Finding>;
 
 struct Figure;
 using Figures = std::vector<Figure>;
@@ -51,14 +51,14 @@ struct Check {
   std::string name;
   Holds holds;
   std::string rule;
-  std::function<void(const StringLibrary&, Failures&)> run = nullptr;
+  std::function<void(const StringLibrary&, Findings&)> run = nullptr;
   std::function<Figures(const StringLibrary&)> figures = nullptr;
 };
 
 // Runs one check. A figure group prints one line per figure to
 // `figureLog` (nothing when it is nullptr) and fails on each figure that
 // does not hold.
-void RunCheck(const Check& check, const StringLibrary& library, Failures& failures,
+void RunCheck(const Check& check, const StringLibrary& library, Findings& findings,
               std::ostream* figureLog);
 
 // Every check of corvmsg.dll, in the order they are reported: the
@@ -75,31 +75,31 @@ const std::vector<Check>& FigureChecks();
 std::string ListNumbers(const std::vector<uint32_t>& numbers, size_t limit);
 
 // The checks of each group, defined beside their rules.
-void CheckMachine(const StringLibrary&, Failures&);
-void CheckSubsystem(const StringLibrary&, Failures&);
-void CheckVersions(const StringLibrary&, Failures&);
-void CheckDllFlag(const StringLibrary&, Failures&);
-void CheckNoExports(const StringLibrary&, Failures&);
-void CheckResourceTypes(const StringLibrary&, Failures&);
-void CheckResourceNames(const StringLibrary&, Failures&);
-void CheckBlockLayout(const StringLibrary&, Failures&);
-void CheckBlocksHoldText(const StringLibrary&, Failures&);
-void CheckNoNul(const StringLibrary&, Failures&);
-void CheckRepertoire(const StringLibrary&, Failures&);
+void CheckMachine(const StringLibrary&, Findings&);
+void CheckSubsystem(const StringLibrary&, Findings&);
+void CheckVersions(const StringLibrary&, Findings&);
+void CheckDllFlag(const StringLibrary&, Findings&);
+void CheckNoExports(const StringLibrary&, Findings&);
+void CheckResourceTypes(const StringLibrary&, Findings&);
+void CheckResourceNames(const StringLibrary&, Findings&);
+void CheckBlockLayout(const StringLibrary&, Findings&);
+void CheckBlocksHoldText(const StringLibrary&, Findings&);
+void CheckNoNul(const StringLibrary&, Findings&);
+void CheckRepertoire(const StringLibrary&, Findings&);
 std::string RepertoireRule();
-void CheckNoQuotes(const StringLibrary&, Failures&);
-void CheckTextLength(const StringLibrary&, Failures&);
+void CheckNoQuotes(const StringLibrary&, Findings&);
+void CheckTextLength(const StringLibrary&, Findings&);
 std::string LengthRule();
-void CheckNoCrLf(const StringLibrary&, Failures&);
-void CheckNoTrailingBlank(const StringLibrary&, Failures&);
-void CheckNoDoublePercent(const StringLibrary&, Failures&);
-void CheckVersionFixedPart(const StringLibrary&, Failures&);
+void CheckNoCrLf(const StringLibrary&, Findings&);
+void CheckNoTrailingBlank(const StringLibrary&, Findings&);
+void CheckNoDoublePercent(const StringLibrary&, Findings&);
+void CheckVersionFixedPart(const StringLibrary&, Findings&);
 // The value the version block's string table must hold under `key`
 // ("FileVersion": "8.0.0.0"); empty for a key it need not hold or that may
 // hold any text.
 std::u16string_view ExpectedVersionString(std::u16string_view key);
-void CheckManifestEncoding(const StringLibrary&, Failures&);
-void CheckManifestContent(const StringLibrary&, Failures&);
+void CheckManifestEncoding(const StringLibrary&, Findings&);
+void CheckManifestContent(const StringLibrary&, Findings&);
 
 // The checks that hold a library to one language and code page: every
 // resource in `language`, every data entry marked with `codePage`, and a
@@ -110,11 +110,11 @@ Check LanguagesCheck(uint16_t language);
 Check CodePagesCheck(uint16_t codePage);
 Check VersionStringsCheck(uint16_t language, uint16_t codePage);
 Check VersionTranslationCheck(uint16_t language, uint16_t codePage);
-void CheckLanguagesAre(const StringLibrary&, Failures&, uint32_t language);
-void CheckCodePagesAre(const StringLibrary&, Failures&, uint32_t codePage);
-void CheckVersionStringsKeyed(const StringLibrary&, Failures&, std::u16string_view key);
+void CheckLanguagesAre(const StringLibrary&, Findings&, uint32_t language);
+void CheckCodePagesAre(const StringLibrary&, Findings&, uint32_t codePage);
+void CheckVersionStringsKeyed(const StringLibrary&, Findings&, std::u16string_view key);
 std::string VersionStringsRule(uint16_t language, uint16_t codePage);
-void CheckVersionTranslationIs(const StringLibrary&, Failures&, uint16_t language,
+void CheckVersionTranslationIs(const StringLibrary&, Findings&, uint16_t language,
                                uint16_t codePage);
 
 }  // namespace corvmsg_rules

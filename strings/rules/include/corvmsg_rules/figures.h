@@ -73,10 +73,10 @@ Figures CharacterFigures(const StringLibrary&);
 Figures CommandFigures(const StringLibrary&);
 Figures VariableFigures(const StringLibrary&);
 
-// Prints each figure to `out` (unless it is nullptr) and adds a failure for
+// Prints each figure to `out` (unless it is nullptr) and adds a finding for
 // each one that does not hold, is no known exception and is held by no other
 // check.
-void ReportFigures(const Figures& figures, Failures& failures, std::ostream* out);
+void ReportFigures(const Figures& figures, Findings& findings, std::ostream* out);
 
 // Helpers for the paired tables (command help texts and names, script
 // variable names and descriptions).

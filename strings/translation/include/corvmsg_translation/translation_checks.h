@@ -44,7 +44,7 @@ class EnglishHabits {
 // and ends with it. Its patterns stay as they are.
 bool IsFileFilter(std::u16string_view english);
 
-// Every problem of `translation` as the text of `number`, whose English text
+// Every finding of `translation` as the text of `number`, whose English text
 // is `english`, in a library for code page `codePage`. Empty when it is safe.
 std::vector<Finding> CheckTranslation(uint16_t number, std::u16string_view english,
                                       std::u16string_view translation, const EnglishHabits& habits,

@@ -41,7 +41,7 @@ struct Refusal {
   uint16_t number = 0;
   std::u16string english;
   std::u16string translation;  // as the file gives it, "" when it gives none
-  std::vector<Finding> problems;
+  std::vector<Finding> findings;
   // Set for a text that would keep its English: why (no translation, a fuzzy
   // one, an entry for an older English text).
   std::optional<Kept> keptEnglish;
