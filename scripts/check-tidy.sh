@@ -23,7 +23,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # The build's own warnings decide, so clang is told to leave that one out.
 run-clang-tidy -quiet -j "$jobs" -p "$build" -extra-arg=-fno-color-diagnostics \
   -extra-arg=-Wno-sign-conversion "$sources" >"$build/clang-tidy.log" 2>&1 || status=$?
-grep -E '(warning|error): ' "$build/clang-tidy.log" | sort -u || true
+# clang-tidy colours its findings even when told not to; the colour codes
+# are dropped so that a finding reported from several files shows once.
+sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E '(warning|error): ' | sort -u || true
 if [ "${status:-0}" -ne 0 ] || grep -qE '(warning|error): ' "$build/clang-tidy.log"; then
   echo "check-tidy: findings above (full log: $build/clang-tidy.log)" >&2
   exit 1
