@@ -299,6 +299,9 @@ class MakeLocales(unittest.TestCase):
         environment = stand_ins(scratch / "bin", {
             "locale-gen": f'echo "locale-gen $*" >>{calls}\n',
             "locale": 'printf "C.utf8\\nen_US.utf8\\nde_DE.utf8\\n"\n'})
+        # Root mounts in a mount namespace of its own (a user namespace is refused in a chroot, as in CI's run);
+        # anyone else needs a user namespace too.
+        namespace = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--mount"]
         # (locales asked for, status, what standard error says, the lines enabled afterwards)
         cases = [(["en_US.UTF-8"], 0, "", ["en_US.UTF-8 UTF-8"]),
                  (["de_DE.UTF-8"], 0, "", ["en_US.UTF-8 UTF-8", "de_DE.UTF-8 UTF-8"]),
@@ -311,9 +314,8 @@ class MakeLocales(unittest.TestCase):
                 config.write_text("# fr_FR.UTF-8 UTF-8\nen_US.UTF-8 UTF-8\n")
                 calls.write_text("")
                 done = subprocess.run(
-                    ["unshare", "--map-root-user", "--mount", "sh", "-c",
-                     'mount --bind "$0" /etc/locale.gen && exec sh "$@"', config, script, *names],
-                    capture_output=True, text=True, timeout=60, env=environment)
+                    [*namespace, "sh", "-c", 'mount --bind "$0" /etc/locale.gen && exec sh "$@"', config, script,
+                     *names], capture_output=True, text=True, timeout=60, env=environment)
                 self.assertEqual(status, done.returncode, done.stdout + done.stderr)
                 self.assertIn(says, done.stderr)
                 lines = [line for line in config.read_text().splitlines() if not line.startswith("#")]
