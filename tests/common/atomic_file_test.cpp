@@ -101,6 +101,11 @@ TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
   fs::create_symlink(Path("absent"), Path("dangling"));
   fs::create_symlink(device, Path("link-to-null"));
   fs::create_symlink(folder, Path("link-to-folder"));
+  // Chains of as many links as the kernel follows in one path (40), and one more.
+  for (int i = 0; i < 41; ++i)
+    fs::create_symlink(i == 0 ? regular : Path("chain" + std::to_string(i - 1)),
+                       Path("chain" + std::to_string(i)));
+  fs::create_symlink("loop", Path("loop"));
   const struct {
     std::string path;
     std::string written;  // the file that then holds "new"; empty: refused
@@ -115,6 +120,9 @@ TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
       {Path("link-to-null"), "", "the symbolic link names " + device + ", a character device"},
       {folder, "", "a folder: only a regular file is replaced"},
       {Path("link-to-folder"), "", "a folder: only a regular file is replaced"},
+      {Path("chain39"), regular, ""},
+      {Path("chain40"), "", "too many levels of symbolic links"},
+      {Path("loop"), "", "too many levels of symbolic links"},
       {pipe, "", "a pipe: only a regular file is replaced"},
   };
   for (const auto& c : cases) {
@@ -136,7 +144,8 @@ TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
       EXPECT_EQ(Read(c.written), "new");
     }
     // Links stay links, the folder a folder, the pipe a pipe; no temporary file is left.
-    for (const char* link : {"link", "link-to-link", "dangling", "link-to-null", "link-to-folder"})
+    for (const char* link :
+         {"link", "link-to-link", "dangling", "link-to-null", "link-to-folder", "chain40", "loop"})
       EXPECT_TRUE(fs::is_symlink(Path(link))) << link;
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_fifo(pipe));

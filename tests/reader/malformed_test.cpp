@@ -2,6 +2,7 @@
 // and no damage to a file makes the reader crash, hang or overrun.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "pe_builder.h"
@@ -39,6 +40,9 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"file shorter than a DOS header", [](Bytes& b, const Layout&) { b.resize(20); }, "too short",
        "file offset"},
       {"no MZ", [](Bytes& b, const Layout&) { b[0] = 'X'; }, "no MZ", "file offset"},
+      {"file of a DOS header alone: e_lfanew its last four bytes",
+       [](Bytes& b, const Layout&) { b.resize(64); }, "e_lfanew 0x40 points outside the file",
+       "file offset 0x3C"},
       {"headers cut short", [](Bytes& b, const Layout& l) { b.resize(l.optionalHeader + 10); },
        "past the end of the file", "file offset"},
       {"file ending right after its file header",
@@ -127,6 +131,39 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
     EXPECT_NE(error.find("damaged.dll: "), std::string::npos) << error;
     EXPECT_NE(error.find(d.message), std::string::npos) << error;
     EXPECT_NE(error.find(d.where), std::string::npos) << error;
+  }
+}
+
+// An optional header may end right after the data directories it counts,
+// down to none at all: such a file opens, with what its directories name.
+TEST(ShortOptionalHeader, EndingAfterItsDataDirectoriesOpens) {
+  const struct {
+    const char* what;
+    bool pe32plus;
+    uint32_t directories;  // how many the header counts and holds
+    bool texts;            // the resource directory is among them
+  } cases[] = {
+      {"PE32, no data directories", false, 0, false},
+      {"PE32+, no data directories", true, 0, false},
+      {"PE32, up to the resource directory", false, 3, true},
+      {"PE32+, up to the resource directory", true, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testpe::ImageSpec spec = testpe::Library();
+    spec.pe32plus = c.pe32plus;
+    Layout layout;
+    Bytes bytes = testpe::Build(spec, &layout);
+    const uint32_t countAt = layout.optionalHeader + (c.pe32plus ? 108 : 92);
+    const uint32_t optionalEnd = countAt + 4 + c.directories * 8;
+    testpe::Put16(bytes, layout.peOffset + 4 + 16,
+                  static_cast<uint16_t>(optionalEnd - layout.optionalHeader));
+    testpe::Put32(bytes, countAt, c.directories);
+    // The section table follows the optional header.
+    std::copy_n(bytes.begin() + layout.sectionTable, 40, bytes.begin() + optionalEnd);
+    const StringLibrary library = StringLibrary::FromBytes(bytes, "short.dll");
+    EXPECT_EQ(library.Resources().empty(), !c.texts);
+    EXPECT_EQ(library.Text(16), std::u16string(c.texts ? u"Lone pair" : u""));
   }
 }
 

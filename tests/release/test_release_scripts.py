@@ -1,6 +1,9 @@
 """The scripts that guard a release, on prepared inputs: the byte-for-byte
 comparison of check-reproducible.sh on two build trees made from one build
-(no second build), and the extraction of the README's commands that CI runs."""
+(no second build), the extraction of the README's commands that CI runs,
+check-tidy.sh's verdict, and the scripts that set up the machine
+(install-deps.sh, make-locales.sh) with stand-ins for the programs that
+would change it."""
 
 import os
 import shutil
@@ -22,6 +25,16 @@ def env(name):
 
 def run(*arguments):
     return subprocess.run(["sh", *map(str, arguments)], capture_output=True, text=True, timeout=120)
+
+
+def stand_ins(folder, programs):
+    """Writes each program (name: shell body) into `folder` and returns an
+    environment whose PATH finds them first."""
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, body in programs.items():
+        (folder / name).write_text("#!/bin/sh\n" + body)
+        (folder / name).chmod(0o755)
+    return dict(os.environ, PATH=f"{folder}:{os.environ['PATH']}")
 
 
 class CheckReproducibleCompares(unittest.TestCase):
@@ -213,6 +226,102 @@ class ReadmeCommands(unittest.TestCase):
                     self.assertEqual(2, done.returncode, done.stderr)
                     self.assertEqual("", done.stdout)
                     self.assertIn("usage: readme-command.sh N [README]", done.stderr)
+
+
+class CheckTidyVerdict(unittest.TestCase):
+    """check-tidy.sh passes only when run-clang-tidy succeeds and reports
+    nothing; here run-clang-tidy is a stand-in with a chosen log and status."""
+
+    def test_a_finding_or_a_failed_run_fails_the_check(self):
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-tidy-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        (scratch / "compile_commands.json").write_text("[]\n")
+        script = Path(env("SOURCE_DIR")) / "scripts/check-tidy.sh"
+        # (what run-clang-tidy prints, its status, check-tidy's status, what it says)
+        cases = [("", 0, 0, "check-tidy: no findings"),
+                 ("a.cpp:1:1: warning: something [check]\n", 0, 1, "check-tidy: findings above"),
+                 ("", 1, 1, "check-tidy: findings above")]
+        for printed, status, expected, says in cases:
+            with self.subTest(printed=printed, status=status):
+                environment = stand_ins(scratch / "bin", {"run-clang-tidy": f"printf '{printed}'\nexit {status}\n"})
+                done = subprocess.run(["sh", script, scratch], capture_output=True, text=True, timeout=60,
+                                      env=environment)
+                self.assertEqual(expected, done.returncode, done.stdout + done.stderr)
+                self.assertIn(says, done.stdout + done.stderr)
+        (scratch / "compile_commands.json").unlink()
+        done = subprocess.run(["sh", script, scratch], capture_output=True, text=True, timeout=60)
+        self.assertEqual(2, done.returncode)
+        self.assertIn("configure first", done.stderr)
+
+
+class InstallDeps(unittest.TestCase):
+    """install-deps.sh runs itself through sudo unless it is root, and as root
+    installs the packages and makes the locales (stand-ins for id, sudo and
+    apt-get, and for make-locales.sh beside a copy of the script)."""
+
+    def test_only_root_installs_and_anyone_else_goes_through_sudo(self):
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-install-deps-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        script = scratch / "install-deps.sh"
+        shutil.copyfile(Path(env("SOURCE_DIR")) / "scripts/install-deps.sh", script)
+        calls = scratch / "calls"
+        (scratch / "make-locales.sh").write_text(f'#!/bin/sh\necho "make-locales $*" >>{calls}\n')
+        (scratch / "make-locales.sh").chmod(0o755)
+        record = f'echo "$(basename "$0") $*" >>{calls}\n'
+        for uid, expected in (("1000", [f"sudo {script} --flag"]),
+                              ("0", ["apt-get update -q", "apt-get install", "make-locales en_US.UTF-8"])):
+            with self.subTest(uid=uid):
+                calls.write_text("")
+                environment = stand_ins(scratch / "bin", {"id": f"echo {uid}\n", "sudo": record, "apt-get": record})
+                done = subprocess.run(["sh", script, "--flag"], capture_output=True, text=True, timeout=60,
+                                      env=environment)
+                self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+                made = calls.read_text().splitlines()
+                self.assertEqual(len(expected), len(made), made)
+                for line, start in zip(made, expected):
+                    self.assertTrue(line.startswith(start), made)
+
+
+class MakeLocales(unittest.TestCase):
+    """make-locales.sh enables each locale in /etc/locale.gen and runs
+    locale-gen. Run in a mount namespace of its own, on a copy of
+    /etc/locale.gen mounted over it, with stand-ins for locale-gen and locale
+    (sed -i cannot replace a mounted file, so no row enables a line that is
+    there commented out)."""
+
+    def test_enables_what_exists_and_names_what_does_not(self):
+        if shutil.which("unshare") is None or not Path("/usr/share/i18n/locales/en_US").exists():
+            self.fail("needs unshare (util-linux) and the locale sources (Debian package locales)")
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-locales-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        script = Path(env("SOURCE_DIR")) / "scripts/make-locales.sh"
+        config, calls = scratch / "locale.gen", scratch / "calls"
+        environment = stand_ins(scratch / "bin", {
+            "locale-gen": f'echo "locale-gen $*" >>{calls}\n',
+            "locale": 'printf "C.utf8\\nen_US.utf8\\nde_DE.utf8\\n"\n'})
+        # Root mounts in a mount namespace of its own (a user namespace is refused in a chroot, as in CI's run);
+        # anyone else needs a user namespace too.
+        namespace = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--mount"]
+        # (locales asked for, status, what standard error says, the lines enabled afterwards)
+        cases = [(["en_US.UTF-8"], 0, "", ["en_US.UTF-8 UTF-8"]),
+                 (["de_DE.UTF-8"], 0, "", ["en_US.UTF-8 UTF-8", "de_DE.UTF-8 UTF-8"]),
+                 (["xx_XX.UTF-8"], 1, "xx_XX.UTF-8: no such locale", ["en_US.UTF-8 UTF-8"]),
+                 (["ja_JP.UTF-8"], 1, "locale ja_JP.UTF-8 is missing after locale-gen",
+                  ["en_US.UTF-8 UTF-8", "ja_JP.UTF-8 UTF-8"]),
+                 (["en_US"], 1, "give a UTF-8 locale", ["en_US.UTF-8 UTF-8"])]
+        for names, status, says, enabled in cases:
+            with self.subTest(names=names):
+                config.write_text("# fr_FR.UTF-8 UTF-8\nen_US.UTF-8 UTF-8\n")
+                calls.write_text("")
+                done = subprocess.run(
+                    [*namespace, "sh", "-c", 'mount --bind "$0" /etc/locale.gen && exec sh "$@"', config, script,
+                     *names], capture_output=True, text=True, timeout=60, env=environment)
+                self.assertEqual(status, done.returncode, done.stdout + done.stderr)
+                self.assertIn(says, done.stderr)
+                lines = [line for line in config.read_text().splitlines() if not line.startswith("#")]
+                self.assertEqual(enabled, lines)
+                self.assertEqual(["locale-gen --keep-existing"] if status == 0 or "after" in says else [],
+                                 calls.read_text().splitlines())
 
 
 if __name__ == "__main__":

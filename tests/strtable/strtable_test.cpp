@@ -231,9 +231,9 @@ TEST_F(StrtableTool, VerifyTranslationRunsEveryCheckThatHoldsInEveryLanguage) {
 
 TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
   const std::string path = Write(testpe::Build(testpe::Library()));
-  const ToolRun fetch = Strtable("fetch " + path + " 16 0x11");
+  const ToolRun fetch = Strtable("fetch " + path + " 16 0x11 0X12");
   EXPECT_EQ(fetch.status, 0);
-  EXPECT_EQ(fetch.out, "Lone pair\nBond length 1.5 \xC3\x85\n");
+  EXPECT_EQ(fetch.out, "Lone pair\nBond length 1.5 \xC3\x85\nAngle 109.5\xC2\xB0\n");
   const ToolRun absent = Strtable("fetch " + path + " 16 15");
   EXPECT_EQ(absent.status, 1);
   EXPECT_EQ(absent.out, "Lone pair\n");
@@ -253,7 +253,23 @@ TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
             std::string::npos)
       << rc.out;
   EXPECT_NE(rc.out.find("  19, L\"H\\x00FCckel charges\"\n"), std::string::npos) << rc.out;
+  EXPECT_NE(rc.out.find("\n// Language 0x0409, resource data marked with code page 1252.\n"),
+            std::string::npos)
+      << rc.out;
   EXPECT_EQ(Strtable("dump --format=xml " + path).status, 2);
+
+  // The last number a text can have is dumped in every format.
+  const std::string last = Write(testpe::Build(testpe::Library({{65535, u"Last"}})), "last.dll");
+  const struct {
+    const char* format;
+    std::string line;
+  } lastLines[] = {{"tsv", "65535\tLast\n"},
+                   {"json", "{\"number\": 65535, \"text\": \"Last\"}"},
+                   {"rc", "  65535, L\"Last\"\nEND\n"}};
+  for (const auto& [format, line] : lastLines) {
+    const ToolRun run = Strtable("dump --format=" + std::string(format) + " " + last);
+    EXPECT_NE(run.out.find(line), std::string::npos) << format << "\n" << run.out;
+  }
 }
 
 // The conventions every command keeps: --help and -h print its usage on
@@ -378,6 +394,7 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
        "strtable po-import: --fail-on names fuzzy, untranslated"},
       {"verify-translation --language=de " + missing + " " + dll, missing},
       {"fetch " + dll, "expected <dll> <number>..."},
+      {"variable " + dll + " ''", "argument 2: a name cannot be empty"},
       {"verify " + dll + " " + dll, "expected <dll>"},
       {"fetch --format=rc " + dll + " 16", "unknown option '--format=rc'"},
       {"dump --format " + dll, "unknown option '--format'"},

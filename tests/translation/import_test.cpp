@@ -441,7 +441,10 @@ TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {
       Strtable("po-import " CORVMSG_DLL " " + Path("de.po") + " " + Path("texts.rc"));
   EXPECT_EQ(0, done.status) << done.out;
   const std::string script = ReadFile(Path("texts.rc"));
-  EXPECT_NE(std::string::npos, script.find("#define CORVMSG_VERSION_KEY \"040704E4\""))
+  EXPECT_NE(std::string::npos, script.find("\n// Language 0x0407, code page 1252.\n"
+                                           "#define CORVMSG_LANGUAGE 0x07, 0x01\n"
+                                           "#define CORVMSG_VERSION_KEY \"040704E4\"\n"
+                                           "#define CORVMSG_TRANSLATION 0x0407, 0x04E4\n"))
       << script.substr(0, 400);
   EXPECT_NE(std::string::npos, script.find("  8224, L\"&Weiter\"\n"));
 }
