@@ -7,13 +7,15 @@
 #   make-locales.sh LOCALE...      e.g. en_US.UTF-8 hi_IN.UTF-8 (as LANG names them)
 # Locales made already are kept as they are (locale-gen --keep-existing).
 # Exit status: 0 when every locale is there afterwards; 1 otherwise, naming it.
+#   CORVANE_LOCALE_GEN   the file to enable them in (default /etc/locale.gen;
+#                        the tests point it at a copy)
 set -eu
 fail() {
   echo "make-locales.sh: $*" >&2
   exit 1
 }
 [ $# -gt 0 ] || fail "no locale given (usage: make-locales.sh LOCALE...)"
-config=/etc/locale.gen
+config=${CORVANE_LOCALE_GEN:-/etc/locale.gen}
 command -v locale-gen >/dev/null || fail "locale-gen is missing (Debian package locales)"
 [ -f "$config" ] || fail "$config is missing (Debian package locales)"
 

@@ -283,28 +283,25 @@ class InstallDeps(unittest.TestCase):
 
 
 class MakeLocales(unittest.TestCase):
-    """make-locales.sh enables each locale in /etc/locale.gen and runs
-    locale-gen. Run in a mount namespace of its own, on a copy of
-    /etc/locale.gen mounted over it, with stand-ins for locale-gen and locale
-    (sed -i cannot replace a mounted file, so no row enables a line that is
-    there commented out)."""
+    """make-locales.sh enables each locale in the locale.gen it is given (a
+    copy here, never /etc/locale.gen) and runs locale-gen, with stand-ins for
+    locale-gen and locale."""
 
     def test_enables_what_exists_and_names_what_does_not(self):
-        if shutil.which("unshare") is None or not Path("/usr/share/i18n/locales/en_US").exists():
-            self.fail("needs unshare (util-linux) and the locale sources (Debian package locales)")
+        if not Path("/usr/share/i18n/locales/en_US").exists():
+            self.fail("needs the locale sources (Debian package locales)")
         scratch = Path(tempfile.mkdtemp(prefix="corvane-locales-"))
         self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
         script = Path(env("SOURCE_DIR")) / "scripts/make-locales.sh"
         config, calls = scratch / "locale.gen", scratch / "calls"
         environment = stand_ins(scratch / "bin", {
             "locale-gen": f'echo "locale-gen $*" >>{calls}\n',
-            "locale": 'printf "C.utf8\\nen_US.utf8\\nde_DE.utf8\\n"\n'})
-        # Root mounts in a mount namespace of its own (a user namespace is refused in a chroot, as in CI's run);
-        # anyone else needs a user namespace too.
-        namespace = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--mount"]
+            "locale": 'printf "C.utf8\\nen_US.utf8\\nde_DE.utf8\\nfr_FR.utf8\\n"\n'})
+        environment["CORVANE_LOCALE_GEN"] = str(config)
         # (locales asked for, status, what standard error says, the lines enabled afterwards)
         cases = [(["en_US.UTF-8"], 0, "", ["en_US.UTF-8 UTF-8"]),
                  (["de_DE.UTF-8"], 0, "", ["en_US.UTF-8 UTF-8", "de_DE.UTF-8 UTF-8"]),
+                 (["fr_FR.UTF-8"], 0, "", ["fr_FR.UTF-8 UTF-8", "en_US.UTF-8 UTF-8"]),
                  (["xx_XX.UTF-8"], 1, "xx_XX.UTF-8: no such locale", ["en_US.UTF-8 UTF-8"]),
                  (["ja_JP.UTF-8"], 1, "locale ja_JP.UTF-8 is missing after locale-gen",
                   ["en_US.UTF-8 UTF-8", "ja_JP.UTF-8 UTF-8"]),
@@ -313,9 +310,8 @@ class MakeLocales(unittest.TestCase):
             with self.subTest(names=names):
                 config.write_text("# fr_FR.UTF-8 UTF-8\nen_US.UTF-8 UTF-8\n")
                 calls.write_text("")
-                done = subprocess.run(
-                    [*namespace, "sh", "-c", 'mount --bind "$0" /etc/locale.gen && exec sh "$@"', config, script,
-                     *names], capture_output=True, text=True, timeout=60, env=environment)
+                done = subprocess.run(["sh", script, *names], capture_output=True, text=True, timeout=60,
+                                      env=environment)
                 self.assertEqual(status, done.returncode, done.stdout + done.stderr)
                 self.assertIn(says, done.stderr)
                 lines = [line for line in config.read_text().splitlines() if not line.startswith("#")]
