@@ -305,7 +305,8 @@ class MakeLocales(unittest.TestCase):
                  (["xx_XX.UTF-8"], 1, "xx_XX.UTF-8: no such locale", ["en_US.UTF-8 UTF-8"]),
                  (["ja_JP.UTF-8"], 1, "locale ja_JP.UTF-8 is missing after locale-gen",
                   ["en_US.UTF-8 UTF-8", "ja_JP.UTF-8 UTF-8"]),
-                 (["en_US"], 1, "give a UTF-8 locale", ["en_US.UTF-8 UTF-8"])]
+                 (["en_US"], 1, "give a UTF-8 locale", ["en_US.UTF-8 UTF-8"]),
+                 ([], 1, "no locale given", ["en_US.UTF-8 UTF-8"])]
         for names, status, says, enabled in cases:
             with self.subTest(names=names):
                 config.write_text("# fr_FR.UTF-8 UTF-8\nen_US.UTF-8 UTF-8\n")
