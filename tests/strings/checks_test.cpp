@@ -310,6 +310,10 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
       {"unclosed element",
        [] { return WithManifest(ManifestWith("</security>", "")); },
        {"manifest-content"}},
+      // A line feed as the very first byte has no byte before it to look at.
+      {"manifest beginning with a line feed",
+       [] { return WithManifest("\n" + testpe::GoodManifest()); },
+       {"manifest-encoding", "manifest-content"}},
   };
   for (const BrokenCase& c : cases) {
     std::string report;
