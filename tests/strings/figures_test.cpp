@@ -243,4 +243,12 @@ TEST(Figures, AsciiComparisonsFindAPartAtEitherEnd) {
   }
 }
 
+// The allocation figures say which bands they count, each band once, in
+// order: the confirmations, status, caption and error bands.
+TEST(Figures, AllocationFiguresNameTheMessageBands) {
+  const corvmsg_rules::Figures figures = corvmsg_rules::AllocationFigures(LibraryOf({}));
+  EXPECT_EQ(FigureNamed(figures, "message-texts").definition,
+            "texts in the message bands 1024-1200, 4096-6177, 8192-10322, 12288-18784");
+}
+
 }  // namespace

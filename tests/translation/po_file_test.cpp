@@ -180,4 +180,16 @@ TEST_F(PoFileWithGettext, MsgcatKeepsOurLayout) {
   EXPECT_EQ(ours, ReadFile(Path("gettext.po")));
 }
 
+// The header is the entry with an empty msgid and no context: an entry with a
+// context and an empty msgid is an ordinary entry, whatever its msgstr says.
+TEST(PoFile, AnEmptyMsgidWithAContextIsNoHeader) {
+  const auto file = ParsePo(
+      "msgctxt \"4096\"\nmsgid \"\"\nmsgstr \"Language: fr\\n\"\n\n"
+      "msgid \"\"\nmsgstr \"Language: de\\n\"\n",
+      "h.po");
+  ASSERT_EQ(2u, file.entries.size());
+  EXPECT_EQ(&file.entries[1], file.Header());
+  EXPECT_EQ("de", file.HeaderField("Language"));
+}
+
 }  // namespace
