@@ -427,4 +427,22 @@ TEST_F(StrtableTool, AnInternalFaultIsNeitherBadInputNorAFailedCheck) {
   EXPECT_NE(run.out.find("strtable verify: internal error: "), std::string::npos) << run.out;
 }
 
+// The JSON dump is one array that a JSON parser (Python's) reads whole, with
+// the numbers and texts of the TSV dump, in the same order.
+TEST_F(StrtableTool, TheJsonDumpIsOneArrayOfTheTsvDumpsTexts) {
+  const std::string path = Write(testpe::Build(testpe::Library()));
+  const ToolRun tsv = Strtable("dump " + path);
+  ASSERT_EQ(tsv.status, 0);
+  const ToolRun json =
+      Strtable("dump --format=json " + path +
+                   " | python3 -c 'import json, sys\n"
+                   "for e in json.load(sys.stdin): print(e[\"number\"], end=\"\\t\")'",
+               true);
+  std::string numbers;
+  std::istringstream lines(tsv.out);
+  for (std::string line; std::getline(lines, line);) numbers += line.substr(0, line.find('\t') + 1);
+  EXPECT_EQ(json.out, numbers);
+  EXPECT_FALSE(numbers.empty());
+}
+
 }  // namespace
