@@ -238,6 +238,8 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
       {std::string("MZ\x90\0\x03\0\0\0", 8) + "\nmsgid \"x\"\n",
        "de.po: is not a PO file: it holds binary data (it begins \"MZ\", as a Windows program or "
        "library does)"},
+      {GermanPo("msgctxt \"corvmsg.dll:8192x\"\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
+       "is not a string number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.po);
