@@ -120,6 +120,13 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"string block shorter than sixteen entries",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.dataEntryOffsets[0] + 4, 1); },
        "string block 2 ends before entry 0", "RVA"},
+      // An RVA below a section is in no section, however large its raw size.
+      {"resource RVA below a section of 4 GB",
+       [](Bytes& b, const Layout& l) {
+         testpe::Put32(b, l.sectionTable + 16, 0xFFFFFFFF);
+         testpe::Put32(b, l.optionalHeader + 96 + 16, 0x800);
+       },
+       "lies in no section", "RVA 0x800"},
   };
   const testpe::ImageSpec spec = testpe::Library();
   for (const Damage& d : damages) {
