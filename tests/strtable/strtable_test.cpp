@@ -445,4 +445,21 @@ TEST_F(StrtableTool, TheJsonDumpIsOneArrayOfTheTsvDumpsTexts) {
   EXPECT_FALSE(numbers.empty());
 }
 
+// A code page that is no number from 0 to 65535 is refused before the file
+// is read, and a well-formed library is left as it was.
+TEST_F(StrtableTool, StampCodePageRefusesACodePageThatIsNoNumberWithoutWriting) {
+  const testpe::Bytes bytes = testpe::Build(testpe::Library());
+  const std::string path = Write(bytes);
+  for (const char* codePage : {"65536", "cp1252", "-1"}) {
+    SCOPED_TRACE(codePage);
+    const ToolRun run = Strtable("stamp-codepage " + path + " " + codePage, true);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(
+        run.out.find("code page '" + std::string(codePage) + "' is not a number from 0 to 65535"),
+        std::string::npos)
+        << run.out;
+    EXPECT_EQ(Read(path), bytes);
+  }
+}
+
 }  // namespace
