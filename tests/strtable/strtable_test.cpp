@@ -217,7 +217,9 @@ TEST_F(StrtableTool, VerifyTranslationRunsEveryCheckThatHoldsInEveryLanguage) {
   EXPECT_EQ(run.status, 1);
   for (const char* line : {"FAIL machine: machine is 0x8664, not 0x014C (i386)\n",
                            "FAIL translation: numbers with an English text but none here (1): "
-                           "65535\n"})
+                           "65535\n",
+                           "FAIL translation: numbers with a text here but none in English (6): "
+                           "40, 41, 42, 43, 44, 45\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
   const std::set<std::string> failed = FailedChecks(run.out);
   size_t everyLanguage = 0;

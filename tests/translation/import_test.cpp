@@ -2,6 +2,7 @@
 // how the refusal reads, and files that are not fit to build from.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/substitutes.h"
 #include "corvmsg_translation/template_export.h"
 #include "corvmsg_translation/translation_import.h"
 #include "corvmsg_translation/word_count.h"
@@ -653,6 +655,21 @@ TEST(Languages, EveryRowCarriesTheLanguageIdWindowsGivesItsLocale) {
     ASSERT_NE(windows.end(), id) << "add the locale's Windows language id to this test";
     EXPECT_EQ(id->second, language.languageId);
   }
+}
+
+// Arabic keyboards type the Arabic-Indic digits and the Persian one the
+// extended ones; code page 1256 writes each as the ASCII digit of the value
+// ICU gives it.
+TEST(Substitutes, EachArabicScriptDigitIsWrittenAsTheAsciiDigitOfItsValue) {
+  int digits = 0;
+  for (char16_t c = 0x0600; c <= 0x06FF; ++c) {
+    const int32_t value = u_charDigitValue(c);
+    if (value < 0) continue;
+    ++digits;
+    EXPECT_EQ(corvmsg_translation::SubstituteIn(c, 1256), static_cast<char16_t>(u'0' + value))
+        << "U+" << std::hex << static_cast<int>(c);
+  }
+  EXPECT_EQ(digits, 20);
 }
 
 }  // namespace
