@@ -85,6 +85,8 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
     EXPECT_EQ(first, std::string_view::npos) << c.utf8;
   }
   EXPECT_EQ(common::Utf16ToUtf8(u"\xDC00 \xD800"), "\xEF\xBF\xBD \xEF\xBF\xBD");
+  // A low surrogate pairs only with a high one before it.
+  EXPECT_EQ(common::Utf16ToUtf8(u"A\xDC00"), "A\xEF\xBF\xBD");
 }
 
 }  // namespace
