@@ -38,6 +38,8 @@ TEST(Cp1252, CharactersOutsideThePageFollowTheChosenFallback) {
       {u"\U0001F600", "?", "??"},  // a pair: one character, two code units
       {u"\xD800x", "?x", "?x"},    // a lone surrogate
       {u"caf\u00E9 \u20AC", "caf\xE9 \x80", "caf\xE9 \x80"},
+      // O with double acute, R and S with a caron or acute, sorted among their neighbours
+      {u"\u0150\u0151\u0155\u0158\u015B\u015D", "??????", "OorRss"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(common::Utf16ToUtf8(c.text));
