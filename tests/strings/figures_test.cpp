@@ -99,6 +99,7 @@ TEST(Figures, EachFigureCountsWhatItsDefinitionSays) {
       {"Whether or not is also Whether", corvmsg_rules::VariableFigures, {{26624, u"Whether or not to draw."}, {26625, u"Whether to draw."}, {26626, u"Whetherto."}}, "whether", 2, {26624, 26625}},
       {"a description without its name", corvmsg_rules::VariableFigures, {{24576, u"uhf"}, {26624, u"UHF."}, {26625, u"RHF."}}, "description-without-name", 1, {26625}},
       {"a name holds digits 1 to 4 only", corvmsg_rules::CommandFigures, {{20736, u"menu-a4"}, {20737, u"menu-a5"}, {20738, u"menu-a_"}, {20739, u"menu-a0"}}, "name-alphabet", 3, {20737, 20738, 20739}},
+      {"case order folds letters alone", corvmsg_rules::VariableFigures, {{24576, u"a@"}, {24577, u"a_"}}, "variable-name-case-order", 0, {}},
       // clang-format on
   };
   for (const FigureCase& c : cases) {
