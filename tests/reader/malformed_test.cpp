@@ -127,6 +127,12 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
          testpe::Put32(b, l.optionalHeader + 96 + 16, 0x800);
        },
        "lies in no section", "RVA 0x800"},
+      {"no PE signature", [](Bytes& b, const Layout& l) { b[l.peOffset] = 'Q'; }, "no PE signature",
+       "file offset"},
+      // A directory that has an address has a size too.
+      {"resource directory of size 0",
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16 + 4, 0); },
+       "lies outside the resource directory", "RVA 0x1000"},
   };
   const testpe::ImageSpec spec = testpe::Library();
   for (const Damage& d : damages) {

@@ -174,6 +174,10 @@ TEST(Figures, SentenceGapsFollowTheirDefinition) {
   for (const Case& c : cases)
     EXPECT_EQ(corvmsg_rules::SentenceGaps(c.text), c.gaps)
         << std::string(c.text.begin(), c.text.end());
+  // A text that ends in a full stop with no NUL after it, as texts stand in
+  // the reader's pool: nothing past its end is read (the sanitizer run sees it).
+  const std::vector<char16_t> pooled = {u'E', u'n', u'd', u'.', u')'};
+  EXPECT_TRUE(corvmsg_rules::SentenceGaps(std::u16string_view(pooled.data(), 4)).empty());
 }
 
 // A figure another check holds is printed, but fails only that check.
