@@ -139,8 +139,10 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
         << refusal.findings[0].message;
   }
   EXPECT_EQ(expected, refused);
-  // strtable language lists the same texts for the translator to start with.
+  // strtable language lists the same texts for the translator to start with,
+  // after the language's own row.
   const Output listed = Strtable("language pl " CORVMSG_DLL);
+  EXPECT_TRUE(listed.out.starts_with("pl\tpl-PL\t0x0415\t1250\tPolish\n")) << listed.out;
   std::vector<uint16_t> mustTranslate;
   for (size_t at = listed.out.find("must-translate\t"); at != std::string::npos;
        at = listed.out.find("must-translate\t", at + 1))

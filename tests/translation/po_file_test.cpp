@@ -192,4 +192,14 @@ TEST(PoFile, AnEmptyMsgidWithAContextIsNoHeader) {
   EXPECT_EQ("de", file.HeaderField("Language"));
 }
 
+// Blanks before a keyword or a comment are no part of it, as msgfmt reads them.
+TEST(PoFile, ReadsIndentedLines) {
+  const auto file = ParsePo("  #, fuzzy\n\tmsgctxt \"1\"\n  msgid \"a\"\n\tmsgstr \"b\"\n", "i.po");
+  ASSERT_EQ(1u, file.entries.size());
+  EXPECT_TRUE(file.entries[0].HasFlag("fuzzy"));
+  EXPECT_EQ("1", file.entries[0].context);
+  EXPECT_EQ("a", file.entries[0].msgid);
+  EXPECT_EQ("b", file.entries[0].msgstr);
+}
+
 }  // namespace
