@@ -133,6 +133,11 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"resource directory of size 0",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16 + 4, 0); },
        "lies outside the resource directory", "RVA 0x1000"},
+      {"subdirectory far beyond the resource directory",
+       [](Bytes& b, const Layout& l) {
+         testpe::Put32(b, l.resourceFileOffset + 16 + 4, kHighBit | 0x7FFF0000);
+       },
+       "lies outside the resource directory (offset 0x7FFF0000", "RVA 0x7FFF1000"},
   };
   const testpe::ImageSpec spec = testpe::Library();
   for (const Damage& d : damages) {
