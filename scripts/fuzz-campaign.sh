@@ -80,7 +80,7 @@ for target in "$@"; do
     mkdir -p "$source_dir/tests/fuzz/regressions/$target"
     if [ ! -f "$source_dir/tests/fuzz/regressions/$target/${input##*/}" ]; then
       cp "$input" "$source_dir/tests/fuzz/regressions/$target/"
-      echo "fuzz-campaign: $target: new finding tests/fuzz/regressions/$target/${input##*/}"
+      echo "fuzz-campaign: $target: finding copied to tests/fuzz/regressions/$target/${input##*/}"
     fi
   done
   new=$(($(Findings "$findings") - before))

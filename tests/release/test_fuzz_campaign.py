@@ -84,7 +84,7 @@ class FuzzCampaign(unittest.TestCase):
         run = self.campaign("-m", "1", "-c", self.corpus, "crashing", "clean")
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
         self.assertEqual(regression.read_bytes(), b"bad input")
-        self.assertIn("crashing: new finding tests/fuzz/regressions/crashing/crash-0123abcd",
+        self.assertIn("crashing: finding copied to tests/fuzz/regressions/crashing/crash-0123abcd",
                       run.stdout)
         self.assertIn("1 new findings", run.stdout)
         self.assertEqual(len(self.calls_made()), 2)  # the next target still runs
@@ -93,7 +93,7 @@ class FuzzCampaign(unittest.TestCase):
         again = self.campaign("-m", "1", "-c", self.corpus, "crashing")
         self.assertIn(f" {self.checkout}/tests/fuzz/regressions/crashing", self.calls_made()[-1])
         self.assertIn("0 new findings", again.stdout)
-        self.assertNotIn("new finding tests/", again.stdout)
+        self.assertNotIn("finding copied", again.stdout)
 
     def test_refusals_name_what_is_wrong_and_run_nothing(self):
         cases = [
