@@ -19,16 +19,17 @@ def env(name):
 
 
 # A fuzz target that writes its arguments to calls.log and, when its name
-# says so, a crash input where -artifact_prefix points.
+# says so, a crash input where -artifact_prefix points, ending with status 1
+# as libFuzzer does after a finding.
 STAND_IN = """#!/bin/sh
 echo "$(basename "$0") $*" >>"$CALLS"
 for argument; do
   case $argument in -artifact_prefix=*) prefix=${argument#-artifact_prefix=} ;; esac
 done
-case $0 in
-  *crashing*) printf 'bad input' >"${prefix}crash-0123abcd" ;;
-esac
 echo '#42: cov: 7 ft: 9 corp: 3 exec/s 6 oom/timeout/crash: 0/0/0 time: 60s job: 2 dft_time: 0'
+case $0 in
+  *crashing*) printf 'bad input' >"${prefix}crash-0123abcd"; exit 1 ;;
+esac
 """
 
 
@@ -40,7 +41,8 @@ class FuzzCampaign(unittest.TestCase):
         (self.checkout / "scripts").mkdir(parents=True)
         shutil.copy(Path(env("SOURCE_DIR")) / "scripts/fuzz-campaign.sh", self.checkout / "scripts")
         self.build = self.checkout / "build-sanitize"
-        for target in ("clean", "crashing"):
+        self.targets = ["string_library", "manifest", "po_file", "reg_file"]
+        for target in self.targets + ["crashing"]:
             program = self.build / "tests/fuzz" / f"fuzz_{target}"
             program.parent.mkdir(parents=True, exist_ok=True)
             program.write_text(STAND_IN)
@@ -59,29 +61,45 @@ class FuzzCampaign(unittest.TestCase):
         return self.calls.read_text().splitlines() if self.calls.exists() else []
 
     def test_each_target_runs_forked_for_its_time_with_the_kept_corpus_first(self):
-        run = self.campaign("-m", "3", "-j", "4", "-c", self.corpus, "clean", "clean")
+        run = self.campaign("-m", "3", "-j", "4", "-c", self.corpus, "manifest", "manifest")
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
-        corpus = self.corpus / "clean"
-        expected = (f"fuzz_clean -fork=4 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 "
+        corpus = self.corpus / "manifest"
+        expected = (f"fuzz_manifest -fork=4 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 "
                     f"-max_total_time=180 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "
-                    f"-artifact_prefix={self.corpus}/findings/clean/ {corpus} "
-                    f"{self.checkout}/tests/fuzz/corpus/clean {self.build}/tests/fuzz/seeds/clean")
+                    f"-artifact_prefix={self.corpus}/findings/manifest/ {corpus} "
+                    f"{self.checkout}/tests/fuzz/corpus/manifest {self.build}/tests/fuzz/seeds/manifest")
         self.assertEqual(self.calls_made(), [expected, expected])
         self.assertTrue(corpus.is_dir())
-        self.assertIn("fuzz-campaign: clean: ", run.stdout)
+        self.assertIn("fuzz-campaign: manifest: ", run.stdout)
         self.assertIn("0 new findings; last status: #42: cov: 7", run.stdout)
 
-    def test_the_defaults_are_ten_minutes_two_processes_and_a_corpus_under_home(self):
-        run = self.campaign("clean")
+    def test_the_defaults_are_every_target_ten_minutes_two_processes_and_home(self):
+        run = self.campaign()
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
-        [call] = self.calls_made()
-        self.assertIn(" -fork=2 ", call)
-        self.assertIn(" -max_total_time=600 ", call)
-        self.assertTrue((self.scratch / "home/.cache/corvane-fuzz/clean").is_dir())
+        calls = self.calls_made()
+        self.assertEqual([call.split()[0] for call in calls], [f"fuzz_{t}" for t in self.targets])
+        for call in calls:
+            self.assertIn(" -fork=2 ", call)
+            self.assertIn(" -max_total_time=600 ", call)
+        for target in self.targets:
+            self.assertTrue((self.scratch / "home/.cache/corvane-fuzz" / target).is_dir())
+
+    def test_the_default_builds_dll_seeds_the_string_table_reader_when_there_is_one(self):
+        dll = self.checkout / "build/windows-i686/strings/corvmsg.dll"
+        for present in (False, True):
+            with self.subTest(dll=present):
+                if present:
+                    dll.parent.mkdir(parents=True)
+                    dll.write_bytes(b"MZ dll")
+                run = self.campaign("-m", "1", "-c", self.corpus, "string_library")
+                self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+                seed = self.corpus / "string_library/corvmsg.dll"
+                self.assertEqual(seed.read_bytes() if seed.exists() else None,
+                                 b"MZ dll" if present else None)
 
     def test_a_finding_is_copied_to_the_regression_inputs_and_fails_the_campaign(self):
         regression = self.checkout / "tests/fuzz/regressions/crashing/crash-0123abcd"
-        run = self.campaign("-m", "1", "-c", self.corpus, "crashing", "clean")
+        run = self.campaign("-m", "1", "-c", self.corpus, "crashing", "manifest")
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
         self.assertEqual(regression.read_bytes(), b"bad input")
         self.assertIn("crashing: finding copied to tests/fuzz/regressions/crashing/crash-0123abcd",
@@ -97,10 +115,10 @@ class FuzzCampaign(unittest.TestCase):
 
     def test_refusals_name_what_is_wrong_and_run_nothing(self):
         cases = [
-            (["-m", "0", "clean"], "minutes (0) and jobs (2) must be at least 1"),
-            (["-j", "0", "clean"], "minutes (10) and jobs (0) must be at least 1"),
-            (["-m", "ten", "clean"], "minutes (ten) and jobs (2) must be whole numbers"),
-            (["-c", self.checkout / "corpus", "clean"], "is inside the checkout: name one outside it"),
+            (["-m", "0", "manifest"], "minutes (0) and jobs (2) must be at least 1"),
+            (["-j", "0", "manifest"], "minutes (10) and jobs (0) must be at least 1"),
+            (["-m", "ten", "manifest"], "minutes (ten) and jobs (2) must be whole numbers"),
+            (["-c", self.checkout / "corpus", "manifest"], "is inside the checkout: name one outside it"),
             (["-c", self.corpus, "absent"], "no " + str(self.build) + "/tests/fuzz/fuzz_absent: build "
              "the sanitize preset first"),
             (["-x"], "usage: "),
