@@ -136,11 +136,13 @@ class CheckReproducibleCompares(unittest.TestCase):
 
     def test_uncommitted_changes_reach_the_second_tree(self):
         # A checkout with the script, changed after its commit; the stand-in
-        # for cmake fails the second build unless the change is there.
+        # for cmake fails the second build unless the change is there and
+        # the clone was configured first.
         stub = self.scratch / "bin"
         stub.mkdir()
         (stub / "cmake").write_text('#!/bin/sh\n'
-                                    '[ "$1" = --build ] || exit 0\n'
+                                    '[ "$1" = --build ] || { touch configured; exit 0; }\n'
+                                    '[ -f "$(dirname "$2")/configured" ] || exit 1\n'
                                     'grep -q changed "$(dirname "$2")/note.txt" || exit 1\n'
                                     f'mkdir -p "$2" && cp -R "{self.second}/." "$2/"\n')
         (stub / "cmake").chmod(0o755)
@@ -342,6 +344,8 @@ class ScriptsRefuseWhatTheyCannotRun(unittest.TestCase):
                 ("check-reproducible.sh", ["--compare", scratch], {}, 2,
                  "usage: check-reproducible.sh --compare FIRST_BUILD_DIR SECOND_BUILD_DIR"),
                 ("debian-archive.sh", [], {}, 2, "usage: debian-archive.sh SUITE"),
+                ("readme-command.sh", [1, scratch / "absent.md"], {}, 2,
+                 f"readme-command.sh: cannot read {scratch}/absent.md"),
                 ("sign-binaries.sh", [scratch / "lib.dll"],
                  {"CORVANE_SIGN_PKCS12": str(scratch / "key.p12"), "CORVANE_SIGN_PASSWORD": "",
                   "PATH": str(tools)}, 1,
@@ -379,6 +383,26 @@ class RunTests(unittest.TestCase):
             self.assertEqual(8, done.returncode, done.stdout + done.stderr)
             ctests = [line for line in calls.read_text().splitlines() if line.startswith("ctest")]
             self.assertEqual(["ctest --preset default -j2", "ctest --preset sanitize -j2"], ctests)
+
+
+class CheckTidyJobs(unittest.TestCase):
+    """check-tidy.sh runs clang-tidy on at most two cores, fewer on a
+    smaller machine."""
+
+    def test_the_jobs_are_the_cores_up_to_two(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            (scratch / "compile_commands.json").write_text("[]\n")
+            for cores, jobs in ((8, 2), (1, 1)):
+                with self.subTest(cores=cores):
+                    calls = scratch / "calls.log"
+                    environment = stand_ins(scratch / "bin", {
+                        "nproc": f"echo {cores}\n",
+                        "run-clang-tidy": f'echo "$*" >{calls}\n'})
+                    done = subprocess.run(["sh", Path(env("SOURCE_DIR")) / "scripts/check-tidy.sh", scratch],
+                                          capture_output=True, text=True, timeout=60, env=environment)
+                    self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+                    self.assertTrue(calls.read_text().startswith(f"-quiet -j {jobs} "), calls.read_text())
 
 
 if __name__ == "__main__":
