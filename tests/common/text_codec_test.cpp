@@ -91,4 +91,14 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
   EXPECT_EQ(common::Utf16ToUtf8(u"A\xDC00"), "A\xEF\xBF\xBD");
 }
 
+// The fullwidth forms U+FF01 to U+FF5E are ASCII 0x21 to 0x7E shifted by
+// 0xFEE0 (Unicode's Halfwidth and Fullwidth Forms block); Windows' best fit
+// writes each as its ASCII character, all but the fullwidth question mark.
+TEST(Cp1252, BestFitWritesFullwidthFormsAsTheirAsciiCharacters) {
+  for (char16_t c = 0xFF01; c <= 0xFF5E; ++c) {
+    SCOPED_TRACE(static_cast<int>(c));
+    EXPECT_EQ(common::BestFitCp1252(c), c == 0xFF1F ? -1 : c - 0xFEE0);
+  }
+}
+
 }  // namespace
