@@ -286,6 +286,36 @@ class CheckScriptsVerdict(unittest.TestCase):
                 self.assertIn(says, done.stdout + done.stderr)
 
 
+class CommitMessages(unittest.TestCase):
+    """check-commit-message.sh, the commit-msg hook: the one form of a
+    subject, the blank line and a body."""
+
+    def test_the_form_of_a_message(self):
+        script = Path(env("SOURCE_DIR")) / "scripts/check-commit-message.sh"
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-commit-message-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        message = scratch / "message"
+        # (the message, what the hook says; nothing means it is accepted)
+        cases = [("reader: refuse a name past the directory\n\nWhy.\n", None),
+                 ("docs/testing.md: one table\n\nWhy.\n# a comment git adds\n", None),
+                 ("make-locales test: a run without a locale\n\nWhy.\n", None),
+                 ("Merge branch 'kit': the build as a gate\n\nWhat it brought.\n", None),
+                 ("Merge branch 'kit'\n\nWhat it brought.\n", "is not \"area: what changed\""),
+                 ("Refuse a name past the directory\n\nWhy.\n", "is not \"area: what changed\""),
+                 ("reader: " + "x" * 65 + "\n\nWhy.\n", "the subject has 73 characters, more than 72"),
+                 ("reader: a subject\nWhy at once.\n", "the second line is not blank"),
+                 ("reader: a subject\n", "there is no body saying why"),
+                 ("reader: a subject\n\n# only git's comment\n", "there is no body saying why")]
+        for text, says in cases:
+            with self.subTest(text=text):
+                message.write_text(text)
+                done = run(script, message)
+                self.assertEqual(0 if says is None else 1, done.returncode, done.stderr)
+                if says is not None:
+                    self.assertIn(says, done.stderr)
+        self.assertEqual(2, run(script).returncode)
+
+
 class JobCount(unittest.TestCase):
     """job-count.sh gives the machine's processors, or CORVANE_JOBS, and
     refuses a CORVANE_JOBS that is not a count."""
