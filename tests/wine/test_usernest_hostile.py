@@ -11,7 +11,7 @@ from typing import NamedTuple
 
 from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, PRODUCT, QUESTION, USER, UsernestCase,
                               missing_setting, parse_dialog_log)
-from winetest import RegTree, describe_differences, main, required_env, sz, windows_path
+from winetest import describe_differences, main, required_env, sz, windows_path
 
 EXIT_COMPLETED, EXIT_SETTING_MISSING = 0, 3
 

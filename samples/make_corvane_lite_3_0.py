@@ -3,7 +3,7 @@
 administrator's installation of Corvane Lite 3.0 leaves, as `reg export
 HKLM\\SOFTWARE\\Quorrel` writes it (UTF-16LE with BOM, CRLF, subkeys sorted).
 
-Run from this folder: python3 make-corvane-lite-3.0.py
+Run from this folder: python3 make_corvane_lite_3_0.py
 """
 
 import os
