@@ -4,7 +4,7 @@
 # shared with other work. The scripts that build or test take it from here.
 set -eu
 case ${CORVANE_JOBS:-} in
-  '') nproc 2>/dev/null || echo 2 ;;
+  '') nproc ;;
   *[!0-9]* | 0*)
     echo "job-count.sh: CORVANE_JOBS must be a whole number above 0, not '$CORVANE_JOBS'" >&2
     exit 2

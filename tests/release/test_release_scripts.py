@@ -284,6 +284,15 @@ class CheckScriptsVerdict(unittest.TestCase):
                 done = run(scratch / "scripts/check-scripts.sh")
                 self.assertEqual(0 if added is None else 1, done.returncode, done.stdout + done.stderr)
                 self.assertIn(says, done.stdout + done.stderr)
+        # A finding of one kind does not hide those of the others.
+        for name, body in (("scripts/quoted.sh", "#!/bin/sh\necho $1\n"), ("tools/unused.py", "import os\n"),
+                           ("tools/make-table.py", "")):
+            (scratch / name).write_text(body)
+        subprocess.run(["git", "-C", scratch, "add", "."], check=True)
+        done = run(scratch / "scripts/check-scripts.sh")
+        self.assertEqual(1, done.returncode)
+        for says in ("scripts/quoted.sh:2:6", "'os' imported but unused", "tools/make-table.py: a script outside"):
+            self.assertIn(says, done.stdout + done.stderr)
 
 
 class CommitMessages(unittest.TestCase):
@@ -302,10 +311,12 @@ class CommitMessages(unittest.TestCase):
                  ("Merge branch 'kit': the build as a gate\n\nWhat it brought.\n", None),
                  ("Merge branch 'kit'\n\nWhat it brought.\n", "is not \"area: what changed\""),
                  ("Refuse a name past the directory\n\nWhy.\n", "is not \"area: what changed\""),
+                 ("reader: " + "x" * 64 + "\n\nWhy.\n", None),
                  ("reader: " + "x" * 65 + "\n\nWhy.\n", "the subject has 73 characters, more than 72"),
                  ("reader: a subject\nWhy at once.\n", "the second line is not blank"),
                  ("reader: a subject\n", "there is no body saying why"),
-                 ("reader: a subject\n\n# only git's comment\n", "there is no body saying why")]
+                 ("reader: a subject\n\n# only git's comment\n", "there is no body saying why"),
+                 ("# nothing but git's comments\n", "there is no body saying why")]
         for text, says in cases:
             with self.subTest(text=text):
                 message.write_text(text)
@@ -313,7 +324,10 @@ class CommitMessages(unittest.TestCase):
                 self.assertEqual(0 if says is None else 1, done.returncode, done.stderr)
                 if says is not None:
                     self.assertIn(says, done.stderr)
-        self.assertEqual(2, run(script).returncode)
+        for arguments in ((), (scratch / "missing",)):
+            done = run(script, *arguments)
+            self.assertEqual(2, done.returncode)
+            self.assertIn("usage: check-commit-message.sh MESSAGE_FILE", done.stderr)
 
 
 class JobCount(unittest.TestCase):
