@@ -1,9 +1,11 @@
 """Signing the shipped binaries with a throwaway self-signed certificate:
-the signatures verify, the signature only adds to the file, strtable reads
-the signed corvmsg.dll as the unsigned one, the password never shows, and a
-failed signing leaves the file as it was. The signed copies stay in
+the signatures verify, the signature only adds to the file, each checksum
+file is written again for the signed bytes, strtable reads the signed
+corvmsg.dll as the unsigned one, the password never shows, and a failed
+signing leaves the file as it was. The signed copies stay in
 SIGNED_DIR for the Wine suites that run them."""
 
+import hashlib
 import os
 import re
 import shutil
@@ -76,6 +78,9 @@ class Signing(unittest.TestCase):
             cls.signed[name] = cls.signed_dir / name
             cls.signed[name].parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(path, cls.signed[name])
+            # With the build's checksum of the unsigned file, as a release
+            # folder holds it before signing.
+            shutil.copyfile(f"{path}.sha256", f"{cls.signed[name]}.sha256")
         cls.signing = cls.sign(*cls.signed.values())
         cls.signing_arguments = cls.arguments.read_text()
 
@@ -135,6 +140,32 @@ class Signing(unittest.TestCase):
                                           directory_start + 8 * CERTIFICATE_DIRECTORY + 8)
                 self.assertEqual([], [i for i in differing if i not in checksum and i not in certificate_entry])
                 self.assertTrue(signed[offset:].find(b"Corvane throwaway test certificate") > 0)
+
+    def test_checksum_files_are_written_again_for_the_signed_bytes(self):
+        # What docs/release.md tells administrators to run beside the files.
+        for name, path in self.signed.items():
+            with self.subTest(file=name):
+                checksum = subprocess.run(["sha256sum", "-c", path.name + ".sha256"], cwd=path.parent,
+                                          capture_output=True, text=True)
+                self.assertEqual(0, checksum.returncode, checksum.stdout + checksum.stderr)
+                self.assertEqual(f"{hashlib.sha256(path.read_bytes()).hexdigest()}  {path.name}\n",
+                                 Path(f"{path}.sha256").read_text())
+                self.assertEqual([path.name, path.name + ".sha256"],
+                                 sorted(p.name for p in path.parent.glob(path.name + "*")))
+
+    def test_checksum_that_cannot_be_written_fails_the_signing(self):
+        # A folder in the way of the new checksum file: the signed file stays
+        # signed, but the script says the checksum is stale and fails.
+        copy = self.scratch_copy("corvmsg.dll")
+        blocker = Path(f"{copy}.sha256.new")
+        blocker.mkdir()
+        try:
+            done = self.sign(copy)
+        finally:
+            blocker.rmdir()
+        self.assertEqual(1, done.returncode, done.stdout)
+        self.assertIn(f"{copy}: signed, but its checksum could not be written", done.stderr)
+        self.assertNotEqual(0, read_layout(copy.read_bytes()).directories[CERTIFICATE_DIRECTORY][1])
 
     def test_removing_the_signature_gives_back_the_unsigned_bytes(self):
         # What a user does to compare a signed release with their own build.
