@@ -95,7 +95,7 @@ class Signing(unittest.TestCase):
         variables.update(overrides)
         environment = {k: v for k, v in os.environ.items() if not k.startswith("CORVANE_SIGN_")}
         environment.update({k: v for k, v in variables.items() if v is not None})
-        return subprocess.run(["sh", env(script), *map(str, files)], env=environment, capture_output=True,
+        return subprocess.run([shutil.which("sh"), env(script), *map(str, files)], env=environment, capture_output=True,
                               text=True, timeout=120)
 
     def scratch_copy(self, name):
@@ -204,6 +204,8 @@ class Signing(unittest.TestCase):
         cases = [("wrong password", {"CORVANE_SIGN_PASSWORD": "not-" + PASSWORD}, "PKCS#12"),
                  ("no password set", {"CORVANE_SIGN_PASSWORD": None}, "CORVANE_SIGN_PASSWORD is not set"),
                  ("missing certificate", {"CORVANE_SIGN_PKCS12": str(self.scratch / "none.p12")}, "none.p12"),
+                 ("no certificate set", {"CORVANE_SIGN_PKCS12": None}, "CORVANE_SIGN_PKCS12 is not set"),
+                 ("no osslsigncode", {"PATH": str(self.scratch / "no-programs")}, "osslsigncode is not installed"),
                  # Port 9 (discard) on the loopback: nothing answers there.
                  ("time-stamp server unreachable", {"CORVANE_SIGN_TIMESTAMP_URL": "http://127.0.0.1:9/"}, "failed")]
         for what, overrides, message in cases:
@@ -219,6 +221,15 @@ class Signing(unittest.TestCase):
                 if "CORVANE_SIGN_TIMESTAMP_URL" in overrides:
                     # The option and the URL reach osslsigncode as two words.
                     self.assertIn("\n-ts\nhttp://127.0.0.1:9/\n", self.arguments.read_text())
+
+    def test_files_to_sign_that_are_not_there_are_refused(self):
+        cases = [("no file named", [], "sign-binaries.sh: no file to sign"),
+                 ("a file that does not exist", [self.scratch / "none.dll"], f"{self.scratch / 'none.dll'}: no such file")]
+        for what, files, message in cases:
+            with self.subTest(case=what):
+                done = self.sign(*files)
+                self.assertEqual(1, done.returncode)
+                self.assertIn(message, done.stderr)
 
     def test_files_without_a_password_sign_with_an_empty_password(self):
         for what, pkcs12 in self.pkcs12_without_password.items():
