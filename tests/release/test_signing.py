@@ -231,6 +231,15 @@ class Signing(unittest.TestCase):
                 self.assertEqual(1, done.returncode)
                 self.assertIn(message, done.stderr)
 
+    def test_checksum_of_a_file_that_is_not_there_is_refused(self):
+        missing = self.scratch / "checksum" / "none.dll"
+        missing.parent.mkdir(exist_ok=True)
+        done = subprocess.run([shutil.which("sh"), Path(env("SIGN_SCRIPT")).parent / "write-checksum.sh", missing],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(1, done.returncode)
+        self.assertIn(f"write-checksum.sh: {missing}: no such file", done.stderr)
+        self.assertEqual([], list(missing.parent.iterdir()))
+
     def test_files_without_a_password_sign_with_an_empty_password(self):
         for what, pkcs12 in self.pkcs12_without_password.items():
             with self.subTest(case=what):
