@@ -81,6 +81,9 @@ CASES = [
     Case("section only as values of the product key", "Network", "Networking",
          {"Network": ABSENT, "": {"Network": text(REG_SZ, "Yes\0"), "Network\\Networking": text(REG_SZ, "Yes\0")}},
          missing_setting("Network", "Networking")),
+    # A REG_DWORD (type 4) is its four bytes: 30 is character 30 and three NULs.
+    Case("dword 30", "Compute", "CoolTime", raw(4, (30).to_bytes(4, "little")), "\x1e"),
+    Case("dword 0", "Compute", "TimeStep", raw(4, bytes(4)), ""),
 ]
 
 
