@@ -219,6 +219,7 @@ std::vector<std::string> ArgumentTokenNotes(std::u16string_view text) {
                             ": keep it as written");
     }
   std::vector<std::string> inOrder;
+  inOrder.reserve(notes.size());
   for (auto& [at, note] : notes) inOrder.push_back(std::move(note));
   return inOrder;
 }
