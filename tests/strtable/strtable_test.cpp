@@ -431,9 +431,13 @@ TEST_F(StrtableTool, IdsHeaderRefusesTextsItCannotNameAndWritesNothing) {
     EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(out));
   }
-  // Where every text has a name, one macro a text.
-  const std::string dll = Write(testpe::Build(testpe::Library(
-      {{17, u"1 0 255 255 255   1.008 0.83 0.32 1  1 H  Hydrogen;"}, {4097, u"A variant."}})));
+  // Where every text has a name, one macro a text; a name spelled with
+  // letters and digits only, a text quoted whole in a comment that stays one.
+  const std::string dll = Write(
+      testpe::Build(testpe::Library({{17, u"1 0 255 255 255   1.008 0.83 0.32 1  1 H  Hydrogen;"},
+                                     {273, u"Pseudo:Atoms"},
+                                     {4097, u"A variant."},
+                                     {4098, u"Ends */ and opens /* \u00C5."}})));
   const ToolRun run = Strtable("ids-header " + dll);
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("#define CORVMSG_ELEMENT_HYDROGEN 17 /* stays English: \"1 0"),
@@ -441,6 +445,11 @@ TEST_F(StrtableTool, IdsHeaderRefusesTextsItCannotNameAndWritesNothing) {
       << run.out;
   EXPECT_NE(run.out.find("#define CORVMSG_STATUS_4096_1 4097 /* \"A variant.\" */"),
             std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("#define CORVMSG_SELECTION_PSEUDO_ATOMS 273 /* stays English: "),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("4098 /* \"Ends *\\/ and opens \\/* \\u00C5.\" */\n"), std::string::npos)
       << run.out;
 }
 
