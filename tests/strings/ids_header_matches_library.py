@@ -126,6 +126,23 @@ def main():
             if name != f"CORVMSG_ELEMENT_{element}" or not 16 <= number <= 119:
                 fault(f"{name} names {number}, whose record is {text!r}")
 
+    # The names the documentation promises, one of each kind: an
+    # application's code spells them.
+    promised = {"CORVMSG_ELEMENT_HYDROGEN": 17, "CORVMSG_DATA_SET_EKIN": 256,
+                "CORVMSG_SELECTION_POINT": 273, "CORVMSG_PROMPT_1024": 1024,
+                "CORVMSG_USER_SCRIPT_1": 2048, "CORVMSG_MENU_LABEL_2058": 2058,
+                "CORVMSG_STATUS_4096": 4096, "CORVMSG_KEYWORD_8192": 8192,
+                "CORVMSG_SPIN_SINGLET": 10064, "CORVMSG_ERROR_12320_1": 12321,
+                "CORVMSG_MATH_DOMAIN": 12352, "CORVMSG_SOCKET_WSAEINTR": 20004,
+                "CORVMSG_SOCKET_WSANO_DATA": 21004, "CORVMSG_HELP_MENU_HELP": 20627,
+                "CORVMSG_COMMAND_MENU_HELP": 20883, "CORVMSG_VARIABLE_ZOOM": 25177,
+                "CORVMSG_DESCRIPTION_ZOOM": 27225, "CORVMSG_BAND_ERRORS_FIRST": 12288,
+                "CORVMSG_BAND_KEYWORDS_LAST": 10322,
+                "CORVMSG_LONGEST_TEXT": max(len(t.encode("utf-16-le")) // 2 for t in texts.values())}
+    for name, number in promised.items():
+        if macros.get(name) != number:
+            fault(f"{name} is {macros.get(name)}, not {number}")
+
     # The bands of the header are the bands verify counts.
     bands = {(macros[f], macros[f[:-6] + "_LAST"]) for f in macros if re.match(r"CORVMSG_BAND_\w+_FIRST$", f)}
     if bands != verify_bands(strtable, dll):
