@@ -104,6 +104,7 @@ fi
 under_other_host() {
   if [ "$(id -u)" -eq 0 ] && unshare --uts true 2>/dev/null; then
     echo "check-reproducible: building again in $second_source under host name $second_host"
+    # shellcheck disable=SC2016 # the inner shell's own $0 and $@
     unshare --uts sh -c 'hostname "$0" && exec "$@"' "$second_host" "$@"
   else
     echo "check-reproducible: building again in $second_source"
@@ -111,10 +112,13 @@ under_other_host() {
   fi
 }
 started=$(date +%s)
+jobs=$("$source_dir/scripts/job-count.sh")
+# The command's own $1 and $2 (single quotes): the tree and the job count.
+# shellcheck disable=SC2016
 under_other_host env -u CORVANE_SIGN_PKCS12 CCACHE_DISABLE=1 TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
   sh -c 'cd "$1" && cmake --preset default >/dev/null &&
-         cmake --build "$1/build" --target windows-i686 windows-x86_64 -j2 >"$1/build.log" 2>&1 ||
-         { tail -40 "$1/build.log"; exit 1; }' sh "$second_source"
+         cmake --build "$1/build" --target windows-i686 windows-x86_64 -j"$2" >"$1/build.log" 2>&1 ||
+         { tail -40 "$1/build.log"; exit 1; }' sh "$second_source" "$jobs"
 echo "check-reproducible: second build took $(($(date +%s) - started)) s"
 
 compare_builds "$first" "$second_source/build" "$source_dir" "$first" "$second_source" "$first_host" "$second_host"

@@ -16,8 +16,7 @@ fi
 # Our sources only: the libraries, usernest's portable build, the tool and
 # the tests.
 sources='^'"$(pwd)"'/(common|reader/src|setup|strings|strtable|tests)/.*\.cpp$'
-jobs=$(nproc 2>/dev/null || echo 2)
-[ "$jobs" -gt 2 ] && jobs=2
+jobs=$(./scripts/job-count.sh)
 # The build's compiler is GCC, whose -Wconversion leaves out signedness
 # changes in C++; clang reads the same flag with -Wsign-conversion included.
 # The build's own warnings decide, so clang is told to leave that one out.

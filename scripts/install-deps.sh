@@ -22,7 +22,7 @@ apt-get install -y -q --no-install-recommends \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
   wine wine64 fonts-wine xvfb xfonts-base xdotool x11-apps imagemagick python3 \
   git osslsigncode openssl gettext debootstrap locales \
-  translate-toolkit llvm lld python3-pefile
+  translate-toolkit llvm lld python3-pefile shellcheck pyflakes3
 # The locales whose system code pages the Wine suites run usernest in (Wine
 # takes the code page from LANG): 1252, 1250, 1251, 932, 936, and UTF-8
 # (65001) for a language without an ANSI code page, Hindi. Enabled in

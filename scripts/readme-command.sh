@@ -9,7 +9,7 @@ usage() {
   echo "usage: readme-command.sh N [README]" >&2
   exit 2
 }
-[ $# -ge 1 ] && [ $# -le 2 ] || usage
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
 case $1 in '' | *[!0-9]* | 0) usage ;; esac
 readme=${2:-$(dirname "$0")/../README.md}
 [ -r "$readme" ] || { echo "readme-command.sh: cannot read $readme" >&2; exit 2; }

@@ -10,6 +10,9 @@ build=$(cd "${2:-$(dirname "$0")/../build}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 load_dir=$(mktemp -d /tmp/corvane-load.XXXXXX)
 # In a session of its own, so that the whole build is stopped at the end.
+# Two jobs on purpose: a steady load, whatever the machine; the inner shell's
+# own $0 and $1 (single quotes).
+# shellcheck disable=SC2016
 setsid sh -c 'while :; do
     rm -rf "$1/build"
     cmake -S "$0" -B "$1/build" -DCORVANE_CROSS_BUILDS=OFF >/dev/null 2>&1 &&

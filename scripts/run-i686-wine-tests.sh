@@ -11,14 +11,14 @@
 # The registration lasts while binfmt_misc stays mounted somewhere: in the
 # root, until the script unmounts it.
 # Environment:
-#   I686_WINE_ROOT  the Debian 12 system to run Wine in (default:
+#   CORVANE_I686_WINE_ROOT  the Debian 12 system to run Wine in (default:
 #                   BUILD_DIR/i686-wine-root). Made on the first run with
 #                   debootstrap, the i386 architecture added and Wine, qemu-user,
 #                   Xvfb, xdotool, Python, gettext and the locales of the
 #                   suites installed (about 5 minutes), then
 #                   reused. The script mounts /proc, a /tmp and the source and
 #                   build folders into it for the run and unmounts them at its
-#                   end. I686_WINE_ROOT=/ installs the packages into the current
+#                   end. CORVANE_I686_WINE_ROOT=/ installs the packages into the current
 #                   system instead: for a throwaway system such as a CI chroot,
 #                   after its other Wine suites (with wine32 installed, every
 #                   new prefix there also sets up Wine's 32-bit side).
@@ -36,7 +36,7 @@ say() {
 }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$(cd "${1:-$source_dir/build}" 2>/dev/null && pwd) || die "no build folder ${1:-$source_dir/build}"
-root=${I686_WINE_ROOT:-$build_dir/i686-wine-root}
+root=${CORVANE_I686_WINE_ROOT:-$build_dir/i686-wine-root}
 [ "$root" = / ] || root=${root%/}
 # The preloaders are what make Wine usable under qemu-user: without them every
 # 32-bit process spends minutes reserving its address space 64 KiB at a time.
@@ -57,7 +57,7 @@ for file in windows-i686/setup/usernest.exe windows-i686/strings/corvmsg.dll \
 done
 case $root in
   /*) ;;
-  *) die "I686_WINE_ROOT must be an absolute path, not '$root'" ;;
+  *) die "CORVANE_I686_WINE_ROOT must be an absolute path, not '$root'" ;;
 esac
 
 # Mount points below the root, deepest first.
@@ -72,6 +72,8 @@ unmount_root() {
 }
 # In the current system only what the script mounted itself: binfmt_misc.
 binfmt_mounted_here=
+# Called through the EXIT trap.
+# shellcheck disable=SC2317
 clean_up() {
   unmount_root
   [ -z "$binfmt_mounted_here" ] || umount "$binfmt_mounted_here"
@@ -99,7 +101,7 @@ if [ "$root" != / ] && [ ! -f "$state/bootstrapped" ]; then
   if [ -f "$state/bootstrapping" ]; then
     rm -rf --one-file-system "$root" # what an interrupted run left; its mounts are gone
   elif [ -n "$(ls -A "$root" 2>/dev/null)" ]; then
-    die "$root exists and was not made by this script: remove it or set I686_WINE_ROOT to another folder"
+    die "$root exists and was not made by this script: remove it or set CORVANE_I686_WINE_ROOT to another folder"
   fi
   mirror=$("$source_dir/scripts/debian-archive.sh" bookworm) || die "no Debian archive to bootstrap from"
   say "making a Debian 12 system in $root"
@@ -141,7 +143,9 @@ else
   # ELF, 32-bit, little-endian, executable or shared object, machine i386.
   magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
   mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
-  # Written from inside the root, so the interpreter is the root's own.
+  # Written from inside the root, so the interpreter is the root's own; the
+  # inner shell's own $1 (single quotes).
+  # shellcheck disable=SC2016
   in_root sh -c 'printf "%s" "$1" >/proc/sys/fs/binfmt_misc/register' register \
     ":qemu-i386:M::$magic:$mask:/usr/bin/qemu-i386-static:F"
   say "registered qemu-i386 with binfmt_misc"
@@ -165,6 +169,6 @@ fi
 
 started=$(date +%s)
 status=0
-I686_WINE_ROOT=$root ctest --test-dir "$build_dir" -L qemu-i686 --output-on-failure -V -j2 || status=$?
+CORVANE_I686_WINE_ROOT=$root ctest --test-dir "$build_dir" -L qemu-i686 --output-on-failure -V -j2 || status=$?
 say "suites ran in $(($(date +%s) - started)) s"
 exit $status

@@ -8,18 +8,20 @@
 # shown when it fails.
 set -eu
 cd "$(dirname "$0")/.."
+# As many jobs as the machine has processors, or CORVANE_JOBS.
+jobs=$(./scripts/job-count.sh)
 cmake --preset default >/dev/null
-cmake --build --preset default -j2
+cmake --build --preset default -j"$jobs"
 # The sanitizer tree builds no Windows code; the default build's DLL seeds its fuzzing.
 (cmake --preset sanitize -DCORVANE_FUZZ_SEED_DLL="$PWD/build/windows-i686/strings/corvmsg.dll" >/dev/null &&
-  cmake --build --preset sanitize -j2) >build/sanitize-build.log 2>&1 &
+  cmake --build --preset sanitize -j"$jobs") >build/sanitize-build.log 2>&1 &
 sanitizer_build=$!
 status=0
-ctest --preset default -j2 || status=$?
+ctest --preset default -j"$jobs" || status=$?
 if ! wait $sanitizer_build; then
   tail -60 build/sanitize-build.log
   echo "run-tests: the sanitizer build failed (build/sanitize-build.log)" >&2
   exit 1
 fi
-ctest --preset sanitize -j2 || status=$?
+ctest --preset sanitize -j"$jobs" || status=$?
 exit $status

@@ -14,6 +14,9 @@
 # read an empty password file, and both open a PKCS#12 file without a
 # password when no password option is given. A file that fails to sign is
 # left as it was, and the script exits 1.
+# Signing changes the file, so each signed file's FILE.sha256 is written
+# again (scripts/write-checksum.sh), as the build writes it: the sum beside a
+# signed binary is always the sum of the signed bytes.
 set -eu
 
 fail() {
@@ -47,6 +50,7 @@ for file in "$@"; do
   if sign_one "$file" "$signed" ${url:+-ts} ${url:+"$url"} >"$signed.log" 2>&1; then
     mv "$signed" "$file"
     rm -f "$signed.log"
+    sh "$(dirname "$0")/write-checksum.sh" "$file" || fail "$file: signed, but its checksum could not be written"
     echo "signed $file"
   else
     cat "$signed.log" >&2

@@ -37,6 +37,7 @@ int RunStampCodePage(const Invocation& call);
 int RunCommand(const Invocation& call);
 int RunVariable(const Invocation& call);
 int RunList(const Invocation& call);
+int RunIdsHeader(const Invocation& call);
 int RunHelp(const Invocation& call);
 
 // The translator's kit (strings/translation).

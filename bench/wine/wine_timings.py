@@ -45,6 +45,8 @@ def wall(action, runs, before=lambda: None):
 
 
 def main():
+    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and not sys.argv[2].isdigit()):
+        raise SystemExit("usage: wine_timings.py BUILD [RUNS]   (BUILD: a configured and built native build folder)")
     build = Path(sys.argv[1]).resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     dll = build / "windows-i686/strings/corvmsg.dll"

@@ -1,7 +1,7 @@
 """The scripts that guard a release, on prepared inputs: the byte-for-byte
 comparison of check-reproducible.sh on two build trees made from one build
 (no second build), the extraction of the README's commands that CI runs,
-check-tidy.sh's verdict, and the scripts that set up the machine
+check-tidy.sh's and check-scripts.sh's verdicts, job-count.sh, and the scripts that set up the machine
 (install-deps.sh, make-locales.sh) with stand-ins for the programs that
 would change it."""
 
@@ -152,8 +152,8 @@ class CheckReproducibleCompares(unittest.TestCase):
             with self.subTest(case=what):
                 checkout = Path(tempfile.mkdtemp(prefix="corvane-checkout-", dir=self.scratch))
                 (checkout / "scripts").mkdir()
-                shutil.copyfile(Path(env("SOURCE_DIR")) / "scripts/check-reproducible.sh",
-                                checkout / "scripts/check-reproducible.sh")
+                for name in ("check-reproducible.sh", "job-count.sh"):
+                    shutil.copy(Path(env("SOURCE_DIR")) / "scripts" / name, checkout / "scripts" / name)
                 if committed:
                     (checkout / "note.txt").write_text("as committed\n")
                 subprocess.run([*git, "init", "-q", checkout], check=True)
@@ -254,6 +254,107 @@ class CheckTidyVerdict(unittest.TestCase):
         done = subprocess.run(["sh", script, scratch], capture_output=True, text=True, timeout=60)
         self.assertEqual(2, done.returncode)
         self.assertIn("configure first", done.stderr)
+
+
+class CheckScriptsVerdict(unittest.TestCase):
+    """check-scripts.sh fails on a shellcheck or pyflakes finding and on a
+    script named against the rule, in a scratch checkout of a few files."""
+
+    def test_each_kind_of_finding_fails_and_is_named(self):
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-check-scripts-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        (scratch / "scripts").mkdir()
+        shutil.copyfile(Path(env("SOURCE_DIR")) / "scripts/check-scripts.sh", scratch / "scripts/check-scripts.sh")
+        clean = {"scripts/run-all.sh": "#!/bin/sh\necho \"$1\"\n", "tools/make_table.py": "import os\nos.sep\n"}
+        # (a file added to the clean ones, its text, what check-scripts says)
+        cases = [(None, None, "check-scripts: no findings in 3 files"),
+                 ("scripts/quoted.sh", "#!/bin/sh\necho $1\n", "scripts/quoted.sh:2:6: note: Double quote"),
+                 ("tools/unused.py", "import os\n", "tools/unused.py:1:1: 'os' imported but unused"),
+                 ("scripts/run_all_tests.sh", "#!/bin/sh\n", "scripts/run_all_tests.sh: a command in scripts/ is"),
+                 ("tools/make-table.py", "", "tools/make-table.py: a script outside scripts/ is")]
+        for added, text, says in cases:
+            with self.subTest(added=added):
+                shutil.rmtree(scratch / ".git", ignore_errors=True)
+                for name in ("scripts/quoted.sh", "tools/unused.py", "scripts/run_all_tests.sh", "tools/make-table.py"):
+                    (scratch / name).unlink(missing_ok=True)
+                files = dict(clean, **({added: text} if added else {}))
+                for name, body in files.items():
+                    (scratch / name).parent.mkdir(exist_ok=True)
+                    (scratch / name).write_text(body)
+                subprocess.run(["git", "init", "-q", scratch], check=True)
+                subprocess.run(["git", "-C", scratch, "add", "."], check=True)
+                done = run(scratch / "scripts/check-scripts.sh")
+                self.assertEqual(0 if added is None else 1, done.returncode, done.stdout + done.stderr)
+                self.assertIn(says, done.stdout + done.stderr)
+        # A finding of one kind does not hide those of the others.
+        for name, body in (("scripts/quoted.sh", "#!/bin/sh\necho $1\n"), ("tools/unused.py", "import os\n"),
+                           ("tools/make-table.py", "")):
+            (scratch / name).write_text(body)
+        subprocess.run(["git", "-C", scratch, "add", "."], check=True)
+        done = run(scratch / "scripts/check-scripts.sh")
+        self.assertEqual(1, done.returncode)
+        for says in ("scripts/quoted.sh:2:6", "'os' imported but unused", "tools/make-table.py: a script outside"):
+            self.assertIn(says, done.stdout + done.stderr)
+
+
+class CommitMessages(unittest.TestCase):
+    """check-commit-message.sh, the commit-msg hook: the one form of a
+    subject, the blank line and a body."""
+
+    def test_the_form_of_a_message(self):
+        script = Path(env("SOURCE_DIR")) / "scripts/check-commit-message.sh"
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-commit-message-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        message = scratch / "message"
+        # (the message, what the hook says; nothing means it is accepted)
+        cases = [("reader: refuse a name past the directory\n\nWhy.\n", None),
+                 ("docs/testing.md: one table\n\nWhy.\n# a comment git adds\n", None),
+                 ("make-locales test: a run without a locale\n\nWhy.\n", None),
+                 ("Merge branch 'kit': the build as a gate\n\nWhat it brought.\n", None),
+                 ("Merge branch 'kit'\n\nWhat it brought.\n", "is not \"area: what changed\""),
+                 ("Refuse a name past the directory\n\nWhy.\n", "is not \"area: what changed\""),
+                 ("reader: " + "x" * 64 + "\n\nWhy.\n", None),
+                 ("reader: " + "x" * 65 + "\n\nWhy.\n", "the subject has 73 characters, more than 72"),
+                 ("reader: a subject\nWhy at once.\n", "the second line is not blank"),
+                 ("reader: a subject\n", "there is no body saying why"),
+                 ("reader: a subject\n\n# only git's comment\n", "there is no body saying why"),
+                 ("# nothing but git's comments\n", "there is no body saying why")]
+        for text, says in cases:
+            with self.subTest(text=text):
+                message.write_text(text)
+                done = run(script, message)
+                self.assertEqual(0 if says is None else 1, done.returncode, done.stderr)
+                if says is not None:
+                    self.assertIn(says, done.stderr)
+        for arguments in ((), (scratch / "missing",)):
+            done = run(script, *arguments)
+            self.assertEqual(2, done.returncode)
+            self.assertIn("usage: check-commit-message.sh MESSAGE_FILE", done.stderr)
+
+
+class JobCount(unittest.TestCase):
+    """job-count.sh gives the machine's processors, or CORVANE_JOBS, and
+    refuses a CORVANE_JOBS that is not a count."""
+
+    def test_the_machine_or_the_setting_or_a_refusal(self):
+        script = Path(env("SOURCE_DIR")) / "scripts/job-count.sh"
+        processors = str(len(os.sched_getaffinity(0)))
+        # (CORVANE_JOBS, status, what it prints)
+        cases = [(None, 0, processors), ("", 0, processors), ("3", 0, "3"),
+                 ("0", 2, "CORVANE_JOBS must be a whole number above 0, not '0'"),
+                 ("two", 2, "not 'two'"), ("-1", 2, "not '-1'")]
+        for setting, status, says in cases:
+            with self.subTest(setting=setting):
+                environment = {name: value for name, value in os.environ.items() if name != "CORVANE_JOBS"}
+                if setting is not None:
+                    environment["CORVANE_JOBS"] = setting
+                done = subprocess.run(["sh", script], capture_output=True, text=True, timeout=60, env=environment)
+                self.assertEqual(status, done.returncode, done.stderr)
+                if status == 0:
+                    self.assertEqual(says, done.stdout.strip())
+                else:
+                    self.assertEqual("", done.stdout)
+                    self.assertIn(says, done.stderr)
 
 
 class InstallDeps(unittest.TestCase):

@@ -1,9 +1,11 @@
 """Signing the shipped binaries with a throwaway self-signed certificate:
-the signatures verify, the signature only adds to the file, strtable reads
-the signed corvmsg.dll as the unsigned one, the password never shows, and a
-failed signing leaves the file as it was. The signed copies stay in
+the signatures verify, the signature only adds to the file, each checksum
+file is written again for the signed bytes, strtable reads the signed
+corvmsg.dll as the unsigned one, the password never shows, and a failed
+signing leaves the file as it was. The signed copies stay in
 SIGNED_DIR for the Wine suites that run them."""
 
+import hashlib
 import os
 import re
 import shutil
@@ -76,6 +78,9 @@ class Signing(unittest.TestCase):
             cls.signed[name] = cls.signed_dir / name
             cls.signed[name].parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(path, cls.signed[name])
+            # With the build's checksum of the unsigned file, as a release
+            # folder holds it before signing.
+            shutil.copyfile(f"{path}.sha256", f"{cls.signed[name]}.sha256")
         cls.signing = cls.sign(*cls.signed.values())
         cls.signing_arguments = cls.arguments.read_text()
 
@@ -90,7 +95,7 @@ class Signing(unittest.TestCase):
         variables.update(overrides)
         environment = {k: v for k, v in os.environ.items() if not k.startswith("CORVANE_SIGN_")}
         environment.update({k: v for k, v in variables.items() if v is not None})
-        return subprocess.run(["sh", env(script), *map(str, files)], env=environment, capture_output=True,
+        return subprocess.run([shutil.which("sh"), env(script), *map(str, files)], env=environment, capture_output=True,
                               text=True, timeout=120)
 
     def scratch_copy(self, name):
@@ -136,6 +141,32 @@ class Signing(unittest.TestCase):
                 self.assertEqual([], [i for i in differing if i not in checksum and i not in certificate_entry])
                 self.assertTrue(signed[offset:].find(b"Corvane throwaway test certificate") > 0)
 
+    def test_checksum_files_are_written_again_for_the_signed_bytes(self):
+        # What docs/release.md tells administrators to run beside the files.
+        for name, path in self.signed.items():
+            with self.subTest(file=name):
+                checksum = subprocess.run(["sha256sum", "-c", path.name + ".sha256"], cwd=path.parent,
+                                          capture_output=True, text=True)
+                self.assertEqual(0, checksum.returncode, checksum.stdout + checksum.stderr)
+                self.assertEqual(f"{hashlib.sha256(path.read_bytes()).hexdigest()}  {path.name}\n",
+                                 Path(f"{path}.sha256").read_text())
+                self.assertEqual([path.name, path.name + ".sha256"],
+                                 sorted(p.name for p in path.parent.glob(path.name + "*")))
+
+    def test_checksum_that_cannot_be_written_fails_the_signing(self):
+        # A folder in the way of the new checksum file: the signed file stays
+        # signed, but the script says the checksum is stale and fails.
+        copy = self.scratch_copy("corvmsg.dll")
+        blocker = Path(f"{copy}.sha256.new")
+        blocker.mkdir()
+        try:
+            done = self.sign(copy)
+        finally:
+            blocker.rmdir()
+        self.assertEqual(1, done.returncode, done.stdout)
+        self.assertIn(f"{copy}: signed, but its checksum could not be written", done.stderr)
+        self.assertNotEqual(0, read_layout(copy.read_bytes()).directories[CERTIFICATE_DIRECTORY][1])
+
     def test_removing_the_signature_gives_back_the_unsigned_bytes(self):
         # What a user does to compare a signed release with their own build.
         for name in self.signed:
@@ -173,6 +204,8 @@ class Signing(unittest.TestCase):
         cases = [("wrong password", {"CORVANE_SIGN_PASSWORD": "not-" + PASSWORD}, "PKCS#12"),
                  ("no password set", {"CORVANE_SIGN_PASSWORD": None}, "CORVANE_SIGN_PASSWORD is not set"),
                  ("missing certificate", {"CORVANE_SIGN_PKCS12": str(self.scratch / "none.p12")}, "none.p12"),
+                 ("no certificate set", {"CORVANE_SIGN_PKCS12": None}, "CORVANE_SIGN_PKCS12 is not set"),
+                 ("no osslsigncode", {"PATH": str(self.scratch / "no-programs")}, "osslsigncode is not installed"),
                  # Port 9 (discard) on the loopback: nothing answers there.
                  ("time-stamp server unreachable", {"CORVANE_SIGN_TIMESTAMP_URL": "http://127.0.0.1:9/"}, "failed")]
         for what, overrides, message in cases:
@@ -188,6 +221,24 @@ class Signing(unittest.TestCase):
                 if "CORVANE_SIGN_TIMESTAMP_URL" in overrides:
                     # The option and the URL reach osslsigncode as two words.
                     self.assertIn("\n-ts\nhttp://127.0.0.1:9/\n", self.arguments.read_text())
+
+    def test_files_to_sign_that_are_not_there_are_refused(self):
+        cases = [("no file named", [], "sign-binaries.sh: no file to sign"),
+                 ("a file that does not exist", [self.scratch / "none.dll"], f"{self.scratch / 'none.dll'}: no such file")]
+        for what, files, message in cases:
+            with self.subTest(case=what):
+                done = self.sign(*files)
+                self.assertEqual(1, done.returncode)
+                self.assertIn(message, done.stderr)
+
+    def test_checksum_of_a_file_that_is_not_there_is_refused(self):
+        missing = self.scratch / "checksum" / "none.dll"
+        missing.parent.mkdir(exist_ok=True)
+        done = subprocess.run([shutil.which("sh"), Path(env("SIGN_SCRIPT")).parent / "write-checksum.sh", missing],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(1, done.returncode)
+        self.assertIn(f"write-checksum.sh: {missing}: no such file", done.stderr)
+        self.assertEqual([], list(missing.parent.iterdir()))
 
     def test_files_without_a_password_sign_with_an_empty_password(self):
         for what, pkcs12 in self.pkcs12_without_password.items():

@@ -252,8 +252,9 @@ TEST(ErrorTexts, EveryTextKeepsTheTableWideRules) {
 TEST(ErrorTexts, WordedTextsFollowTheHouseStyle) {
   // The texts without a fixed wording: one line each, ending in a full stop
   // (18772 alone has none, like its clipboard neighbours), text, integer and
-  // plain real placeholders only, no unit signs, and "Hückel" where the
-  // method is named.
+  // plain real placeholders only, no unit signs, "Hückel" where the method
+  // is named, and no count before a plural noun, which reads wrong for one
+  // (a verb after the number, or the unit "bytes", is no such noun).
   std::set<uint16_t> worded = OwnSet();
   for (const auto& [number, unused] : FixedTextsIn(kBandFirst, kBandLast)) worded.erase(number);
   for (uint16_t ruled : std::initializer_list<uint16_t>{
@@ -264,6 +265,7 @@ TEST(ErrorTexts, WordedTextsFollowTheHouseStyle) {
     worded.erase(ruled);
   ASSERT_FALSE(worded.empty());
   const std::regex wordedPlaceholder("%(s|d|ld|g|Fs)");
+  const std::regex countBeforePlural("%l?d (?!(is|has|does|bytes)\\b)[a-z-]+s\\b");
   for (uint16_t n : worded) {
     const std::string text = Corvmsg().Utf8(n);
     SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
@@ -273,6 +275,7 @@ TEST(ErrorTexts, WordedTextsFollowTheHouseStyle) {
     EXPECT_EQ(std::regex_replace(text, wordedPlaceholder, "").find('%'), std::string::npos);
     EXPECT_EQ(text.find("\u00C5"), std::string::npos);
     EXPECT_EQ(text.find("Huckel"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(text, countBeforePlural)) << "a count before a plural noun";
   }
 }
 

@@ -16,16 +16,15 @@
 namespace {
 
 // Texts of ours that keep the form of the fixed text beside them (a twin, a
-// closing line feed, a note in parentheses, the count "%d molecules." beside
-// "%d atoms." and "%ld bonds.") instead of the house style.
-const uint16_t kTwinTexts[] = {4866, 4928, 5760, 5856, 5864};
+// closing line feed, a note in parentheses) instead of the house style.
+const uint16_t kTwinTexts[] = {4866, 5760, 5856, 5864};
 
 // Status texts whose wording is ours; they must exist and follow the house
 // style, but their words are not pinned here.
 const uint16_t kWordedTexts[] = {
     4176, 4192, 4208, 4224, 4272, 4320, 4336, 4384, 4400, 4576, 4608, 4704, 4720, 4736, 4744, 4816,
-    4832, 4960, 5040, 5136, 5168, 5184, 5200, 5216, 5232, 5264, 5312, 5328, 5360, 5392, 5440, 5472,
-    5504, 5520, 5536, 5552, 5600, 5632, 5648, 5696, 5712, 5792, 5872, 5920, 5936, 5952,
+    4832, 4928, 4960, 5040, 5136, 5168, 5184, 5200, 5216, 5232, 5264, 5312, 5328, 5360, 5392, 5440,
+    5472, 5504, 5520, 5536, 5552, 5600, 5632, 5648, 5696, 5712, 5792, 5872, 5920, 5936, 5952,
 };
 
 struct Band {

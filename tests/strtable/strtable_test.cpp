@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -386,6 +387,7 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
       {"variable " + missing + " zoom", missing},
       {"list " + missing + " commands", missing},
       {"po-export " + missing, missing},
+      {"ids-header " + missing + " " + out, missing},
       {"pseudo " + missing + " " + out, missing},
       {"po-import " + dll + " " + missing + " " + out, missing},
       {"po-import --language=de " + dll + " " + po + " " + out, po + ":1:"},
@@ -409,6 +411,49 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
     EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
   }
   EXPECT_FALSE(fs::exists(out));
+}
+
+// The header of the string numbers names every text or is not written: a
+// library whose texts it cannot name is refused, naming the numbers.
+TEST_F(StrtableTool, IdsHeaderRefusesTextsItCannotNameAndWritesNothing) {
+  const struct {
+    std::map<uint16_t, std::u16string> texts;
+    std::string says;
+  } cases[] = {
+      {{{24576, u"image-file-bitmapRGB"}, {24577, u"image-file-bitmaprgb"}},
+       "numbers 24576 and 24577 would both be named CORVMSG_VARIABLE_IMAGE_FILE_BITMAPRGB"},
+      {{{20005, u"No such socket error"}},
+       "number 20005 in the band Windows Sockets error texts has no name"},
+      {{{17, u"1 0 255 255 255   1.008 0.83 0.32 1  1 H;"}}, "element record 17 has no name"},
+  };
+  const std::string out = (folder_ / "corvmsg_ids.h").string();
+  for (const auto& c : cases) {
+    const std::string dll = Write(testpe::Build(testpe::Library(c.texts)));
+    const ToolRun run = Strtable("ids-header " + dll + " " + out, true);
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(out));
+  }
+  // Where every text has a name, one macro a text; a name spelled with
+  // letters and digits only, a text quoted whole in a comment that stays one.
+  const std::string dll = Write(
+      testpe::Build(testpe::Library({{17, u"1 0 255 255 255   1.008 0.83 0.32 1  1 H  Hydrogen;"},
+                                     {273, u"Pseudo:Atoms"},
+                                     {4097, u"A variant."},
+                                     {4098, u"Ends */ and opens /* \u00C5."}})));
+  const ToolRun run = Strtable("ids-header " + dll);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("#define CORVMSG_ELEMENT_HYDROGEN 17 /* stays English: \"1 0"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("#define CORVMSG_STATUS_4096_1 4097 /* \"A variant.\" */"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("#define CORVMSG_SELECTION_PSEUDO_ATOMS 273 /* stays English: "),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("4098 /* \"Ends *\\/ and opens \\/* \\u00C5.\" */\n"), std::string::npos)
+      << run.out;
 }
 
 // A fault of the tool itself, not of its input, has a status of its own:

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "corvmsg_rules/table_layout.h"
+#include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/template_export.h"
 #include "corvmsg_translation/translation_checks.h"
 #include "translation_fixture.h"
@@ -195,6 +196,74 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
                    "the line break is a line feed followed by a carriage return: keep both, in "
                    "this order");
   EXPECT_EQ(4u, lineFeedCarriageReturn);
+}
+
+// What the words of a text do not show, as the translator reads it in the
+// built corvmsg.pot: what fills a placeholder, a menu path, a name that
+// stands for a family of script variables, an argument of a script command.
+TEST(Template, TheBuiltTemplateSaysWhatTheWordsDoNotShow) {
+  const corvmsg_translation::PoFile pot =
+      corvmsg_translation::ParsePo(ReadFile(CORVMSG_TEMPLATE), CORVMSG_TEMPLATE);
+  std::map<uint16_t, const corvmsg_translation::PoEntry*> entries;
+  for (const auto& entry : pot.entries)
+    if (!entry.IsHeader()) entries[static_cast<uint16_t>(std::stoul(*entry.context))] = &entry;
+  const std::pair<uint16_t, std::string> cases[] = {
+      {5248,
+       "placeholder 2: %c takes one character: the English plural ending of \"atom\", \"s\" after "
+       "a count other than one; keep the placeholder, where that letter does no harm in your "
+       "language"},
+      {12880,
+       "placeholder 1: %s takes a text: a word that qualifies \"torsions\", ending in its own "
+       "blank (such as \"improper \"), or nothing"},
+      {4256, "placeholder 1: %Fs takes a text: the name of the residue"},
+      {4256,
+       "placeholder 2: %s takes a text: a suffix the application writes right after the "
+       "residue's name, with no blank between, or nothing"},
+      {17616,
+       "placeholder 1: %s takes a text: the name of the path setting (such as CorvTempPath), "
+       "which stays English"},
+      {17616, "placeholder 2: %s takes a text: the folder the setting was to name"},
+      {9568,
+       "placeholder 1: %s takes a text: the name of a force field, as the application shows it "
+       "(such as AMBER or MM+)"},
+      {14304,
+       "\"Setup/Molecular Mechanics\" is a menu path: the menu, then its item, joined by \"/\"; "
+       "write both as the translated menus name them, joined the same way"},
+      {17901,
+       "\"Setup/Reaction Map\" is a menu path: the menu, then its item, joined by \"/\"; write "
+       "both as the translated menus name them, joined the same way"},
+      {26758,
+       "\"monte-carlo-*\" stands for every script variable whose name begins \"monte-carlo-\": "
+       "keep it as written"},
+      {26763,
+       "\"reaction-gvn-*\" stands for every script variable whose name begins "
+       "\"reaction-gvn-\": keep it as written"},
+      {26721,
+       "\"Float-1\" stands for argument 1 of the script command, a floating-point number: keep "
+       "it as written"},
+      {27094,
+       "\"String-3\" stands for argument 3 of the script command, a text: keep it as written"},
+      {27079,
+       "\"int-4\" stands for argument 4 of the script command, an integer: keep it as written"},
+      {27076,
+       "\"int2\" stands for argument 2 of the script command, an integer: keep it as written"},
+      {26826,
+       "\"string4\" stands for argument 4 of the script command, a text: keep it as written"},
+      {26826,
+       "\"file1\" stands for argument 1 of the script command, a file name: keep it as written"},
+  };
+  for (const auto& [number, comment] : cases) {
+    ASSERT_TRUE(entries.count(number)) << number;
+    EXPECT_TRUE(HasComment(*entries.at(number), comment)) << number << ": " << comment;
+  }
+  // Each argument once, however often the text names it; a kind word
+  // without a position ("the file String-1") is no argument.
+  for (const auto& [number, arguments] : {std::pair<uint16_t, size_t>{27094, 3}, {26879, 1}}) {
+    size_t notes = 0;
+    for (const std::string& comment : entries.at(number)->extractedComments)
+      notes += comment.find("stands for argument") != std::string::npos;
+    EXPECT_EQ(arguments, notes) << number;
+  }
 }
 
 // Every entry carries its limit as the flag Weblate reads ("max-length:N"),

@@ -17,7 +17,7 @@ import re
 from typing import NamedTuple
 
 from usernest_fixture import MACHINE_PRODUCT, PRODUCT, USER, UsernestCase
-from winetest import Suite, main, required_env, sz
+from winetest import main, required_env, sz
 
 EXIT_COMPLETED, EXIT_SETTING_MISSING = 0, 3
 

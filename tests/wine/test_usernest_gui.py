@@ -3,11 +3,12 @@ virtual display: its real message boxes are answered with key presses, as a
 user would answer them. And what Windows takes from the manifest of both
 builds when it starts them."""
 
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from usernest_fixture import UsernestCase
-from winetest import Suite, main, required_env, windows_path
+from usernest_fixture import BOX, UsernestCase
+from winetest import Suite, finish, main, required_env, windows_path
 
 
 class UsernestAnsweredByKeys(UsernestCase):
@@ -75,6 +76,58 @@ class ManifestAsWindowsTakesIt(unittest.TestCase):
                 lines = done.stdout.decode().splitlines()
                 manifest = bytes.fromhex(lines.pop()[len("manifest "):])
                 self.assertEqual(sorted(self.declared(manifest)), sorted(lines))
+
+
+class QuestionBoxAsAdministratorsMeetIt(UsernestCase):
+    """What the rollout guide says of the question box beyond Yes and No."""
+
+    def start(self, not_ids=()):
+        """Starts the program; returns it and its question box, once that is up."""
+        process = self.wine.start_program(required_env("USERNEST_EXE"))
+        return process, self.watch(lambda: Suite.window.wait_for(BOX, process, not_ids=not_ids))
+
+    def end(self, processes, answered):
+        """Presses OK (Enter) on each box not yet answered until every process
+        has ended; returns their statuses."""
+        try:
+            while any(process.poll() is None for process in processes):
+                for box in Suite.window.ids(BOX):
+                    if box not in answered:
+                        Suite.window.press(box, "Return")
+                        answered.append(box)
+                time.sleep(0.2)
+            return tuple(self.watch(lambda: finish(process)) for process in processes)
+        finally:
+            for process in processes:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+
+    def test_escape_on_the_question_counts_as_no_under_wine(self):
+        # Windows ignores Escape on a Yes/No box; Wine answers No.
+        self.install_sample()
+        process, question = self.start()
+        Suite.window.press(question, "Escape")
+        self.assertEqual((1,), self.end([process], [question]))
+        self.assertBranch(self.folder_values_only(), self.user_branch())
+
+    def test_two_copies_started_together_each_ask_and_end_on_their_own_answer(self):
+        self.install_sample()
+        before = self.wine.export_bytes(self.machine)
+        first, first_question = self.start()
+        # The second question comes up while the first is still unanswered.
+        second, second_question = self.start(not_ids=[first_question])
+        self.assertLessEqual({first_question, second_question}, set(Suite.window.ids(BOX)))
+        # Answered newest first: the newest box has the keyboard (Wine
+        # without a window manager moves it to a box behind only when that
+        # is the last one left).
+        answered = [first_question, second_question]
+        Suite.window.press(second_question, "y")
+        self.assertEqual((0,), self.end([second], answered))
+        Suite.window.press(first_question, "n")
+        self.assertEqual((1,), self.end([first], answered))
+        self.assertEqual(before, self.wine.export_bytes(self.machine), "the machine-wide branch changed")
+        self.assertBranch(self.machine_branch_with_folder_values(), self.user_branch())
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ from typing import NamedTuple
 
 from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, PRODUCT, QUESTION, USER, UsernestCase,
                               missing_setting, parse_dialog_log)
-from winetest import RegTree, describe_differences, main, required_env, sz, windows_path
+from winetest import describe_differences, main, required_env, sz, windows_path
 
 EXIT_COMPLETED, EXIT_SETTING_MISSING = 0, 3
 
@@ -81,6 +81,9 @@ CASES = [
     Case("section only as values of the product key", "Network", "Networking",
          {"Network": ABSENT, "": {"Network": text(REG_SZ, "Yes\0"), "Network\\Networking": text(REG_SZ, "Yes\0")}},
          missing_setting("Network", "Networking")),
+    # A REG_DWORD (type 4) is its four bytes: 30 is character 30 and three NULs.
+    Case("dword 30", "Compute", "CoolTime", raw(4, (30).to_bytes(4, "little")), "\x1e"),
+    Case("dword 0", "Compute", "TimeStep", raw(4, bytes(4)), ""),
 ]
 
 

@@ -4,6 +4,8 @@ recorded (owner, flags, caption, text) and answered from a script. The
 machine-wide branch must be byte for byte the same after every run."""
 
 import os
+import re
+import shutil
 import subprocess
 import tempfile
 from pathlib import Path
@@ -177,6 +179,117 @@ class RecordedUsernest(UsernestCase):
             self.assertEqual(sz(folder_value), branch[PRODUCT + r"\ABINITIO"].pop("INTEGRALPATH"))
         if on_windows != portable:
             self.fail("Wine (expected) and portable (actual) differ:\n" + describe_differences(on_windows, portable))
+
+    def test_amber_value_names_reach_the_user_in_capitals(self):
+        self.install_sample()
+        status, _ = self.run_usernest("yes")
+        self.assertEqual(EXIT_COMPLETED, status)
+        user, machine = self.wine.export(USER_PRODUCT), self.wine.export(MACHINE_PRODUCT)
+        for section in ("amber", r"amber\amber2", r"amber\amber94", r"amber\amber99"):
+            with self.subTest(section=section):
+                names = list(user.keys[f"{USER_PRODUCT}\\{section}"])
+                self.assertEqual([name.upper() for name in names], names)
+                self.assertNotEqual([], [n for n in machine.keys[f"{MACHINE_PRODUCT}\\{section}"] if n != n.upper()])
+
+
+# The administrators' guide, whose command blocks are run here as it gives them.
+GUIDE = Path(__file__).resolve().parents[2] / "docs/usernest.md"
+COMPONENT = "{7E1C5A43-2B9D-4F60-8C1E-5A3D9B2F4C10}"
+ACTIVE_SETUP = r"HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Active Setup\Installed Components" + "\\" + COMPONENT
+ROLLOUT = r"HKEY_CURRENT_USER\SOFTWARE\Example\CorvaneRollout"
+
+
+def guide_block(marker):
+    """The one indented command block of the guide that holds marker, as the
+    lines of a .cmd file."""
+    blocks = re.findall(r"(?:^    .*\n)+", GUIDE.read_text(), re.M)
+    found = [block for block in blocks if marker in block]
+    assert len(found) == 1, f"{len(found)} blocks of {GUIDE} hold {marker!r}"
+    return "".join(line[4:] + "\r\n" for line in found[0].splitlines())
+
+
+class GuideScripts(UsernestCase):
+    """The scripts of the administrators' guide, run under Wine with the
+    recorded build installed where the guide puts usernest.exe."""
+
+    def write_cmd(self, name, text):
+        path = self.wine.path / "drive_c" / name
+        path.write_bytes(text.encode("ascii"))
+        return "C:\\" + name
+
+    def cmd(self, *lines):
+        done = self.wine.run("cmd", "/c", self.write_cmd("case.cmd", "@echo off\r\n" + "\r\n".join(lines) + "\r\n"))
+        return done
+
+    def install_program_folder(self):
+        """usernest.exe (the recorded build) and the guide's wrapper, in the
+        folder the guide installs them in."""
+        register = guide_block("StubPath")
+        folder = re.search(r"^set PROGRAM=(.*)\r$", register, re.M).group(1)
+        self.assertEqual(r"C:\Program Files (x86)\Quorrel\Corvane Lite 3.0\Program", folder)
+        unix_folder = self.wine.path / "drive_c" / folder[3:].replace("\\", "/")
+        unix_folder.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(Path(required_env("WINE_PROGRAMS_DIR")) / "usernest_recorded.exe", unix_folder / "usernest.exe")
+        (unix_folder / "usernest-status.cmd").write_bytes(guide_block('start "" /wait').encode("ascii"))
+        return register
+
+    def start_stub_path(self, answers):
+        log = self.wine.scratch / "dialogs.log"
+        done = self.watch(lambda: self.wine.run(
+            f"{required_env('WINE_PROGRAMS_DIR')}/stub_path_run.exe", COMPONENT,
+            env={"USERNEST_DIALOG_LOG": windows_path(log), "USERNEST_ANSWERS": answers}))
+        return done.returncode, done.stdout.decode(errors="replace")
+
+    def recorded_status(self):
+        return self.wine.export(ROLLOUT).below(ROLLOUT).get("", {}).get("USERNESTSTATUS")
+
+    def test_wrapper_started_as_its_stub_path_passes_the_status_on(self):
+        register = self.install_program_folder()
+        self.assertEqual(0, self.wine.run("cmd", "/c", self.write_cmd("register-usernest.cmd", register)).returncode)
+        shown = guide_block("%SystemRoot%\\System32\\cmd.exe /c \"\"").strip()
+        cases = [("yes", True, EXIT_COMPLETED), ("no", True, EXIT_DECLINED), ("", False, EXIT_NOT_INSTALLED)]
+        for answers, installed, expected in cases:
+            with self.subTest(answers=answers, installed=installed):
+                self.setUp()
+                self.wine.delete_key(ROLLOUT)
+                if installed:
+                    self.install_sample()
+                status, output = self.start_stub_path(answers)
+                self.assertEqual(expected, status, output)
+                # REG_EXPAND_SZ, started with %SystemRoot% expanded.
+                self.assertEqual(["type 2", "command " + shown.replace("%SystemRoot%", r"C:\windows")],
+                                 output.splitlines())
+                self.assertEqual((RegTree.REG_DWORD, expected.to_bytes(4, "little")), self.recorded_status())
+
+        # Single quotes around the wrapper's path: cmd.exe strips them and
+        # stops at the blank of "Program Files", so nothing runs or is recorded.
+        self.wine.delete_key(ROLLOUT)
+        single = shown.replace('""', '"')
+        self.wine.reg("add", ACTIVE_SETUP, "/v", "StubPath", "/t", "REG_EXPAND_SZ", "/d", single, "/f")
+        status, output = self.start_stub_path("yes")
+        self.assertNotEqual(0, status, output)
+        self.assertIsNone(self.recorded_status())
+
+    def test_refresh_script_writes_the_folder_values_as_get_temp_path_gives_them(self):
+        refresh = self.write_cmd("refresh.cmd", guide_block("without asking"))
+        temp_path = windows_path(Path(required_env("WINE_PROGRAMS_DIR")) / "temp_path.exe")
+        cases = {"TMP with its backslash": "set TMP=C:\\x\\",
+                 "TMP without one, with a blank": r"set TMP=C:\y z",
+                 "only TEMP": r"set TMP=&set TEMP=C:\t",
+                 "only the profile folder": r"set TMP=&set TEMP=&set USERPROFILE=C:\u"}
+        for case, settings in cases.items():
+            with self.subTest(case):
+                self.setUp()
+                done = self.cmd(settings, f"call {refresh}", f'"{temp_path}"')
+                self.assertEqual(0, done.returncode, done.stderr)
+                folder = done.stdout.decode("cp1252")
+                self.assertTrue(folder.endswith("\\") and "\\\\" not in folder[2:], folder)
+                self.assertBranch(self.folder_values_for(folder), self.user_branch())
+
+    def folder_values_for(self, folder):
+        return {"": {}, "CORVANE LITE": {}, PRODUCT: {},
+                PRODUCT + r"\PATH": {"CORVTEMPPATH": sz(folder)},
+                PRODUCT + r"\ABINITIO": {"INTEGRALPATH": sz(folder)}}
 
 
 if __name__ == "__main__":

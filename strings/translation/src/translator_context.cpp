@@ -1,6 +1,7 @@
 #include "translator_context.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "common/text_codec.h"
@@ -36,6 +37,30 @@ constexpr Fill kFills[] = {
     {corvmsg_rules::kNetworkHostErrors, 1, kSocketError},
     {corvmsg_rules::kArgumentKinds, 1, "the position of the argument"},
     {corvmsg_rules::kArgumentKinds, 2, "the name of the script command, which stays English"},
+};
+
+// Placeholders of single texts whose fill the words around them do not
+// show: the number, which placeholder (from 1), and what fills it.
+struct TextFill {
+  uint16_t number = 0;
+  size_t placeholder = 0;
+  std::string_view fill;
+};
+constexpr TextFill kTextFills[] = {
+    {4256, 1, "the name of the residue"},
+    {4256, 2,
+     "a suffix the application writes right after the residue's name, with no blank between, or "
+     "nothing"},
+    {5248, 2,
+     "the English plural ending of \"atom\", \"s\" after a count other than one; keep the "
+     "placeholder, where that letter does no harm in your language"},
+    {9568, 1, "the name of a force field, as the application shows it (such as AMBER or MM+)"},
+    {9569, 1, "the name of a force field, as the application shows it (such as AMBER or MM+)"},
+    {12880, 1,
+     "a word that qualifies \"torsions\", ending in its own blank (such as \"improper \"), or "
+     "nothing"},
+    {17616, 1, "the name of the path setting (such as CorvTempPath), which stays English"},
+    {17616, 2, "the folder the setting was to name"},
 };
 
 // The geometry reports whose opening placeholder ends inside their first
@@ -130,6 +155,18 @@ constexpr TextWord kTextWords[] = {
     {26883, u"R", kAccess},     {26883, u"W", kAccess},      {26883, u"RW", kAccess},
 };
 
+// Menu commands that texts name by their path: the menu, then the item,
+// joined by "/", as the menus show them.
+struct MenuPath {
+  uint16_t number = 0;
+  std::u16string_view path;
+};
+constexpr MenuPath kMenuPaths[] = {
+    {4784, u"Display/Show hydrogens"}, {14304, u"Setup/Molecular Mechanics"},
+    {17901, u"Select/Name Selection"}, {17901, u"Setup/Reaction Map"},
+    {20593, u"Edit/Setup Image"},
+};
+
 // Notes on single texts that no rule above gives.
 struct TextNote {
   uint16_t number = 0;
@@ -140,6 +177,52 @@ constexpr TextNote kTextNotes[] = {
      "'lowest state' is the label of a choice the user makes (the lowest rather than the "
      "next-lowest state), not a keyword: translate it as your language names that choice"},
 };
+
+// Words such as "monte-carlo-*": every script variable whose name begins
+// with the words before the "*".
+std::vector<std::string> WildcardNames(std::u16string_view text) {
+  std::vector<std::string> names;
+  for (size_t star = text.find(u"-*"); star != text.npos; star = text.find(u"-*", star + 1)) {
+    size_t begin = star;
+    while (begin > 0 && (IsLetterOrDigit(text[begin - 1]) || text[begin - 1] == u'-')) --begin;
+    if (begin < star) names.push_back(common::Utf16ToUtf8(text.substr(begin, star + 2 - begin)));
+  }
+  return names;
+}
+
+// Tokens such as "String-1", "int-2" or "file1": the kind and position of an
+// argument of a script command, the position written with or without a "-".
+struct ArgumentKind {
+  std::u16string_view token;
+  std::string_view kind;
+};
+constexpr ArgumentKind kArgumentKinds[] = {
+    {u"String", "a text"},    {u"string", "a text"},  {u"Integer", "an integer"},
+    {u"Int", "an integer"},   {u"int", "an integer"}, {u"Float", "a floating-point number"},
+    {u"file", "a file name"},
+};
+
+std::vector<std::string> ArgumentTokenNotes(std::u16string_view text) {
+  std::map<size_t, std::string> notes;  // by where the token stands
+  std::set<std::string> seen;
+  for (const ArgumentKind& kind : kArgumentKinds)
+    for (size_t at = text.find(kind.token); at != text.npos; at = text.find(kind.token, at + 1)) {
+      size_t digit = at + kind.token.size();
+      if (digit < text.size() && text[digit] == u'-') ++digit;
+      if ((at > 0 && IsLetter(text[at - 1])) || digit >= text.size() || text[digit] < u'1' ||
+          text[digit] > u'9' || (digit + 1 < text.size() && IsLetterOrDigit(text[digit + 1])))
+        continue;
+      const std::string token = common::Utf16ToUtf8(text.substr(at, digit + 1 - at));
+      if (!seen.insert(token).second) continue;
+      notes.emplace(at, "\"" + token + "\" stands for argument " + token.substr(token.size() - 1) +
+                            " of the script command, " + std::string(kind.kind) +
+                            ": keep it as written");
+    }
+  std::vector<std::string> inOrder;
+  inOrder.reserve(notes.size());
+  for (auto& [at, note] : notes) inOrder.push_back(std::move(note));
+  return inOrder;
+}
 
 void StayEnglishNotes(const reader::StringLibrary& english, uint16_t number,
                       std::u16string_view text, std::vector<std::string>& notes) {
@@ -206,6 +289,8 @@ bool HasWord(std::u16string_view text, std::u16string_view word) {
 std::string PlaceholderFill(uint16_t number, std::u16string_view text, size_t index) {
   for (const Fill& fill : kFills)
     if (fill.range.Holds(number) && index + 1 == fill.placeholder) return std::string(fill.fill);
+  for (const TextFill& fill : kTextFills)
+    if (fill.number == number && index + 1 == fill.placeholder) return std::string(fill.fill);
   const auto placeholders = PlaceholdersOf(text);
   if (index >= placeholders.size()) return {};
   const bool opening = index == 0 && placeholders[0].offset == 0;
@@ -243,6 +328,15 @@ std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint
         "Thai), follow placeholder 1 with \": \" and write your whole word: \"%s: <word> ...\"");
   for (const TextNote& note : kTextNotes)
     if (note.number == number) notes.push_back(std::string(note.note));
+  for (const MenuPath& menu : kMenuPaths)
+    if (menu.number == number && text.find(menu.path) != text.npos)
+      notes.push_back("\"" + common::Utf16ToUtf8(menu.path) +
+                      "\" is a menu path: the menu, then its item, joined by \"/\"; write both as "
+                      "the translated menus name them, joined the same way");
+  for (const std::string& name : WildcardNames(text))
+    notes.push_back("\"" + name + "\" stands for every script variable whose name begins \"" +
+                    name.substr(0, name.size() - 1) + "\": keep it as written");
+  for (std::string& note : ArgumentTokenNotes(text)) notes.push_back(std::move(note));
   if (text.find(u"\n\r") != text.npos)
     notes.push_back(
         "the line break is a line feed followed by a carriage return: keep both, in this order");

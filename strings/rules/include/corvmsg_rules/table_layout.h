@@ -118,6 +118,22 @@ inline constexpr NumberRange kRangesInBands[] = {
     kOrbitalEnergies,   kFloatingPointErrors, kCommonDialogErrors,
 };
 
+// Texts that stand at a number computed from a code: the text of code c is
+// at c + offset, for the codes first to last that have a text.
+struct CodedTexts {
+  std::string_view what;  // "element record of atomic number z"
+  int offset = 0;
+  uint16_t firstCode = 0;
+  uint16_t lastCode = 0;
+};
+inline constexpr CodedTexts kElementsByAtomicNumber{
+    "element record of atomic number z (0: lone pair)", 16, 0, 103};
+inline constexpr CodedTexts kUserScriptLabels{"label of user script k", 2047, 1, 10};
+inline constexpr CodedTexts kSpinMultiplicityNames{"name of spin multiplicity m", 10063, 1, 4};
+inline constexpr CodedTexts kSocketErrorTexts{"text of Windows Sockets error code e", 10000, 10004,
+                                              11004};
+inline constexpr CodedTexts kMathErrorTexts{"text of math-error type t", 12351, 1, 6};
+
 // Ranges whose texts a translator must know more about than their band says.
 // The suffixes the application writes right after another status text.
 inline constexpr NumberRange kStatusSuffixes{4112, 4160, "status suffixes", 5};

@@ -3,14 +3,17 @@
 administrator's installation of Corvane Lite 3.0 leaves, as `reg export
 HKLM\\SOFTWARE\\Quorrel` writes it (UTF-16LE with BOM, CRLF, subkeys sorted).
 
-Run from this folder: python3 make-corvane-lite-3.0.py
+Run from this folder: python3 make_corvane_lite_3_0.py
 """
 
 import os
 
 ROOT = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorrel"
 PRODUCT = "Corvane Lite\\3.0"
-HOME = "C:\\Program Files\\Quorrel\\Corvane Lite 3.0\\"
+# A 32-bit installation on 64-bit Windows, as the shipped 32-bit programs
+# expect it: the folder below Program Files (x86), the settings in the 32-bit
+# registry view. usernest.exe goes beside the application, in CorvExePath.
+HOME = "C:\\Program Files (x86)\\Quorrel\\Corvane Lite 3.0\\"
 PARMS = HOME + "Parms\\"
 
 PREFERENCES = [
