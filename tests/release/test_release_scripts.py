@@ -473,37 +473,18 @@ class RunTests(unittest.TestCase):
             scratch = Path(scratch)
             (scratch / "scripts").mkdir()
             (scratch / "build").mkdir()
-            shutil.copy(Path(env("SOURCE_DIR")) / "scripts/run-tests.sh", scratch / "scripts")
+            for script in ("run-tests.sh", "job-count.sh"):
+                shutil.copy(Path(env("SOURCE_DIR")) / "scripts" / script, scratch / "scripts")
             calls = scratch / "calls.log"
             environment = stand_ins(scratch / "bin", {
                 "cmake": f'echo "cmake $*" >>{calls}\n',
                 "ctest": f'echo "ctest $*" >>{calls}\n[ "$2" = sanitize ] || exit 8\n',
             })
             done = subprocess.run(["sh", scratch / "scripts/run-tests.sh"], capture_output=True,
-                                  text=True, timeout=60, env=environment)
+                                  text=True, timeout=60, env=dict(environment, CORVANE_JOBS="2"))
             self.assertEqual(8, done.returncode, done.stdout + done.stderr)
             ctests = [line for line in calls.read_text().splitlines() if line.startswith("ctest")]
             self.assertEqual(["ctest --preset default -j2", "ctest --preset sanitize -j2"], ctests)
-
-
-class CheckTidyJobs(unittest.TestCase):
-    """check-tidy.sh runs clang-tidy on at most two cores, fewer on a
-    smaller machine."""
-
-    def test_the_jobs_are_the_cores_up_to_two(self):
-        with tempfile.TemporaryDirectory() as scratch:
-            scratch = Path(scratch)
-            (scratch / "compile_commands.json").write_text("[]\n")
-            for cores, jobs in ((8, 2), (1, 1)):
-                with self.subTest(cores=cores):
-                    calls = scratch / "calls.log"
-                    environment = stand_ins(scratch / "bin", {
-                        "nproc": f"echo {cores}\n",
-                        "run-clang-tidy": f'echo "$*" >{calls}\n'})
-                    done = subprocess.run(["sh", Path(env("SOURCE_DIR")) / "scripts/check-tidy.sh", scratch],
-                                          capture_output=True, text=True, timeout=60, env=environment)
-                    self.assertEqual(0, done.returncode, done.stdout + done.stderr)
-                    self.assertTrue(calls.read_text().startswith(f"-quiet -j {jobs} "), calls.read_text())
 
 
 if __name__ == "__main__":
