@@ -4,7 +4,11 @@
 #
 #   CORVANE_LANGUAGES         PO language codes to build ("de;fr"); "qps-ploc"
 #                             is the pseudo-translation, made from the template
+#   CORVANE_LANGUAGE_OPTIONS_<code>  po-import's options for that language
+#                             (--substitute, --fail-on=REASONS, --list=REASONS)
 #   CORVANE_TRANSLATIONS_DIR  where <code>.po of each language lives
+# The native build has checked all three when it was configured
+# (check_languages.cmake).
 #
 # Outputs, below this build folder's strings/:
 #   corvmsg.pot                          the template for translators
@@ -105,9 +109,11 @@ endfunction()
 corvmsg_language(TARGET corvmsg-roundtrip CODE en PO ${corvmsg_template}
                  DIR ${CMAKE_CURRENT_BINARY_DIR}/roundtrip ENGLISH_CHECKS)
 
+set(folders_built)
 foreach(code IN LISTS CORVANE_LANGUAGES)
   corvmsg_language_facts(${code})
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/languages/${locale})
+  list(APPEND folders_built ${dir})
   if(code STREQUAL "qps-ploc")
     set(po ${dir}/qps-ploc.po)
     file(MAKE_DIRECTORY ${dir})
@@ -122,7 +128,17 @@ foreach(code IN LISTS CORVANE_LANGUAGES)
       message(FATAL_ERROR "corvmsg: CORVANE_LANGUAGES names ${code}, but there is no ${po}")
     endif()
   endif()
-  corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir})
+  corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir}
+                   IMPORT_OPTIONS ${CORVANE_LANGUAGE_OPTIONS_${code}})
+endforeach()
+# A language an earlier configure built and this one does not: its folder
+# goes, so that languages/ holds the libraries of this build only.
+file(GLOB folders_present LIST_DIRECTORIES true ${CMAKE_CURRENT_BINARY_DIR}/languages/*)
+foreach(folder IN LISTS folders_present)
+  if(IS_DIRECTORY ${folder} AND NOT folder IN_LIST folders_built)
+    message(STATUS "corvmsg: removing ${folder}, a language this build no longer makes")
+    file(REMOVE_RECURSE ${folder})
+  endif()
 endforeach()
 
 # The test fixtures: right to left (Arabic, Hebrew, and Persian typed as on

@@ -136,7 +136,7 @@ std::string WhyNoLanguage(std::string_view code) {
       return quoted + " is " + std::string(name) +
              ", which Windows gives no ANSI code page (its locales are Unicode-only); "
              "corvmsg.dll's texts must fit one for the 8-bit LoadString, so the kit cannot build "
-             "it";
+             "it: its users get the English library";
   // The language's main row ("ar" for "ar_EG"), else a regional one.
   const Language* sameLanguage = FindExactly(primary);
   for (const Language& language : kLanguages)
