@@ -97,12 +97,13 @@ const std::vector<Command>& Commands() {
        "check a translated library: frame, figures and every text against its English text",
        RunVerifyTranslation},
       {"language",
-       "[<code> [<english.dll>]]",
-       {},
+       "[--c-header=FILE] [<code> [<english.dll>]]",
+       {"c-header"},
        0,
        2,
        "list the languages a translation can be built for, or look one up; with the English "
-       "library, list the texts its code page makes it translate",
+       "library, list the texts its code page makes it translate; --c-header writes the "
+       "application's C header of the language folders and which folder each locale reads",
        RunLanguage},
       {"help", "[<command>]", {}, 0, 1, "print the usage of every command, or of one", RunHelp},
   };

@@ -131,6 +131,20 @@ foreach(code IN LISTS CORVANE_LANGUAGES)
   corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir}
                    IMPORT_OPTIONS ${CORVANE_LANGUAGE_OPTIONS_${code}})
 endforeach()
+# The application's C header of the language folders and the rule that
+# picks one (strtable language --c-header), beside the folders; the
+# reference loader that reads it (strings/loader) is compiled with it here
+# as a 32-bit application would, though nothing ships it.
+set(folders_header ${CMAKE_CURRENT_BINARY_DIR}/languages/corvmsg_languages.h)
+add_custom_command(OUTPUT ${folders_header}
+  COMMAND ${STRTABLE_TOOL} language --c-header=${folders_header}
+  DEPENDS ${STRTABLE_TOOL}
+  COMMENT "Writing the application's header of the language folders"
+  VERBATIM)
+add_library(corvmsg_loader STATIC ${CMAKE_CURRENT_SOURCE_DIR}/loader/corvmsg_loader.c ${folders_header})
+target_include_directories(corvmsg_loader PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/loader
+                                                  ${CMAKE_CURRENT_BINARY_DIR}/languages)
+
 # A language an earlier configure built and this one does not: its folder
 # goes, so that languages/ holds the libraries of this build only.
 file(GLOB folders_present LIST_DIRECTORIES true ${CMAKE_CURRENT_BINARY_DIR}/languages/*)
