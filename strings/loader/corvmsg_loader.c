@@ -1,6 +1,5 @@
 #include "corvmsg_loader.h"
 
-#include <limits.h>
 #include <string.h>
 #include <wchar.h>
 
@@ -54,7 +53,7 @@ static BOOL LibraryPresent(const wchar_t* applicationFolder, const wchar_t* fold
    does not. */
 static BOOL BeginsLocale(const wchar_t* prefix, const wchar_t* name) {
   const size_t length = wcslen(prefix);
-  if (wcslen(name) < length || length > INT_MAX) return FALSE;
+  if (wcslen(name) < length) return FALSE;
   if (CompareStringOrdinal(prefix, (int)length, name, (int)length, TRUE) != CSTR_EQUAL)
     return FALSE;
   return name[length] == L'\0' || name[length] == L'-';

@@ -117,9 +117,19 @@ class TheLanguageRule(unittest.TestCase):
         # calls would not give, with a script subtag; no other folder.
         rows = [("qps-ploc", "qps-ploc"), ("QPS-PLOC", "qps-ploc"), ("DE-ch", "de-DE"),
                 ("zh-Hant-HK", "zh-TW"), ("zh-Hans-SG", "zh-CN"), ("sr-Latn", "sr-Latn-RS"),
-                ("srx", ""), ("d", ""), ("", ""), ("..\\mains\\de-DE", ""), ("de-DE\\..", "")]
+                ("srx", ""), ("d", ""), ("", ""), ("..\\mains\\de-DE", ""), ("de-DE\\..", ""),
+                ("de-DE\\", "")]
         lines = run("choose", self.main_only, *[name for name, _ in rows])
         self.assertEqual([list(row) for row in rows], lines)
+
+    def test_a_path_too_long_reads_nothing_past_its_buffer(self):
+        # An application folder longer than the loader's path buffer: no
+        # folder is found and nothing is loaded, rather than a write past it.
+        root = self.main_only + "\\" + "x" * 4100
+        self.assertEqual([["de-DE", ""]], run("choose", root, "de-DE"))
+        done = Suite.prefix.run(Path(required_env("WINE_PROGRAMS_DIR")) / PROGRAM, "load", root,
+                                "de-DE", "8192")
+        self.assertEqual(3, done.returncode, done.stderr)
 
     def test_a_traditional_user_whose_folder_is_missing_reads_english(self):
         root = windows_path(application_folder("simplified", ["zh-CN"]))
