@@ -83,10 +83,13 @@ class TheLanguageRule(unittest.TestCase):
     def test_every_row_of_the_table_is_the_windows_locale_of_its_id(self):
         ids = [f"0x{langid:04X}" for code, _, langid in self.rows if code != "en"]
         lines = run("langid", self.every, *ids)
-        for (code, locale, langid), (shown, name, folder) in zip(
+        for (code, locale, langid), line in zip(
                 [row for row in self.rows if row[0] != "en"], lines):
             with self.subTest(code=code):
-                self.assertEqual((f"0x{langid:04X}", locale, locale), (shown, name, folder))
+                # Windows names every row's id as the kit does, but the
+                # pseudo-locale's, which the loader names from the header.
+                windows = "error 87" if code == "qps-ploc" else locale
+                self.assertEqual([f"0x{langid:04X}", locale, locale, windows], line)
 
     def test_every_windows_locale_reads_its_folder_or_its_main_one(self):
         self.assertGreater(len(self.windows_names), 150)
@@ -110,7 +113,7 @@ class TheLanguageRule(unittest.TestCase):
                 ("0x2C1A", "sr-Latn-ME", "sr-Latn-RS"), ("0x0439", "hi-IN", ""),
                 ("0x0809", "en-GB", ""), ("0x0501", "qps-ploc", "qps-ploc")]
         lines = run("langid", self.main_only, *[langid for langid, *_ in rows])
-        self.assertEqual([list(row) for row in rows], lines)
+        self.assertEqual([list(row) for row in rows], [line[:3] for line in lines])
 
     def test_names_an_application_passes_itself(self):
         # A tester's or a user's choice, in any case; a name Windows' own
@@ -136,8 +139,8 @@ class TheLanguageRule(unittest.TestCase):
         self.assertEqual([["zh-HK", ""], ["zh-SG", "zh-CN"]], run("choose", root, "zh-HK", "zh-SG"))
 
     def test_the_users_ui_language_picks_the_folder(self):
-        for system_locale, line in (("zh_CN.UTF-8", ["0x0804", "zh-CN", "zh-CN"]),
-                                    ("hi_IN.UTF-8", ["0x0439", "hi-IN", ""])):
+        for system_locale, line in (("zh_CN.UTF-8", ["0x0804", "zh-CN", "zh-CN", "zh-CN"]),
+                                    ("hi_IN.UTF-8", ["0x0439", "hi-IN", "", "hi-IN"])):
             with self.subTest(system_locale=system_locale):
                 env = {"LANG": system_locale, "LC_ALL": system_locale}
                 self.assertEqual([line], run("user", self.every, env=env))

@@ -3,7 +3,9 @@
 //   language_folder_choice names                  every locale Windows knows:
 //                                                 "name TAB langid TAB the name its langid gives"
 //   language_folder_choice choose <dir> <name>... "name TAB folder" for each locale name
-//   language_folder_choice langid <dir> <hex>...  "langid TAB name TAB folder" for each language id
+//   language_folder_choice langid <dir> <hex>...  "langid TAB name TAB folder TAB Windows' name"
+//                                                 for each language id (Windows' name is
+//                                                 LCIDToLocaleName's, or "error N")
 //   language_folder_choice user <dir>             the same for GetUserDefaultUILanguage
 //   language_folder_choice load <dir> <name>|- <number>
 //                                                 the text LoadStringW gives from the library
@@ -39,12 +41,19 @@ BOOL CALLBACK AddName(LPWSTR name, DWORD, LPARAM) {
   return TRUE;
 }
 
+// "langid TAB name TAB folder TAB what LCIDToLocaleName itself gives": its
+// name, or "error N".
 std::wstring LanguageLine(const wchar_t* folderRoot, LANGID id) {
   wchar_t name[LOCALE_NAME_MAX_LENGTH];
   wchar_t folder[LOCALE_NAME_MAX_LENGTH];
   CorvmsgLocaleNameOf(id, name);
   CorvmsgChooseFolder(folderRoot, name, folder);
-  return Hex(id) + L"\t" + name + L"\t" + folder;
+  wchar_t windows[LOCALE_NAME_MAX_LENGTH];
+  const std::wstring windowsName =
+      LCIDToLocaleName(MAKELCID(id, SORT_DEFAULT), windows, LOCALE_NAME_MAX_LENGTH, 0) > 0
+          ? std::wstring(windows)
+          : L"error " + std::to_wstring(GetLastError());
+  return Hex(id) + L"\t" + name + L"\t" + folder + L"\t" + windowsName;
 }
 
 }  // namespace
