@@ -194,6 +194,8 @@ TEST_F(FoldersHeader, IsWrittenToItsFileAndTakesNoCode) {
   const std::string header = ReadFile(Path("folders.h"));
   EXPECT_NE(std::string::npos, header.find("    {0x0501, L\"qps-ploc\"}, /* Pseudo-locale */\n"));
   EXPECT_TRUE(header.ends_with("};\n\n#endif\n"));
+  // English is the library beside the application: no folder, no fallback.
+  EXPECT_EQ(std::string::npos, header.find("en-US")) << header;
   const Output refused = Strtable("language --c-header=" + Path("other.h") + " de");
   EXPECT_EQ(2, refused.status);
   EXPECT_NE(std::string::npos, refused.out.find("strtable language: --c-header takes no <code>"))
