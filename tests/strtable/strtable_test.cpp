@@ -400,7 +400,7 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
       {"verify " + dll + " " + dll, "expected <dll>"},
       {"fetch --format=rc " + dll + " 16", "unknown option '--format=rc'"},
       {"dump --format " + dll, "unknown option '--format'"},
-      {"language de " + dll + " x", "expected [<code> [<english.dll>]]"},
+      {"language de " + dll + " x", "expected [--c-header=FILE] [<code> [<english.dll>]]"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Strtable(c.arguments, true);
