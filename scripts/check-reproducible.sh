@@ -12,10 +12,17 @@
 # system allows one (root with unshare). Signing is off for the second build:
 # only unsigned binaries can be compared. The binaries are also searched for
 # both source and build folders and the host name.
+# The language libraries the first build made (windows-i686/strings/languages/)
+# are compared too; the second build is configured with the first's
+# languages and their options.
 # Exit status: 0 when every file is identical, 1 otherwise.
 set -eu
 
 shipped="windows-i686/strings/corvmsg.dll windows-i686/setup/usernest.exe windows-x86_64/setup/usernest.exe"
+# Adds the language libraries of build $1 to the shipped binaries.
+add_language_libraries() {
+  shipped="$shipped $(cd "$1" && find windows-i686/strings/languages -name corvmsg.dll 2>/dev/null | sort | tr '\n' ' ')"
+}
 second_host=corvane-second-build
 
 # Refuses a build whose shipped binaries are missing or signed.
@@ -39,8 +46,7 @@ compare_builds() {
   second_build=$2
   shift 2
   different=0
-  for file in $shipped "windows-i686/strings/corvmsg.dll.sha256" "windows-i686/setup/usernest.exe.sha256" \
-      "windows-x86_64/setup/usernest.exe.sha256"; do
+  for file in $(for binary in $shipped; do echo "$binary $binary.sha256"; done); do
     if cmp -s "$first_build/$file" "$second_build/$file"; then
       echo "identical  $file"
     else
@@ -76,6 +82,7 @@ if [ "${1:-}" = --compare ]; then
   [ $# -eq 3 ] || { echo "usage: check-reproducible.sh --compare FIRST_BUILD_DIR SECOND_BUILD_DIR" >&2; exit 2; }
   first=$(cd "$2" && pwd)
   second=$(cd "$3" && pwd)
+  add_language_libraries "$first"
   check_unsigned "$first"
   check_unsigned "$second"
   compare_builds "$first" "$second" "$first" "$second" "$first_host"
@@ -84,6 +91,7 @@ fi
 first=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
+add_language_libraries "$first"
 check_unsigned "$first"
 
 second_root=$(mktemp -d /tmp/corvane-second-build.XXXXXX)
@@ -111,14 +119,26 @@ under_other_host() {
     "$@"
   fi
 }
+# The first build's languages, their options and their PO folder (in the
+# second tree when it was in the first), as an initial cache.
+languages="$second_root/languages.cmake"
+: >"$languages"
+if [ -f "$first/CMakeCache.txt" ]; then
+  sed -n 's/^\(CORVANE_LANGUAGES\|CORVANE_LANGUAGE_OPTIONS_[^:]*\):[A-Z]*=\(.*\)$/set(\1 "\2" CACHE STRING "")/p' \
+    "$first/CMakeCache.txt" >>"$languages"
+  translations=$(sed -n 's/^CORVANE_TRANSLATIONS_DIR:[A-Z]*=//p' "$first/CMakeCache.txt")
+  case $translations in "$source_dir"/*) translations="$second_source/${translations#"$source_dir"/}" ;; esac
+  [ -z "$translations" ] || echo "set(CORVANE_TRANSLATIONS_DIR \"$translations\" CACHE PATH \"\")" >>"$languages"
+fi
 started=$(date +%s)
 jobs=$("$source_dir/scripts/job-count.sh")
-# The command's own $1 and $2 (single quotes): the tree and the job count.
+# The command's own $1, $2 and $3 (single quotes): the tree, the job count
+# and the initial cache.
 # shellcheck disable=SC2016
 under_other_host env -u CORVANE_SIGN_PKCS12 CCACHE_DISABLE=1 TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
-  sh -c 'cd "$1" && cmake --preset default >/dev/null &&
+  sh -c 'cd "$1" && cmake --preset default -C "$3" >/dev/null &&
          cmake --build "$1/build" --target windows-i686 windows-x86_64 -j"$2" >"$1/build.log" 2>&1 ||
-         { tail -40 "$1/build.log"; exit 1; }' sh "$second_source" "$jobs"
+         { tail -40 "$1/build.log"; exit 1; }' sh "$second_source" "$jobs" "$languages"
 echo "check-reproducible: second build took $(($(date +%s) - started)) s"
 
 compare_builds "$first" "$second_source/build" "$source_dir" "$first" "$second_source" "$first_host" "$second_host"

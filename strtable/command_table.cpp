@@ -1,8 +1,19 @@
 #include "command_table.h"
 
+#include <string>
+
+#include "corvmsg_translation/kept.h"
+
 namespace strtable {
 
 const std::vector<Command>& Commands() {
+  // The reasons' words come from the kit's own list, as po-import reads them.
+  static const std::string kPoImportSummary =
+      "check a translation and write the resource script of its string table (--check: write "
+      "nothing); REASONS are " +
+      corvmsg_translation::KeptWords() +
+      ": --fail-on refuses texts kept English for them, --list lists their notes; --substitute "
+      "stores the code page's substitutes for characters it lacks";
   static const std::vector<Command> kTable = {
       {"fetch", "<dll> <number>...", {}, 2, kAnyNumber, "print the text of each number", RunFetch},
       {"dump",
@@ -68,10 +79,7 @@ const std::vector<Command>& Commands() {
        {"language", "fail-on", "list", "format"},
        2,
        3,
-       "check a translation and write the resource script of its string table (--check: "
-       "write nothing); REASONS are fuzzy, untranslated, stale, protected, unknown, skipped or "
-       "all: --fail-on refuses texts kept English for them, --list lists their notes; "
-       "--substitute stores the code page's substitutes for characters it lacks",
+       kPoImportSummary.c_str(),
        RunPoImport,
        {"check", "substitute"}},
       {"pseudo",
@@ -89,12 +97,13 @@ const std::vector<Command>& Commands() {
        "check a translated library: frame, figures and every text against its English text",
        RunVerifyTranslation},
       {"language",
-       "[<code> [<english.dll>]]",
-       {},
+       "[--c-header=FILE] [<code> [<english.dll>]]",
+       {"c-header"},
        0,
        2,
        "list the languages a translation can be built for, or look one up; with the English "
-       "library, list the texts its code page makes it translate",
+       "library, list the texts its code page makes it translate; --c-header writes the "
+       "application's C header of the language folders and which folder each locale reads",
        RunLanguage},
       {"help", "[<command>]", {}, 0, 1, "print the usage of every command, or of one", RunHelp},
   };

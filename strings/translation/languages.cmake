@@ -4,7 +4,11 @@
 #
 #   CORVANE_LANGUAGES         PO language codes to build ("de;fr"); "qps-ploc"
 #                             is the pseudo-translation, made from the template
+#   CORVANE_LANGUAGE_OPTIONS_<code>  po-import's options for that language
+#                             (--substitute, --fail-on=REASONS, --list=REASONS)
 #   CORVANE_TRANSLATIONS_DIR  where <code>.po of each language lives
+# The native build has checked all three when it was configured
+# (check_languages.cmake).
 #
 # Outputs, below this build folder's strings/:
 #   corvmsg.pot                          the template for translators
@@ -105,9 +109,11 @@ endfunction()
 corvmsg_language(TARGET corvmsg-roundtrip CODE en PO ${corvmsg_template}
                  DIR ${CMAKE_CURRENT_BINARY_DIR}/roundtrip ENGLISH_CHECKS)
 
+set(folders_built)
 foreach(code IN LISTS CORVANE_LANGUAGES)
   corvmsg_language_facts(${code})
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/languages/${locale})
+  list(APPEND folders_built ${dir})
   if(code STREQUAL "qps-ploc")
     set(po ${dir}/qps-ploc.po)
     file(MAKE_DIRECTORY ${dir})
@@ -122,7 +128,31 @@ foreach(code IN LISTS CORVANE_LANGUAGES)
       message(FATAL_ERROR "corvmsg: CORVANE_LANGUAGES names ${code}, but there is no ${po}")
     endif()
   endif()
-  corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir})
+  corvmsg_language(TARGET corvmsg-${locale} CODE ${code} PO ${po} DIR ${dir}
+                   IMPORT_OPTIONS ${CORVANE_LANGUAGE_OPTIONS_${code}})
+endforeach()
+# The application's C header of the language folders and the rule that
+# picks one (strtable language --c-header), beside the folders; the
+# reference loader that reads it (strings/loader) is compiled with it here
+# as a 32-bit application would, though nothing ships it.
+set(folders_header ${CMAKE_CURRENT_BINARY_DIR}/languages/corvmsg_languages.h)
+add_custom_command(OUTPUT ${folders_header}
+  COMMAND ${STRTABLE_TOOL} language --c-header=${folders_header}
+  DEPENDS ${STRTABLE_TOOL}
+  COMMENT "Writing the application's header of the language folders"
+  VERBATIM)
+add_library(corvmsg_loader STATIC ${CMAKE_CURRENT_SOURCE_DIR}/loader/corvmsg_loader.c ${folders_header})
+target_include_directories(corvmsg_loader PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/loader
+                                                  ${CMAKE_CURRENT_BINARY_DIR}/languages)
+
+# A language an earlier configure built and this one does not: its folder
+# goes, so that languages/ holds the libraries of this build only.
+file(GLOB folders_present LIST_DIRECTORIES true ${CMAKE_CURRENT_BINARY_DIR}/languages/*)
+foreach(folder IN LISTS folders_present)
+  if(IS_DIRECTORY ${folder} AND NOT folder IN_LIST folders_built)
+    message(STATUS "corvmsg: removing ${folder}, a language this build no longer makes")
+    file(REMOVE_RECURSE ${folder})
+  endif()
 endforeach()
 
 # The test fixtures: right to left (Arabic, Hebrew, and Persian typed as on

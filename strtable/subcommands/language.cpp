@@ -3,8 +3,11 @@
 // "po-code TAB locale-name TAB 0xLANGID TAB code-page TAB name". With the
 // English library it then lists the texts that language must translate
 // because its code page cannot hold them, one
-// "must-translate TAB number TAB characters" line each.
+// "must-translate TAB number TAB characters" line each. --c-header=FILE
+// writes, instead, the C header the application's loader reads: every
+// language's folder and language id, and the fallbacks of the folder rule.
 #include <iostream>
+#include <sstream>
 
 #include "command_table.h"
 #include "common/hex.h"
@@ -13,7 +16,9 @@
 #include "corvmsg_translation/template_export.h"
 #include "english_library.h"
 #include "exit_status.h"
+#include "print_or_write.h"
 #include "reader/string_library.h"
+#include "usage.h"
 
 namespace strtable {
 namespace {
@@ -37,10 +42,52 @@ void PrintMustTranslate(const reader::StringLibrary& english,
   }
 }
 
+// The header: plain C, so that a C or C++ application compiles it as it
+// stands; the folder rule itself is told in its comment.
+std::string FoldersHeader() {
+  std::ostringstream out;
+  out << "/* corvmsg.dll's language folders, written by strtable language --c-header\n"
+         "   from the kit's table of languages; corvmsg_loader.c reads it.\n\n"
+         "   The rule: a user whose locale name (GetUserDefaultUILanguage through\n"
+         "   LCIDToLocaleName) names an installed folder reads that folder's library;\n"
+         "   else the folder of the longest fallback whose name begins the locale name\n"
+         "   and ends where one of its subtags ends, when that folder is installed;\n"
+         "   else the English corvmsg.dll. */\n"
+         "#ifndef CORVMSG_LANGUAGES_H\n"
+         "#define CORVMSG_LANGUAGES_H\n\n"
+         "#include <wchar.h>\n\n"
+         "/* Every folder a language library can be built in, by the language id of\n"
+         "   its resources: also the name of a language Windows cannot name\n"
+         "   (LCIDToLocaleName fails for the pseudo-locale 0x0501). */\n"
+         "static const struct CorvmsgLanguageFolder {\n"
+         "  unsigned short languageId;\n"
+         "  const wchar_t* folder;\n"
+         "} kCorvmsgLanguageFolders[] = {\n";
+  for (const corvmsg_translation::Language& language : corvmsg_translation::Languages())
+    if (&language != &corvmsg_translation::EnglishLanguage())
+      out << "    {" << common::Hex(language.languageId, 4) << ", L\"" << language.localeName
+          << "\"}, /* " << language.englishName << " */\n";
+  out << "};\n\n"
+         "/* The folder a locale without a folder of its own reads. */\n"
+         "static const struct CorvmsgFolderFallback {\n"
+         "  const wchar_t* localeName;\n"
+         "  const wchar_t* folder;\n"
+         "} kCorvmsgFolderFallbacks[] = {\n";
+  for (const corvmsg_translation::FolderFallback& fallback : corvmsg_translation::FolderFallbacks())
+    out << "    {L\"" << fallback.localeName << "\", L\"" << fallback.folder << "\"},\n";
+  out << "};\n\n"
+         "#endif\n";
+  return out.str();
+}
+
 }  // namespace
 
 int RunLanguage(const Invocation& call) {
   const std::vector<std::string>& args = call.operands;
+  if (const std::string header = call.Option("c-header"); !header.empty()) {
+    if (!args.empty()) return UsageError(call.command, "--c-header takes no <code>");
+    return PrintOrWrite(call.command, &header, FoldersHeader());
+  }
   if (args.empty()) {
     for (const corvmsg_translation::Language& language : corvmsg_translation::Languages())
       Print(language);

@@ -5,17 +5,14 @@
 // language's string table (with --check: writes nothing). The language comes
 // from the PO header unless given. Every text that keeps its English is
 // noted with its number and why, and a summary line counts them; --fail-on
-// makes the reasons it names (fuzzy, untranslated, stale, protected,
-// unknown, skipped, or all) fail the import, for a release gate; --list
-// prints the notes of the reasons it names that are otherwise only counted
-// (untranslated); --substitute stores the code page's standard substitutes
-// for characters it lacks, with a note per text. --format=json prints the
+// makes the reasons it names (corvmsg_translation::KeptWords) fail the
+// import, for a release gate; --list prints the notes of the reasons it
+// names that are otherwise only counted (untranslated); --substitute stores the code page's
+// standard substitutes for characters it lacks, with a note per text. --format=json prints the
 // whole report as one JSON object on standard output instead, and so takes
 // a file, not "-", for the script.
 #include <algorithm>
 #include <iostream>
-#include <iterator>
-#include <optional>
 #include <set>
 #include <sstream>
 
@@ -68,33 +65,9 @@ const corvmsg_translation::Language* ChooseLanguage(const corvmsg_translation::L
   return fromHeader;
 }
 
-// The reasons "--fail-on=fuzzy,stale" (or --list) names; nullopt when a word
-// names none.
-std::optional<std::set<Kept>> ParseReasons(const std::string& list) {
-  std::set<Kept> reasons;
-  if (list.empty()) return reasons;
-  size_t start = 0;
-  while (start <= list.size()) {
-    const size_t comma = std::min(list.find(',', start), list.size());
-    const std::string word = list.substr(start, comma - start);
-    Kept why;
-    if (word == "all")
-      reasons.insert(std::begin(corvmsg_translation::kEveryKept),
-                     std::end(corvmsg_translation::kEveryKept));
-    else if (corvmsg_translation::KeptFromName(word, why))
-      reasons.insert(why);
-    else
-      return std::nullopt;
-    start = comma + 1;
-  }
-  return reasons;
-}
-
 std::string ReasonsError(const std::string& option, const std::string& list) {
-  return "--" + option +
-         " names fuzzy, untranslated, stale, protected, unknown, skipped or all, separated by "
-         "commas, not \"" +
-         list + "\"";
+  return "--" + option + " names " + corvmsg_translation::KeptWords() +
+         ", separated by commas, not \"" + list + "\"";
 }
 
 // What the run was asked for, beside its files.
@@ -306,7 +279,7 @@ int RunPoImport(const Invocation& call) {
                       "--format=json prints the report on standard output: give a file for "
                       "<texts.rc>, not \"-\", or --check");
   for (const char* option : {"fail-on", "list"}) {
-    const auto reasons = ParseReasons(call.Option(option));
+    const auto reasons = corvmsg_translation::ParseKeptList(call.Option(option));
     if (!reasons) return UsageError(call.command, ReasonsError(option, call.Option(option)));
     (std::string(option) == "fail-on" ? report.gate : report.listed) = *reasons;
   }

@@ -1,6 +1,7 @@
 // strtable verify-translation --language=CODE <english.dll> <dll>: checks a
 // translated library as verify checks the English one, for its language and
-// code page, and every text against its English text.
+// code page, and every text against its English text. A library in another
+// language than --language is refused in one line, unchecked.
 #include <iostream>
 
 #include "check_output.h"
@@ -25,13 +26,17 @@ int RunVerifyTranslation(const Invocation& call) {
                       "--language: " + corvmsg_translation::WhyNoLanguage(languageCode));
   const reader::StringLibrary english = reader::StringLibrary::OpenFile(files[0]);
   const reader::StringLibrary translated = reader::StringLibrary::OpenFile(files[1]);
-  // A library of another language fails most checks; say why first, in one line.
+  // A library of another language would fail most checks, hundreds of lines
+  // for one cause: say that cause in one line and check nothing more.
   if (const std::string other =
           corvmsg_translation::OtherLanguageThan(translated, language->languageId);
-      !other.empty())
+      !other.empty()) {
     std::cout << files[1] << ": holds texts in " << other << ", not in " << language->englishName
               << " (" << language->localeName
-              << ") as --language asks; the checks below fail for that reason\n";
+              << ") as --language asks; give the --language of its texts (nothing else was "
+                 "checked)\n";
+    return kFailed;
+  }
   const auto checks = corvmsg_translation::TranslatedLibraryChecks(english, *language);
   size_t failedChecks = 0;
   for (const corvmsg_rules::Check& check : checks) {

@@ -145,7 +145,11 @@ class ReleaseGate(unittest.TestCase):
         x64 = everywhere | {"BA2015 high-entropy ASLR"}
         applying = {name: {rule.name for rule in RULES if problems_of(rule, path) is not None}
                     for name, path, _ in shipped()}
-        self.assertEqual({"corvmsg.dll": x86, "usernest.exe i686": x86, "usernest.exe x86_64": x64}, applying)
+        expected = {"corvmsg.dll": x86, "usernest.exe i686": x86, "usernest.exe x86_64": x64}
+        # Each language library is a 32-bit DLL like the English one.
+        expected.update({name: x86 for name, _, _ in shipped() if name.startswith("corvmsg.dll ")})
+        self.assertGreater(len(expected), 3, "no language library was built")
+        self.assertEqual(expected, applying)
 
 
 # Ways to break one rule in a copy of a binary. Each changes the parsed

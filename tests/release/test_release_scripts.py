@@ -12,8 +12,9 @@ import tempfile
 import unittest
 from pathlib import Path
 
+# The default build's language libraries ship too when a release names them.
 SHIPPED = ["windows-i686/strings/corvmsg.dll", "windows-i686/setup/usernest.exe",
-           "windows-x86_64/setup/usernest.exe"]
+           "windows-x86_64/setup/usernest.exe", "windows-i686/strings/languages/de-DE/corvmsg.dll"]
 
 
 def env(name):
@@ -89,7 +90,11 @@ class CheckReproducibleCompares(unittest.TestCase):
                  ("a checksum changed", "windows-i686/setup/usernest.exe.sha256", flip_one_byte,
                   "DIFFERENT  windows-i686/setup/usernest.exe.sha256\n"),
                  ("the build folder inside", "windows-i686/strings/corvmsg.dll", append_the_folder,
-                  "in windows-i686/strings/corvmsg.dll\n")]
+                  "in windows-i686/strings/corvmsg.dll\n"),
+                 ("a language library", "windows-i686/strings/languages/de-DE/corvmsg.dll", flip_one_byte,
+                  "DIFFERENT  windows-i686/strings/languages/de-DE/corvmsg.dll\n"),
+                 ("a language library's checksum", "windows-i686/strings/languages/de-DE/corvmsg.dll.sha256",
+                  flip_one_byte, "DIFFERENT  windows-i686/strings/languages/de-DE/corvmsg.dll.sha256\n")]
         for what, file, change, says in cases:
             with self.subTest(case=what):
                 self.make_trees()
@@ -140,8 +145,9 @@ class CheckReproducibleCompares(unittest.TestCase):
         # the clone was configured first.
         stub = self.scratch / "bin"
         stub.mkdir()
+        initial_cache = self.scratch / "initial-cache.cmake"
         (stub / "cmake").write_text('#!/bin/sh\n'
-                                    '[ "$1" = --build ] || { touch configured; exit 0; }\n'
+                                    f'[ "$1" = --build ] || {{ touch configured; [ "$3" = -C ] && cp "$4" {initial_cache}; exit 0; }}\n'
                                     '[ -f "$(dirname "$2")/configured" ] || exit 1\n'
                                     'grep -q changed "$(dirname "$2")/note.txt" || exit 1\n'
                                     f'mkdir -p "$2" && cp -R "{self.second}/." "$2/"\n')
@@ -166,11 +172,36 @@ class CheckReproducibleCompares(unittest.TestCase):
                 self.assertEqual(0, done.returncode, done.stdout + done.stderr)
                 self.assertIn("uncommitted changes are copied into the second tree", done.stdout)
 
+        # The second build gets the first's languages, their options and
+        # their PO folder, moved into the second tree when it was in the first.
+        for translations, expected in ((f"{checkout}/samples/translations", "/sources/samples/translations"),
+                                       ("/elsewhere/po", "/elsewhere/po")):
+            with self.subTest(translations=translations):
+                (self.first / "CMakeCache.txt").write_text(
+                    "CORVANE_LANGUAGES:STRING=de;ar\n"
+                    "CORVANE_LANGUAGE_OPTIONS_ar:UNINITIALIZED=--substitute;--fail-on=fuzzy\n"
+                    f"CORVANE_TRANSLATIONS_DIR:PATH={translations}\nCORVANE_SANITIZE:BOOL=OFF\n")
+                done = subprocess.run(["sh", checkout / "scripts/check-reproducible.sh", self.first],
+                                      capture_output=True, text=True, timeout=300,
+                                      env=dict(os.environ, PATH=f"{stub}:{os.environ['PATH']}"))
+                self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+                lines = initial_cache.read_text().splitlines()
+                self.assertEqual(['set(CORVANE_LANGUAGES "de;ar" CACHE STRING "")',
+                                  'set(CORVANE_LANGUAGE_OPTIONS_ar "--substitute;--fail-on=fuzzy" CACHE STRING "")'],
+                                 lines[:2])
+                self.assertEqual(3, len(lines), lines)
+                self.assertTrue(lines[2].startswith('set(CORVANE_TRANSLATIONS_DIR "'), lines)
+                self.assertTrue(lines[2].endswith(f'{expected}" CACHE PATH "")'), lines)
+
     def test_a_missing_binary_is_refused(self):
-        (self.second / SHIPPED[0]).unlink()
-        done = self.compare()
-        self.assertEqual(1, done.returncode)
-        self.assertIn(f"{self.second}/{SHIPPED[0]} is missing", done.stderr)
+        # The English library, and a language library the first build made.
+        for file in (SHIPPED[0], SHIPPED[3]):
+            with self.subTest(file=file):
+                self.make_trees()
+                (self.second / file).unlink()
+                done = self.compare()
+                self.assertEqual(1, done.returncode)
+                self.assertIn(f"{self.second}/{file} is missing", done.stderr)
 
 
 class ReadmeCommands(unittest.TestCase):

@@ -64,12 +64,17 @@ def usernest_builds():
 
 
 def shipped():
-    """[(name, path, time-stamp file of its build)]"""
+    """[(name, path, time-stamp file of its build)]: the English library, both
+    usernest.exe builds, and every language library the build made, which a
+    release may ship beside the English one."""
     builds = Path(os.environ["CROSS_BUILDS"])
-    return [("corvmsg.dll", builds / "windows-i686/strings/corvmsg.dll", builds / "windows-i686/source_date_epoch"),
-            ("usernest.exe i686", builds / "windows-i686/setup/usernest.exe", builds / "windows-i686/source_date_epoch"),
+    i686_epoch = builds / "windows-i686/source_date_epoch"
+    languages = sorted((builds / "windows-i686/strings/languages").glob("*/corvmsg.dll"))
+    return [("corvmsg.dll", builds / "windows-i686/strings/corvmsg.dll", i686_epoch),
+            ("usernest.exe i686", builds / "windows-i686/setup/usernest.exe", i686_epoch),
             ("usernest.exe x86_64", builds / "windows-x86_64/setup/usernest.exe",
-             builds / "windows-x86_64/source_date_epoch")]
+             builds / "windows-x86_64/source_date_epoch")] + [
+        (f"corvmsg.dll {library.parent.name}", library, i686_epoch) for library in languages]
 
 
 class ShippedBinaries(unittest.TestCase):

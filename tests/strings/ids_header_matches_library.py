@@ -153,12 +153,12 @@ def main():
         Path(folder, "corvmsg_ids.h").write_text(Path(header).read_text())
         checks = "\n".join(
             f"typedef char check_{k}[({condition}) ? 1 : -1];" for k, condition in enumerate(
-                [f"CORVMSG_ELEMENT_RECORD(1) == CORVMSG_ELEMENT_HYDROGEN",
-                 f"CORVMSG_ELEMENT_RECORD(0) == CORVMSG_ELEMENT_LONE_PAIR",
-                 f"CORVMSG_USER_SCRIPT_LABEL(10) == CORVMSG_USER_SCRIPT_10",
-                 f"CORVMSG_SPIN_MULTIPLICITY_NAME(3) == CORVMSG_SPIN_TRIPLET",
-                 f"CORVMSG_HELP_OF_COMMAND(CORVMSG_COMMAND_MENU_HELP) == CORVMSG_HELP_MENU_HELP",
-                 f"CORVMSG_DESCRIPTION_OF_VARIABLE(CORVMSG_VARIABLE_ZOOM) == CORVMSG_DESCRIPTION_ZOOM"]))
+                ["CORVMSG_ELEMENT_RECORD(1) == CORVMSG_ELEMENT_HYDROGEN",
+                 "CORVMSG_ELEMENT_RECORD(0) == CORVMSG_ELEMENT_LONE_PAIR",
+                 "CORVMSG_USER_SCRIPT_LABEL(10) == CORVMSG_USER_SCRIPT_10",
+                 "CORVMSG_SPIN_MULTIPLICITY_NAME(3) == CORVMSG_SPIN_TRIPLET",
+                 "CORVMSG_HELP_OF_COMMAND(CORVMSG_COMMAND_MENU_HELP) == CORVMSG_HELP_MENU_HELP",
+                 "CORVMSG_DESCRIPTION_OF_VARIABLE(CORVMSG_VARIABLE_ZOOM) == CORVMSG_DESCRIPTION_ZOOM"]))
         # Print every number CORVMSG_STAYS_ENGLISH gives.
         program = ('#include <stdio.h>\n#include "corvmsg_ids.h"\n' + checks + "\n"
                    "int main(void) {\n  long n;\n  for (n = 0; n <= 65535; ++n)\n"

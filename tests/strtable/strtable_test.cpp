@@ -402,7 +402,7 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
       {"verify " + dll + " " + dll, "expected <dll>"},
       {"fetch --format=rc " + dll + " 16", "unknown option '--format=rc'"},
       {"dump --format " + dll, "unknown option '--format'"},
-      {"language de " + dll + " x", "expected [<code> [<english.dll>]]"},
+      {"language de " + dll + " x", "expected [--c-header=FILE] [<code> [<english.dll>]]"},
       {"fetch " + dll + " 1x11", "'1x11' is not a string number from 0 to 65535"},
   };
   for (const auto& c : cases) {

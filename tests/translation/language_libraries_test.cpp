@@ -71,19 +71,39 @@ TEST(LanguageLibraries, PassTheirChecksAndFailThemForAnotherLanguage) {
 
   const Output asFrench = Strtable("verify-translation --language=fr " CORVMSG_DLL " " + kGerman);
   EXPECT_EQ(1, asFrench.status);
-  // First, in one line, why most checks fail.
-  EXPECT_TRUE(asFrench.out.starts_with(kGerman +
-                                       ": holds texts in German (language 0x0407), not in French "
-                                       "(fr-FR) as --language asks; the checks below fail for "
-                                       "that reason\n"))
-      << asFrench.out.substr(0, 300);
-  for (const char* rule : {"FAIL languages:", "FAIL version-strings:", "FAIL version-translation:"})
-    EXPECT_NE(std::string::npos, asFrench.out.find(rule)) << asFrench.out;
+  // One line that says why, and nothing after it.
+  EXPECT_EQ(kGerman +
+                ": holds texts in German (language 0x0407), not in French (fr-FR) as --language "
+                "asks; give the --language of its texts (nothing else was checked)\n",
+            asFrench.out);
   // The English checks still hold the English library to language 1033.
   const Output asEnglish = Strtable("verify " + kGerman);
   EXPECT_EQ(1, asEnglish.status);
   EXPECT_NE(std::string::npos, asEnglish.out.find("is not in language 1033"))
       << asEnglish.out.substr(0, 500);
+}
+
+class VersionBlockPatched : public ScratchFolder {};
+
+// The one-line refusal goes by the string table's language; a library whose
+// texts are German but whose version block names English is still checked.
+TEST_F(VersionBlockPatched, VerifyTranslationHoldsTheVersionBlockToTheLanguage) {
+  std::string bytes = ReadFile(kGerman);
+  const std::u16string_view key = u"VarFileInfo";
+  const size_t block =
+      bytes.find(std::string(reinterpret_cast<const char*>(key.data()), key.size() * 2));
+  ASSERT_NE(std::string::npos, block);
+  const size_t value = bytes.find("\x07\x04\xE4\x04", block);  // 0x0407, code page 1252
+  ASSERT_NE(std::string::npos, value);
+  bytes[value] = '\x09';
+  WriteFile(Path("corvmsg.dll"), bytes);
+  const Output patched =
+      Strtable("verify-translation --language=de " CORVMSG_DLL " " + Path("corvmsg.dll"));
+  EXPECT_EQ(1, patched.status);
+  EXPECT_NE(std::string::npos,
+            patched.out.find(
+                "FAIL version-translation: Translation is 0x0409 0x04E4, expected 0x0407 0x04E4"))
+      << patched.out;
 }
 
 class GermanAsEnglish : public ScratchFolder {};

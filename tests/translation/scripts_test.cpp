@@ -184,4 +184,24 @@ TEST_F(FixtureLibraries, HoldTheirTranslations) {
   }
 }
 
+class FoldersHeader : public ScratchFolder {};
+
+// The application's header of the language folders is written whole to its
+// file (the Wine suite of the language rule compiles and runs it); it is
+// the whole table, so it takes no language code.
+TEST_F(FoldersHeader, IsWrittenToItsFileAndTakesNoCode) {
+  const Output written = Strtable("language --c-header=" + Path("folders.h"));
+  EXPECT_EQ(0, written.status) << written.out;
+  const std::string header = ReadFile(Path("folders.h"));
+  EXPECT_NE(std::string::npos, header.find("    {0x0501, L\"qps-ploc\"}, /* Pseudo-locale */\n"));
+  EXPECT_TRUE(header.ends_with("};\n\n#endif\n"));
+  // English is the library beside the application: no folder, no fallback.
+  EXPECT_EQ(std::string::npos, header.find("en-US")) << header;
+  const Output refused = Strtable("language --c-header=" + Path("other.h") + " de");
+  EXPECT_EQ(2, refused.status);
+  EXPECT_NE(std::string::npos, refused.out.find("strtable language: --c-header takes no <code>"))
+      << refused.out;
+  EXPECT_FALSE(std::filesystem::exists(Path("other.h")));
+}
+
 }  // namespace

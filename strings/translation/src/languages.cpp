@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -44,8 +45,8 @@ const std::vector<Language> kLanguages = {
     {"lt", "lt-LT", "Lithuanian", 0x0427, 1257},
     {"vi", "vi-VN", "Vietnamese", 0x042A, 1258},
     // Regional and script variants with a folder of their own. The
-    // application looks for the user's locale folder first, then its
-    // language's main folder ("de-AT", then "de-DE"), then English.
+    // application looks for the user's locale folder first, then the one
+    // FolderFallbacks gives ("de-AT", then "de-DE"), then English.
     {"de_AT", "de-AT", "German (Austria)", 0x0C07, 1252},
     {"de_CH", "de-CH", "German (Switzerland)", 0x0807, 1252},
     {"en_GB", "en-GB", "English (United Kingdom)", 0x0809, 1252},
@@ -80,6 +81,14 @@ const std::pair<std::string_view, std::string_view> kAliases[] = {
     {"no", "nb"},
     {"ja-jp", "ja"},
     {"iw", "he"},  // Hebrew's former code, as Java still writes it
+};
+
+// The fallbacks that a row's language code alone does not give: Chinese by
+// its script, which Windows names in the region for Hong Kong, Macao and
+// Singapore, and Serbian by the script subtag its names always carry.
+const FolderFallback kScriptFallbacks[] = {
+    {"zh", "zh-CN"},    {"zh-Hans", "zh-CN"},      {"zh-Hant", "zh-TW"},      {"zh-HK", "zh-TW"},
+    {"zh-MO", "zh-TW"}, {"sr-Latn", "sr-Latn-RS"}, {"sr-Cyrl", "sr-Cyrl-RS"},
 };
 
 // Languages whose Windows locales have no ANSI code page (Unicode-only
@@ -136,7 +145,7 @@ std::string WhyNoLanguage(std::string_view code) {
       return quoted + " is " + std::string(name) +
              ", which Windows gives no ANSI code page (its locales are Unicode-only); "
              "corvmsg.dll's texts must fit one for the 8-bit LoadString, so the kit cannot build "
-             "it";
+             "it: its users get the English library";
   // The language's main row ("ar" for "ar_EG"), else a regional one.
   const Language* sameLanguage = FindExactly(primary);
   for (const Language& language : kLanguages)
@@ -149,6 +158,22 @@ std::string WhyNoLanguage(std::string_view code) {
            "); a region it lacks is not built as another one, whose language id it would carry "
            "(strtable language lists the rows)";
   return "no language " + quoted + " in the table (strtable language lists the codes it builds)";
+}
+
+const std::vector<FolderFallback>& FolderFallbacks() {
+  static const std::vector<FolderFallback> kFallbacks = [] {
+    std::vector<FolderFallback> fallbacks;
+    // A row whose code is a language alone ("pt", not "pt_BR") is its
+    // language's main folder.
+    for (const Language& language : kLanguages)
+      if (&language != &EnglishLanguage() &&
+          std::all_of(language.poCode.begin(), language.poCode.end(),
+                      [](char c) { return c >= 'a' && c <= 'z'; }))
+        fallbacks.push_back({language.poCode, language.localeName});
+    fallbacks.insert(fallbacks.end(), std::begin(kScriptFallbacks), std::end(kScriptFallbacks));
+    return fallbacks;
+  }();
+  return kFallbacks;
 }
 
 const Language& EnglishLanguage() { return kLanguages.front(); }

@@ -302,33 +302,6 @@ ImportResult ImportTranslation(const reader::StringLibrary& english, const PoFil
   return result;
 }
 
-const char* KeptName(Kept why) {
-  switch (why) {
-    case Kept::kFuzzy:
-      return "fuzzy";
-    case Kept::kUntranslated:
-      return "untranslated";
-    case Kept::kStale:
-      return "stale";
-    case Kept::kProtected:
-      return "protected";
-    case Kept::kUnknown:
-      return "unknown";
-    case Kept::kSkipped:
-      return "skipped";
-  }
-  return "";
-}
-
-bool KeptFromName(std::string_view name, Kept& why) {
-  for (Kept each : kEveryKept)
-    if (name == KeptName(each)) {
-      why = each;
-      return true;
-    }
-  return false;
-}
-
 std::string DescribeRefusal(const Refusal& refusal, const std::string& poName) {
   std::string text;
   for (const Finding& finding : refusal.findings)

@@ -33,6 +33,22 @@ const Language* FindLanguage(std::string_view code);
 // the table lacks ("ar_EG"), or a code it does not know at all.
 std::string WhyNoLanguage(std::string_view code);
 
+// A leading part of a Windows locale name, cut where a subtag ends (a
+// language "de", a language and script "zh-Hant", or a language and region
+// "zh-HK"), and the folder whose library its users read when the folder of
+// their own locale is not installed.
+struct FolderFallback {
+  std::string_view localeName;
+  std::string_view folder;
+};
+
+// The kit's fallbacks: each language's main row for the language alone
+// ("pt" to pt-PT, "es" to es-ES), and the scripts Windows writes in the
+// region or the script subtag (Traditional Chinese for zh-HK and zh-MO,
+// Simplified for zh-SG, Serbian by its script). English has none: its
+// library is the one every other user reads.
+const std::vector<FolderFallback>& FolderFallbacks();
+
 // English (United States), the language of the untranslated library.
 const Language& EnglishLanguage();
 

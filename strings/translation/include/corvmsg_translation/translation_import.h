@@ -10,29 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "corvmsg_translation/kept.h"
 #include "corvmsg_translation/languages.h"
 #include "corvmsg_translation/po_file.h"
 #include "corvmsg_translation/translation_checks.h"
 #include "reader/string_library.h"
 
 namespace corvmsg_translation {
-
-// Why a text keeps its English text in a translated library.
-enum class Kept {
-  kFuzzy,         // the entry is marked fuzzy: its translation awaits review
-  kUntranslated,  // no translation: an empty msgstr, or no entry for the number
-  kStale,         // the entry's msgid is not the English text any more
-  kProtected,     // a translation of a text that stays English in every language
-  kUnknown,       // the English table has no text of that number
-  kSkipped,       // an entry without a string number (po2csv's row of an obsolete "#~" entry)
-};
-
-// The word for each reason, as the summary line and --fail-on write it.
-const char* KeptName(Kept why);
-// The reason a word names; false when it names none.
-bool KeptFromName(std::string_view name, Kept& why);
-inline constexpr Kept kEveryKept[] = {Kept::kFuzzy,     Kept::kUntranslated, Kept::kStale,
-                                      Kept::kProtected, Kept::kUnknown,      Kept::kSkipped};
 
 // A translation that a check refuses; or a text that has no usable
 // translation and whose English text the language's code page cannot hold.
