@@ -3,9 +3,11 @@
 #include "common/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -106,6 +108,14 @@ TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
     fs::create_symlink(i == 0 ? regular : Path("chain" + std::to_string(i - 1)),
                        Path("chain" + std::to_string(i)));
   fs::create_symlink("loop", Path("loop"));
+  const std::string socketPath = Path("socket");
+  const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(0, bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+  close(socketFd);
   const struct {
     std::string path;
     std::string written;  // the file that then holds "new"; empty: refused
@@ -124,6 +134,7 @@ TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
       {Path("chain40"), "", "too many levels of symbolic links"},
       {Path("loop"), "", "too many levels of symbolic links"},
       {pipe, "", "a pipe: only a regular file is replaced"},
+      {socketPath, "", "a socket: only a regular file is replaced"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -149,6 +160,7 @@ TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
       EXPECT_TRUE(fs::is_symlink(Path(link))) << link;
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_socket(socketPath));
     EXPECT_TRUE(fs::is_character_file(device));
     EXPECT_EQ(Names(), before) << "a file other than the one written changed";
   }

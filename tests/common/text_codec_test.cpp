@@ -38,6 +38,8 @@ TEST(Cp1252, CharactersOutsideThePageFollowTheChosenFallback) {
       {u"\U0001F600", "?", "??"},  // a pair: one character, two code units
       {u"\xD800x", "?x", "?x"},    // a lone surrogate
       {u"caf\u00E9 \u20AC", "caf\xE9 \x80", "caf\xE9 \x80"},
+      // O with double acute, R and S with a caron or acute, sorted among their neighbours
+      {u"\u0150\u0151\u0155\u0158\u015B\u015D", "??????", "OorRss"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(common::Utf16ToUtf8(c.text));
@@ -85,6 +87,18 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
     EXPECT_EQ(first, std::string_view::npos) << c.utf8;
   }
   EXPECT_EQ(common::Utf16ToUtf8(u"\xDC00 \xD800"), "\xEF\xBF\xBD \xEF\xBF\xBD");
+  // A low surrogate pairs only with a high one before it.
+  EXPECT_EQ(common::Utf16ToUtf8(u"A\xDC00"), "A\xEF\xBF\xBD");
+}
+
+// The fullwidth forms U+FF01 to U+FF5E are ASCII 0x21 to 0x7E shifted by
+// 0xFEE0 (Unicode's Halfwidth and Fullwidth Forms block); Windows' best fit
+// writes each as its ASCII character, all but the fullwidth question mark.
+TEST(Cp1252, BestFitWritesFullwidthFormsAsTheirAsciiCharacters) {
+  for (char16_t c = 0xFF01; c <= 0xFF5E; ++c) {
+    SCOPED_TRACE(static_cast<int>(c));
+    EXPECT_EQ(common::BestFitCp1252(c), c == 0xFF1F ? -1 : c - 0xFEE0);
+  }
 }
 
 }  // namespace

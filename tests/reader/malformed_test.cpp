@@ -120,6 +120,24 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"string block shorter than sixteen entries",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.dataEntryOffsets[0] + 4, 1); },
        "string block 2 ends before entry 0", "RVA"},
+      // An RVA below a section is in no section, however large its raw size.
+      {"resource RVA below a section of 4 GB",
+       [](Bytes& b, const Layout& l) {
+         testpe::Put32(b, l.sectionTable + 16, 0xFFFFFFFF);
+         testpe::Put32(b, l.optionalHeader + 96 + 16, 0x800);
+       },
+       "lies in no section", "RVA 0x800"},
+      {"no PE signature", [](Bytes& b, const Layout& l) { b[l.peOffset] = 'Q'; }, "no PE signature",
+       "file offset"},
+      // A directory that has an address has a size too.
+      {"resource directory of size 0",
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16 + 4, 0); },
+       "lies outside the resource directory", "RVA 0x1000"},
+      {"subdirectory far beyond the resource directory",
+       [](Bytes& b, const Layout& l) {
+         testpe::Put32(b, l.resourceFileOffset + 16 + 4, kHighBit | 0x7FFF0000);
+       },
+       "lies outside the resource directory (offset 0x7FFF0000", "RVA 0x7FFF1000"},
   };
   const testpe::ImageSpec spec = testpe::Library();
   for (const Damage& d : damages) {

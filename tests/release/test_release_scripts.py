@@ -141,12 +141,14 @@ class CheckReproducibleCompares(unittest.TestCase):
 
     def test_uncommitted_changes_reach_the_second_tree(self):
         # A checkout with the script, changed after its commit; the stand-in
-        # for cmake fails the second build unless the change is there.
+        # for cmake fails the second build unless the change is there and
+        # the clone was configured first.
         stub = self.scratch / "bin"
         stub.mkdir()
         initial_cache = self.scratch / "initial-cache.cmake"
         (stub / "cmake").write_text('#!/bin/sh\n'
-                                    f'[ "$1" = --build ] || {{ [ "$3" = -C ] && cp "$4" {initial_cache}; exit 0; }}\n'
+                                    f'[ "$1" = --build ] || {{ touch configured; [ "$3" = -C ] && cp "$4" {initial_cache}; exit 0; }}\n'
+                                    '[ -f "$(dirname "$2")/configured" ] || exit 1\n'
                                     'grep -q changed "$(dirname "$2")/note.txt" || exit 1\n'
                                     f'mkdir -p "$2" && cp -R "{self.second}/." "$2/"\n')
         (stub / "cmake").chmod(0o755)
@@ -451,6 +453,69 @@ class MakeLocales(unittest.TestCase):
                 self.assertEqual(enabled, lines)
                 self.assertEqual(["locale-gen --keep-existing"] if status == 0 or "after" in says else [],
                                  calls.read_text().splitlines())
+
+
+class ScriptsRefuseWhatTheyCannotRun(unittest.TestCase):
+    """Each script's refusal of a call it cannot run: the status, the message
+    on standard error, and nothing else done."""
+
+    def test_each_refusal_has_its_status_and_message(self):
+        source = Path(env("SOURCE_DIR")) / "scripts"
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            (scratch / "key.p12").write_bytes(b"")
+            (scratch / "lib.dll").write_bytes(b"MZ")
+            # A PATH that holds the shell's own tools but no osslsigncode.
+            tools = scratch / "bin"
+            tools.mkdir()
+            for tool in ("dirname", "cat", "mktemp", "rm", "cp", "mv"):
+                found = shutil.which(tool)
+                if found:
+                    (tools / tool).symlink_to(found)
+            cases = [
+                ("check-reproducible.sh", ["--compare", scratch], {}, 2,
+                 "usage: check-reproducible.sh --compare FIRST_BUILD_DIR SECOND_BUILD_DIR"),
+                ("debian-archive.sh", [], {}, 2, "usage: debian-archive.sh SUITE"),
+                ("readme-command.sh", [1, scratch / "absent.md"], {}, 2,
+                 f"readme-command.sh: cannot read {scratch}/absent.md"),
+                ("sign-binaries.sh", [scratch / "lib.dll"],
+                 {"CORVANE_SIGN_PKCS12": str(scratch / "key.p12"), "CORVANE_SIGN_PASSWORD": "",
+                  "PATH": str(tools)}, 1,
+                 "sign-binaries.sh: osslsigncode is not installed (Debian package osslsigncode)"),
+            ]
+            for script, arguments, environment, status, says in cases:
+                with self.subTest(script=script):
+                    done = subprocess.run([shutil.which("sh"), source / script, *map(str, arguments)],
+                                          capture_output=True, text=True, timeout=60,
+                                          env=dict(os.environ, **environment))
+                    self.assertEqual(status, done.returncode, done.stdout + done.stderr)
+                    self.assertIn(says, done.stderr)
+                    self.assertEqual("", done.stdout)
+            self.assertEqual(b"MZ", (scratch / "lib.dll").read_bytes())
+
+
+class RunTests(unittest.TestCase):
+    """run-tests.sh on a copy of the checkout's layout with stand-ins for
+    cmake and ctest: a red run of the main suites still runs the sanitizer
+    suites, and the status is the red one."""
+
+    def test_a_red_main_run_still_runs_the_sanitizer_suites(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            (scratch / "scripts").mkdir()
+            (scratch / "build").mkdir()
+            for script in ("run-tests.sh", "job-count.sh"):
+                shutil.copy(Path(env("SOURCE_DIR")) / "scripts" / script, scratch / "scripts")
+            calls = scratch / "calls.log"
+            environment = stand_ins(scratch / "bin", {
+                "cmake": f'echo "cmake $*" >>{calls}\n',
+                "ctest": f'echo "ctest $*" >>{calls}\n[ "$2" = sanitize ] || exit 8\n',
+            })
+            done = subprocess.run(["sh", scratch / "scripts/run-tests.sh"], capture_output=True,
+                                  text=True, timeout=60, env=dict(environment, CORVANE_JOBS="2"))
+            self.assertEqual(8, done.returncode, done.stdout + done.stderr)
+            ctests = [line for line in calls.read_text().splitlines() if line.startswith("ctest")]
+            self.assertEqual(["ctest --preset default -j2", "ctest --preset sanitize -j2"], ctests)
 
 
 if __name__ == "__main__":

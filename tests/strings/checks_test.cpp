@@ -310,6 +310,10 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
       {"unclosed element",
        [] { return WithManifest(ManifestWith("</security>", "")); },
        {"manifest-content"}},
+      // A line feed as the very first byte has no byte before it to look at.
+      {"manifest beginning with a line feed",
+       [] { return WithManifest("\n" + testpe::GoodManifest()); },
+       {"manifest-encoding", "manifest-content"}},
   };
   for (const BrokenCase& c : cases) {
     std::string report;
@@ -436,6 +440,34 @@ TEST(LibraryChecks, PrefixedManifestNamespacesAreResolved) {
       "</asm:assembly>\r\n";
   std::string report;
   EXPECT_TRUE(FailingChecks(WithManifest(manifest), &report).empty()) << report;
+}
+
+// Each of the thirteen fields of the version block's fixed part, in the order
+// of Windows' VS_FIXEDFILEINFO, is held to its value on its own: a change in
+// any one of them is found and named.
+TEST(LibraryChecks, EachFixedVersionFieldIsHeldOnItsOwn) {
+  const char* const kFields[] = {"signature",
+                                 "structure version",
+                                 "file version (high)",
+                                 "file version (low)",
+                                 "product version (high)",
+                                 "product version (low)",
+                                 "file flags mask",
+                                 "file flags",
+                                 "file OS",
+                                 "file type",
+                                 "file subtype",
+                                 "file date (high)",
+                                 "file date (low)"};
+  for (size_t i = 0; i < std::size(kFields); ++i) {
+    SCOPED_TRACE(kFields[i]);
+    std::string report;
+    const auto failing =
+        FailingChecks(WithVersion([&](auto& v) { v.fixed.at(i) ^= 0x100; }), &report);
+    EXPECT_TRUE(failing.contains("version-fixed")) << report;
+    EXPECT_NE(report.find(std::string("version-fixed: ") + kFields[i] + " is "), std::string::npos)
+        << report;
+  }
 }
 
 }  // namespace

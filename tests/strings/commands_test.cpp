@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "corvmsg_fixture.h"
+#include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/name_lookup.h"
 #include "fixed_texts.h"
 
@@ -215,4 +216,13 @@ TEST(CommandLookup, BisectionFindsNoUnknownName) {
                                            "menu-annotations-colo"};
   for (std::string_view name : kUnknown)
     EXPECT_EQ(FindCommand(name), std::nullopt) << '"' << name << '"';
+}
+
+// Every command name of the built table falls in one menu group's figure:
+// the groups' counts add up to the whole table, so no group goes uncounted.
+TEST(CommandNames, EveryNameIsCountedInOneMenuGroup) {
+  long counted = 0;
+  for (const corvmsg_rules::Figure& f : corvmsg_rules::CommandFigures(Corvmsg()))
+    if (f.name.starts_with("menu-group-")) counted += f.actual;
+  EXPECT_EQ(counted, kCommandCount);
 }

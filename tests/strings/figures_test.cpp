@@ -98,6 +98,8 @@ TEST(Figures, EachFigureCountsWhatItsDefinitionSays) {
       {"questions", corvmsg_rules::VariableFigures, {{26624, u"(iat, imol) RO. Is it?"}, {26625, u"Save in color?"}}, "question", 2, {26624, 26625}},
       {"Whether or not is also Whether", corvmsg_rules::VariableFigures, {{26624, u"Whether or not to draw."}, {26625, u"Whether to draw."}, {26626, u"Whetherto."}}, "whether", 2, {26624, 26625}},
       {"a description without its name", corvmsg_rules::VariableFigures, {{24576, u"uhf"}, {26624, u"UHF."}, {26625, u"RHF."}}, "description-without-name", 1, {26625}},
+      {"a name holds digits 1 to 4 only", corvmsg_rules::CommandFigures, {{20736, u"menu-a4"}, {20737, u"menu-a5"}, {20738, u"menu-a_"}, {20739, u"menu-a0"}}, "name-alphabet", 3, {20737, 20738, 20739}},
+      {"case order folds letters alone", corvmsg_rules::VariableFigures, {{24576, u"a@"}, {24577, u"a_"}}, "variable-name-case-order", 0, {}},
       // clang-format on
   };
   for (const FigureCase& c : cases) {
@@ -172,6 +174,10 @@ TEST(Figures, SentenceGapsFollowTheirDefinition) {
   for (const Case& c : cases)
     EXPECT_EQ(corvmsg_rules::SentenceGaps(c.text), c.gaps)
         << std::string(c.text.begin(), c.text.end());
+  // A text that ends in a full stop with no NUL after it, as texts stand in
+  // the reader's pool: nothing past its end is read (the sanitizer run sees it).
+  const std::vector<char16_t> pooled = {u'E', u'n', u'd', u'.', u')'};
+  EXPECT_TRUE(corvmsg_rules::SentenceGaps(std::u16string_view(pooled.data(), 4)).empty());
 }
 
 // A figure another check holds is printed, but fails only that check.
@@ -240,6 +246,14 @@ TEST(Figures, AsciiComparisonsFindAPartAtEitherEnd) {
     EXPECT_EQ(c.contains, corvmsg_rules::Contains(c.text, c.part));
     EXPECT_EQ(c.equals, corvmsg_rules::Equals(c.text, c.part));
   }
+}
+
+// The allocation figures say which bands they count, each band once, in
+// order: the confirmations, status, caption and error bands.
+TEST(Figures, AllocationFiguresNameTheMessageBands) {
+  const corvmsg_rules::Figures figures = corvmsg_rules::AllocationFigures(LibraryOf({}));
+  EXPECT_EQ(FigureNamed(figures, "message-texts").definition,
+            "texts in the message bands 1024-1200, 4096-6177, 8192-10322, 12288-18784");
 }
 
 }  // namespace

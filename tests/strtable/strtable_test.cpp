@@ -218,7 +218,9 @@ TEST_F(StrtableTool, VerifyTranslationRunsEveryCheckThatHoldsInEveryLanguage) {
   EXPECT_EQ(run.status, 1);
   for (const char* line : {"FAIL machine: machine is 0x8664, not 0x014C (i386)\n",
                            "FAIL translation: numbers with an English text but none here (1): "
-                           "65535\n"})
+                           "65535\n",
+                           "FAIL translation: numbers with a text here but none in English (6): "
+                           "40, 41, 42, 43, 44, 45\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
   const std::set<std::string> failed = FailedChecks(run.out);
   size_t everyLanguage = 0;
@@ -401,6 +403,7 @@ TEST_F(StrtableTool, EveryCommandRefusesUnreadableFilesAndArgumentsItDoesNotTake
       {"fetch --format=rc " + dll + " 16", "unknown option '--format=rc'"},
       {"dump --format " + dll, "unknown option '--format'"},
       {"language de " + dll + " x", "expected [--c-header=FILE] [<code> [<english.dll>]]"},
+      {"fetch " + dll + " 1x11", "'1x11' is not a string number from 0 to 65535"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Strtable(c.arguments, true);
@@ -470,6 +473,41 @@ TEST_F(StrtableTool, AnInternalFaultIsNeitherBadInputNorAFailedCheck) {
                                "ulimit -v " + std::to_string(256 << 10) + " && exec ");
   EXPECT_EQ(run.status, 3) << run.out;
   EXPECT_NE(run.out.find("strtable verify: internal error: "), std::string::npos) << run.out;
+}
+
+// The JSON dump is one array that a JSON parser (Python's) reads whole, with
+// the numbers and texts of the TSV dump, in the same order.
+TEST_F(StrtableTool, TheJsonDumpIsOneArrayOfTheTsvDumpsTexts) {
+  const std::string path = Write(testpe::Build(testpe::Library()));
+  const ToolRun tsv = Strtable("dump " + path);
+  ASSERT_EQ(tsv.status, 0);
+  const ToolRun json =
+      Strtable("dump --format=json " + path +
+                   " | python3 -c 'import json, sys\n"
+                   "for e in json.load(sys.stdin): print(e[\"number\"], end=\"\\t\")'",
+               true);
+  std::string numbers;
+  std::istringstream lines(tsv.out);
+  for (std::string line; std::getline(lines, line);) numbers += line.substr(0, line.find('\t') + 1);
+  EXPECT_EQ(json.out, numbers);
+  EXPECT_FALSE(numbers.empty());
+}
+
+// A code page that is no number from 0 to 65535 is refused before the file
+// is read, and a well-formed library is left as it was.
+TEST_F(StrtableTool, StampCodePageRefusesACodePageThatIsNoNumberWithoutWriting) {
+  const testpe::Bytes bytes = testpe::Build(testpe::Library());
+  const std::string path = Write(bytes);
+  for (const char* codePage : {"65536", "cp1252", "-1"}) {
+    SCOPED_TRACE(codePage);
+    const ToolRun run = Strtable("stamp-codepage " + path + " " + codePage, true);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(
+        run.out.find("code page '" + std::string(codePage) + "' is not a number from 0 to 65535"),
+        std::string::npos)
+        << run.out;
+    EXPECT_EQ(Read(path), bytes);
+  }
 }
 
 }  // namespace

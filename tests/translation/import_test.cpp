@@ -2,6 +2,7 @@
 // how the refusal reads, and files that are not fit to build from.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/po_file.h"
+#include "corvmsg_translation/substitutes.h"
 #include "corvmsg_translation/template_export.h"
 #include "corvmsg_translation/translation_import.h"
 #include "corvmsg_translation/word_count.h"
@@ -137,8 +139,10 @@ TEST(Import, EnglishTextsOutsideTheLanguagesCodePageMustBeTranslated) {
         << refusal.findings[0].message;
   }
   EXPECT_EQ(expected, refused);
-  // strtable language lists the same texts for the translator to start with.
+  // strtable language lists the same texts for the translator to start with,
+  // after the language's own row.
   const Output listed = Strtable("language pl " CORVMSG_DLL);
+  EXPECT_TRUE(listed.out.starts_with("pl\tpl-PL\t0x0415\t1250\tPolish\n")) << listed.out;
   std::vector<uint16_t> mustTranslate;
   for (size_t at = listed.out.find("must-translate\t"); at != std::string::npos;
        at = listed.out.find("must-translate\t", at + 1))
@@ -238,6 +242,8 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
       {std::string("MZ\x90\0\x03\0\0\0", 8) + "\nmsgid \"x\"\n",
        "de.po: is not a PO file: it holds binary data (it begins \"MZ\", as a Windows program or "
        "library does)"},
+      {GermanPo("msgctxt \"corvmsg.dll:8192x\"\nmsgid \"Warning\"\nmsgstr \"W\"\n"),
+       "is not a string number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.po);
@@ -418,12 +424,13 @@ TEST_F(ImportCommand, TheWordCountLeavesOutPlaceholdersAndRepeatsThatPocountCoun
 }
 
 TEST(WordCount, CountsWordsAVendorQuotes) {
-  const auto count = corvmsg_translation::CountWords({u"Open the file", u"Atom %d of %Fs", u"&Open",
-                                                      u"1.50 %g (%s)", u"Open the file",
-                                                      u"Bond Ångström\nlength"});
-  EXPECT_EQ(5u, count.texts);
+  const auto count = corvmsg_translation::CountWords(
+      {u"Open the file", u"Atom %d of %Fs", u"&Open", u"1.50 %g (%s)", u"Open the file",
+       u"Bond Ångström\nlength", u"in \u2014 out \u2026 \u2192"});
+  EXPECT_EQ(6u, count.texts);
   EXPECT_EQ(1u, count.repeats);
-  EXPECT_EQ(3u + 2 + 1 + 0 + 3, count.words);
+  // A dash, an ellipsis or an arrow between blanks is no word.
+  EXPECT_EQ(3u + 2 + 1 + 0 + 3 + 2, count.words);
 }
 
 TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {
@@ -651,6 +658,21 @@ TEST(Languages, EveryRowCarriesTheLanguageIdWindowsGivesItsLocale) {
     ASSERT_NE(windows.end(), id) << "add the locale's Windows language id to this test";
     EXPECT_EQ(id->second, language.languageId);
   }
+}
+
+// Arabic keyboards type the Arabic-Indic digits and the Persian one the
+// extended ones; code page 1256 writes each as the ASCII digit of the value
+// ICU gives it.
+TEST(Substitutes, EachArabicScriptDigitIsWrittenAsTheAsciiDigitOfItsValue) {
+  int digits = 0;
+  for (char16_t c = 0x0600; c <= 0x06FF; ++c) {
+    const int32_t value = u_charDigitValue(c);
+    if (value < 0) continue;
+    ++digits;
+    EXPECT_EQ(corvmsg_translation::SubstituteIn(c, 1256), static_cast<char16_t>(u'0' + value))
+        << "U+" << std::hex << static_cast<int>(c);
+  }
+  EXPECT_EQ(digits, 20);
 }
 
 }  // namespace

@@ -180,4 +180,26 @@ TEST_F(PoFileWithGettext, MsgcatKeepsOurLayout) {
   EXPECT_EQ(ours, ReadFile(Path("gettext.po")));
 }
 
+// The header is the entry with an empty msgid and no context: an entry with a
+// context and an empty msgid is an ordinary entry, whatever its msgstr says.
+TEST(PoFile, AnEmptyMsgidWithAContextIsNoHeader) {
+  const auto file = ParsePo(
+      "msgctxt \"4096\"\nmsgid \"\"\nmsgstr \"Language: fr\\n\"\n\n"
+      "msgid \"\"\nmsgstr \"Language: de\\n\"\n",
+      "h.po");
+  ASSERT_EQ(2u, file.entries.size());
+  EXPECT_EQ(&file.entries[1], file.Header());
+  EXPECT_EQ("de", file.HeaderField("Language"));
+}
+
+// Blanks before a keyword or a comment are no part of it, as msgfmt reads them.
+TEST(PoFile, ReadsIndentedLines) {
+  const auto file = ParsePo("  #, fuzzy\n\tmsgctxt \"1\"\n  msgid \"a\"\n\tmsgstr \"b\"\n", "i.po");
+  ASSERT_EQ(1u, file.entries.size());
+  EXPECT_TRUE(file.entries[0].HasFlag("fuzzy"));
+  EXPECT_EQ("1", file.entries[0].context);
+  EXPECT_EQ("a", file.entries[0].msgid);
+  EXPECT_EQ("b", file.entries[0].msgstr);
+}
+
 }  // namespace

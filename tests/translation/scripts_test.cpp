@@ -53,6 +53,7 @@ TEST_F(LanguageWithoutRow, GetsOneMessageThatNamesWhatIsMissing) {
       {"ka_GE", "\"ka_GE\" is Georgian, which Windows gives no ANSI code page"},
       {"ar_EG", "no row for \"ar_EG\": the table has Arabic (Saudi Arabia) as ar (ar-SA)"},
       {"xx", "no language \"xx\" in the table"},
+      {"kok", "\"kok\" is Konkani, which Windows gives no ANSI code page"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

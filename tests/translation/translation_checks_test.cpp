@@ -207,6 +207,8 @@ const Case kCases[] = {
      "has 2 fields, each ended by \"|\"; the translation has 2 and text after the last"},
     {"pattern moved into a description", 10032, u"A (*.a)|*.a|B (*.b)|*.b|",
      u"B (*.b)|*.b|A (*.a)|*.a|", 1252, "file-filter", "pattern \"*.a\" became \"*.b\""},
+    {"%o became %d", 12288, u"Mode %o", u"Modus %d", 1252, "placeholders",
+     "%o takes an integer, octal"},
 };
 
 TEST(TranslationChecks, RefuseWhatBreaksTheApplicationAndPassTheRest) {
