@@ -341,6 +341,8 @@ class CommitMessages(unittest.TestCase):
         cases = [("reader: refuse a name past the directory\n\nWhy.\n", None),
                  ("docs/testing.md: one table\n\nWhy.\n# a comment git adds\n", None),
                  ("make-locales test: a run without a locale\n\nWhy.\n", None),
+                 ("usernest Wine suites: one status table\n\nWhy.\n", None),
+                 ("the usernest Wine suites: one status table\n\nWhy.\n", "is not \"area: what changed\""),
                  ("Merge branch 'kit': the build as a gate\n\nWhat it brought.\n", None),
                  ("Merge branch 'kit'\n\nWhat it brought.\n", "is not \"area: what changed\""),
                  ("Refuse a name past the directory\n\nWhy.\n", "is not \"area: what changed\""),
