@@ -10,6 +10,8 @@ int ExitStatus(SetupOutcome outcome) {
       return kExitNotInstalled;
     case SetupOutcome::kSettingMissing:
       return kExitSettingMissing;
+    case SetupOutcome::kQuestionNotShown:
+      return kExitQuestionNotShown;
   }
   return kExitSettingMissing;
 }

@@ -91,7 +91,8 @@ class TempFolder {
 };
 
 enum class Buttons { kOk, kYesNo };  // kYesNo has kYes as its default button
-enum class Answer { kOk, kYes, kNo };
+// kNotShown: the box could not be shown at all, so no one answered it.
+enum class Answer { kOk, kYes, kNo, kNotShown };
 
 // Modal message box without icon; the text is ANSI, line breaks are lone CRs.
 class Dialogs {

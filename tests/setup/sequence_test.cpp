@@ -108,6 +108,23 @@ TEST_F(SequenceTest, AnswerNoCompletesAtOnceWithOnlyTheFolderValues) {
   EXPECT_EQ(CountValues(h_.User()), 2u);
 }
 
+// No interactive desktop: the question box fails. The run goes on as after
+// No, boxes included, and ends with an outcome of its own.
+TEST_F(SequenceTest, QuestionNotShownGoesOnAsNoAndSaysSo) {
+  InstallEverything(h_.registry);
+  h_.dialogs.answers = {Answer::kNotShown};
+
+  EXPECT_EQ(h_.form.Form_Load(), SetupOutcome::kQuestionNotShown);
+
+  ASSERT_EQ(h_.dialogs.shown.size(), 2u);
+  EXPECT_EQ(h_.dialogs.shown[0].text, kQuestion);
+  EXPECT_EQ(h_.dialogs.shown[1].text, kComplete);
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Path", "CorvTempPath"),
+            h_.tempFolder.folder + std::string(1, '\0'));
+  EXPECT_EQ(CountValues(h_.User()), 2u);
+  EXPECT_EQ(h_.registry.OpenKeyCount(), 0u);
+}
+
 TEST_F(SequenceTest, AnswerYesCopiesEverySettingAndTheFolderValues) {
   InstallEverything(h_.registry);
   h_.dialogs.answers = {Answer::kYes};
@@ -191,6 +208,7 @@ TEST(ExitStatusTest, EachEndHasItsOwnStatus) {
   EXPECT_EQ(ExitStatus(SetupOutcome::kDeclined), 1);
   EXPECT_EQ(ExitStatus(SetupOutcome::kNotInstalled), 2);
   EXPECT_EQ(ExitStatus(SetupOutcome::kSettingMissing), 3);
+  EXPECT_EQ(ExitStatus(SetupOutcome::kQuestionNotShown), 7);
 }
 
 // On Windows a failed per-user create or write changes only the status of a
@@ -207,6 +225,7 @@ TEST(ExitStatusTest, FailedUserWritesTurnOnlyACompletedRunInto6) {
       {SetupOutcome::kDeclined, 2, 1},
       {SetupOutcome::kNotInstalled, 2, 2},
       {SetupOutcome::kSettingMissing, 9, 3},
+      {SetupOutcome::kQuestionNotShown, 2, 7},
       // clang-format on
   };
   for (const auto& c : cases) {

@@ -14,6 +14,7 @@ from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, NOT_INSTALLED,
 from winetest import RegTree, describe_differences, main, required_env, sz, windows_path
 
 EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED, EXIT_SETTING_MISSING, EXIT_USER_WRITES_FAILED = 0, 1, 2, 3, 6
+EXIT_QUESTION_NOT_SHOWN = 7
 
 
 def reg_string(text):
@@ -65,6 +66,25 @@ class RecordedUsernest(UsernestCase):
         status, boxes = self.run_usernest("no")
         self.assertEqual((EXIT_DECLINED, [QUESTION, COMPLETE]), (status, boxes))
         self.assertBranch(self.folder_values_only(), self.user_branch())
+
+    def test_a_question_that_cannot_be_shown_goes_on_as_no_and_ends_7(self):
+        # The recorded build's box fails as MessageBoxA does without an
+        # interactive desktop; the real usernest.exe runs in this suite's
+        # prefix, which has no display at all.
+        cases = {
+            "recorded box fails": lambda: self.run_usernest("unshown"),
+            "no display": lambda: (self.watch(lambda: self.wine.run(required_env("USERNEST_EXE"))).returncode,
+                                   None),
+        }
+        for case, run in cases.items():
+            with self.subTest(case):
+                self.setUp()
+                self.install_sample()
+                status, boxes = run()
+                self.assertEqual(EXIT_QUESTION_NOT_SHOWN, status)
+                if boxes is not None:
+                    self.assertEqual([QUESTION, COMPLETE], boxes)
+                self.assertBranch(self.folder_values_only(), self.user_branch())
 
     def test_yes_copies_the_machine_wide_branch_to_the_user(self):
         self.install_sample()
