@@ -113,6 +113,26 @@ class RecordedUsernest(UsernestCase):
                 self.assertEqual((expected_status, expected_boxes), (status, boxes))
                 self.assertBranch({"": {}, "CORVANE LITE": {}, PRODUCT: {}}, self.user_branch())
 
+    def test_a_volatile_key_written_into_ends_a_completed_run_6(self):
+        # Another program made the user's Path key volatile: every write goes
+        # through, but what it holds is gone at the next logon. The boxes go
+        # as always; the status says that the settings will not last.
+        self.install_sample()
+        self.wine.import_text(f"Windows Registry Editor Version 5.00\n\n[{USER_PRODUCT}]\n")
+        made = self.wine.run(f"{required_env('WINE_PROGRAMS_DIR')}/volatile_key.exe",
+                             r"SOFTWARE\Quorrel\Corvane Lite\3.0\Path")
+        self.assertEqual(0, made.returncode, made.stderr.decode(errors="replace"))
+
+        status, boxes = self.run_usernest("yes")
+        self.assertEqual((EXIT_USER_WRITES_FAILED, [QUESTION, COMPLETE]), (status, boxes))
+        # Everything is written, and the probe left no key behind.
+        expected = self.machine_branch_with_folder_values()
+        self.assertBranch(expected, self.user_branch())
+        # At the next logon the Path key and its values are gone.
+        self.wine.restart_server()
+        del expected[PRODUCT + r"\PATH"]
+        self.assertBranch(expected, self.user_branch())
+
     def test_missing_setting_stops_the_copy_where_the_catalogue_meets_it(self):
         # (section, value broken, how, name the message shows, sections copied whole before it)
         cases = [

@@ -23,9 +23,11 @@ class Win32RegistryCalls final : public RegistryCalls {
   long CloseKey(KeyHandle key) override;
 
   // The creates and writes below HKEY_CURRENT_USER that the registry
-  // refused so far: a key not created, a key not opened for writing, a value
-  // not stored. The Registry module reports none of them to its callers; the
-  // count lets the exit status say that the user's settings are incomplete.
+  // refused so far, or that will not last: a key not created, a key not
+  // opened for writing, a key opened for writing that is volatile (what is
+  // stored there is gone at the next logon), a value not stored. The
+  // Registry module reports none of them to its callers; the count lets the
+  // exit status say that the user's settings are incomplete.
   std::uint32_t FailedUserWrites() const { return failedUserWrites_; }
 
  private:

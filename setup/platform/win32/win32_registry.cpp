@@ -15,6 +15,28 @@ HKEY OpenedKey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
 
 KeyHandle FromHkey(HKEY key) { return reinterpret_cast<KeyHandle>(key); }
 
+// The subkey that the probe below creates and deletes again.
+constexpr char kProbeSubkey[] = "Usernest lasting-key probe";
+
+// Whether values stored in `key` outlast the loaded registry: false for a
+// volatile key (REG_OPTION_VOLATILE, kept only until the user logs off).
+// The registry refuses a lasting subkey below a volatile key with
+// ERROR_CHILD_MUST_BE_VOLATILE, so the probe asks for one; where it gets one
+// it deletes it again at once, so the probe leaves nothing behind. When the
+// probe cannot tell (the user may not create subkeys there), the key counts
+// as lasting, as it did before anyone asked.
+bool KeyLasts(HKEY key) {
+  HKEY probe = nullptr;
+  DWORD disposition = 0;
+  const LONG status = RegCreateKeyExA(key, kProbeSubkey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                      KEY_READ, nullptr, &probe, &disposition);
+  if (status == ERROR_CHILD_MUST_BE_VOLATILE) return false;
+  if (status != ERROR_SUCCESS) return true;
+  RegCloseKey(probe);
+  if (disposition == REG_CREATED_NEW_KEY) RegDeleteKeyA(key, kProbeSubkey);
+  return true;
+}
+
 }  // namespace
 
 long Win32RegistryCalls::OpenKeyEx(RootHandle root, const char* subkey, std::uint32_t options,
@@ -25,6 +47,8 @@ long Win32RegistryCalls::OpenKeyEx(RootHandle root, const char* subkey, std::uin
   if (root == kCurrentUser && (access & kKeySetValue) != 0) {
     if (status == ERROR_SUCCESS) {
       userKeysForWriting_.insert(*key);
+      // What is stored in a volatile key is gone at the user's next logon.
+      if (!KeyLasts(opened)) ++failedUserWrites_;
     } else {
       ++failedUserWrites_;
     }
