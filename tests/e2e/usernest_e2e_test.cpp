@@ -329,6 +329,73 @@ TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunEndsWithStatus5) {
   EXPECT_EQ(fs::status(userHive_).permissions(), readOnly);
 }
 
+// The saved hive replaces the old file and takes its mode; a new hive gets
+// 0644, whatever the umask.
+TEST_F(UsernestEndToEnd, ReplacedUserHiveKeepsItsMode) {
+  using fs::perms;
+  const struct {
+    bool exists;
+    perms mode;
+    perms saved;
+  } cases[] = {
+      {true, perms::owner_read | perms::owner_write | perms::group_read | perms::group_write,
+       perms::owner_read | perms::owner_write | perms::group_read | perms::group_write},
+      {true, perms::owner_read | perms::owner_write, perms::owner_read | perms::owner_write},
+      {false, perms::none,
+       perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    fs::remove(userHive_);
+    if (c.exists) {
+      std::ofstream(userHive_, std::ios::binary) << Utf16File(
+          u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Mine]\r\n\r\n");
+      fs::permissions(userHive_, c.mode);
+    }
+    const RunResult run = Usernest("y\n\n", SAMPLE_INSTALLATION);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::status(userHive_).permissions(), c.saved);
+    const RegKey user = LoadUserHive();
+    EXPECT_NE(Find(user, kProductKey + "\\Path"), nullptr);
+    EXPECT_EQ(Find(user, "Mine") != nullptr, c.exists);
+  }
+}
+
+// Hives whose variables are unset go to XDG_DATA_HOME/corvane, else to
+// HOME/.local/share/corvane, else to .local/share/corvane below the current
+// folder.
+TEST_F(UsernestEndToEnd, DefaultHivesFollowXdgDataHomeThenHomeThenTheCurrentFolder) {
+  const fs::path cwd = folder_ / "cwd";
+  const struct {
+    std::string environment;
+    fs::path folder;
+  } cases[] = {
+      {"XDG_DATA_HOME=" + (folder_ / "xdg").string() + " HOME=" + (folder_ / "home").string(),
+       folder_ / "xdg" / "corvane"},
+      {"HOME=" + (folder_ / "home").string(), folder_ / "home" / ".local/share/corvane"},
+      {"XDG_DATA_HOME= HOME=", cwd / ".local/share/corvane"},
+      {"", cwd / ".local/share/corvane"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.environment);
+    fs::remove_all(folder_ / "xdg");
+    fs::remove_all(folder_ / "home");
+    fs::remove_all(cwd);
+    fs::create_directories(cwd);
+    fs::create_directories(c.folder);
+    fs::copy_file(SAMPLE_INSTALLATION, c.folder / "machine.reg");
+    using testsupport::ShellQuoted;
+    const RunResult run = testsupport::RunShell(
+        "cd " + ShellQuoted(cwd.string()) +
+        " && env -u HOME -u XDG_DATA_HOME -u USERNEST_MACHINE_HIVE -u USERNEST_USER_HIVE " +
+        c.environment + " TMPDIR=" + ShellQuoted(TempFolder()) + " timeout 60 " +
+        ShellQuoted(USERNEST_PROGRAM) + " < /dev/null");
+    EXPECT_EQ(run.status, 1) << run.err;  // installed, end of input answers No
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::is_regular_file(c.folder / "user.reg"));
+  }
+}
+
 TEST_F(UsernestEndToEnd, EndOfInputAnswersNo) {
   const RunResult run = Usernest("", SAMPLE_INSTALLATION);
   EXPECT_EQ(run.status, 1) << run.err;

@@ -27,7 +27,7 @@ def reg_hex(kind, data):
 
 class RecordedUsernest(UsernestCase):
 
-    def run_usernest(self, *answers):
+    def run_usernest(self, *answers, refuse_set=None):
         """Runs the recorded build; returns its exit status and its boxes as
         (flags, text), after checking that every box has the caption
         "Usernest" and no owner, and that the machine-wide branch is unchanged."""
@@ -36,7 +36,8 @@ class RecordedUsernest(UsernestCase):
         before = self.wine.export_bytes(MACHINE)
         done = self.watch(lambda: self.wine.run(
             f"{required_env('WINE_PROGRAMS_DIR')}/usernest_recorded.exe",
-            env={"USERNEST_DIALOG_LOG": windows_path(log), "USERNEST_ANSWERS": ",".join(answers)}))
+            env={"USERNEST_DIALOG_LOG": windows_path(log), "USERNEST_ANSWERS": ",".join(answers),
+                 **({"USERNEST_REFUSE_SET": refuse_set} if refuse_set else {})}))
         self.assertEqual(before, self.wine.export_bytes(MACHINE), "the machine-wide branch changed")
         boxes = parse_dialog_log(log.read_bytes()) if log.exists() else []
         for box in boxes:
@@ -112,6 +113,25 @@ class RecordedUsernest(UsernestCase):
                 status, boxes = self.run_usernest(*([answer] if answer else []))
                 self.assertEqual((expected_status, expected_boxes), (status, boxes))
                 self.assertBranch({"": {}, "CORVANE LITE": {}, PRODUCT: {}}, self.user_branch())
+
+    def test_a_refused_store_changes_only_the_status_of_a_completed_run(self):
+        # The key opens for writing; only the store of one value is refused.
+        # The run goes on; the value is missing and everything else is there.
+        cases = [
+            ("yes", "CorvTutorPath", PRODUCT + r"\PATH", EXIT_USER_WRITES_FAILED),
+            ("yes", "MouseMode", PRODUCT + r"\PREFERENCES", EXIT_USER_WRITES_FAILED),
+            ("no", "CorvTempPath", PRODUCT + r"\PATH", EXIT_DECLINED),
+        ]
+        for answer, refused, key, expected_status in cases:
+            with self.subTest(answer=answer, refused=refused):
+                self.setUp()
+                self.install_sample()
+                status, boxes = self.run_usernest(answer, refuse_set=refused)
+                self.assertEqual((expected_status, [QUESTION, COMPLETE]), (status, boxes))
+                expected = (self.machine_branch_with_folder_values() if answer == "yes"
+                            else self.folder_values_only())
+                del expected[key][refused.upper()]
+                self.assertBranch(expected, self.user_branch())
 
     def test_a_volatile_key_written_into_ends_a_completed_run_6(self):
         # Another program made the user's Path key volatile: every write goes

@@ -1,7 +1,8 @@
 // Where the portable build keeps its two hives: USERNEST_MACHINE_HIVE
 // (HKEY_LOCAL_MACHINE, only read) and USERNEST_USER_HIVE (HKEY_CURRENT_USER),
-// each by default in $XDG_DATA_HOME/corvane (~/.local/share/corvane) as
-// machine.reg and user.reg.
+// each by default in $XDG_DATA_HOME/corvane as machine.reg and user.reg;
+// without XDG_DATA_HOME in ~/.local/share/corvane, and without HOME either
+// in .local/share/corvane below the current folder (unset and empty alike).
 #pragma once
 
 #include <string>
