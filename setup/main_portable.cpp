@@ -18,16 +18,17 @@
 namespace {
 
 // A message about a hive file on standard error, naming what named the file.
-void Report(const std::string& message, const HiveLocation& hive) {
+void Report(const std::string& message, const platform::HiveLocation& hive) {
   std::cerr << "usernest: " << message << " (" << hive.Origin() << ")\n";
 }
 
 // Reads one hive into its root: whether the file exists, or nothing, after
 // saying why on standard error, when it cannot be read.
-std::optional<bool> Load(const HiveLocation& hive, std::string_view rootName, RegKey& root) {
+std::optional<bool> Load(const platform::HiveLocation& hive, std::string_view rootName,
+                         platform::RegKey& root) {
   try {
-    return LoadHiveFile(hive.path, rootName, root);
-  } catch (const RegFileError& error) {
+    return platform::LoadHiveFile(hive.path, rootName, root);
+  } catch (const platform::RegFileError& error) {
     Report(error.what(), hive);
     return std::nullopt;
   }
@@ -36,8 +37,8 @@ std::optional<bool> Load(const HiveLocation& hive, std::string_view rootName, Re
 }  // namespace
 
 int main() {
-  const HiveLocations hives = HiveLocationsFromEnvironment();
-  MemoryRegistry registry;
+  const platform::HiveLocations hives = platform::HiveLocationsFromEnvironment();
+  platform::MemoryRegistry registry;
   const std::optional<bool> machineFound =
       Load(hives.machine, "HKEY_LOCAL_MACHINE", *registry.Root(platform::kLocalMachine));
   if (!machineFound) return kExitUnreadableHive;
@@ -51,8 +52,8 @@ int main() {
     Report(hives.machine.path + ": the file does not exist, so Corvane 3.0 counts as not installed",
            hives.machine);
 
-  TerminalDialogs dialogs(std::cin, std::cout);
-  PortableTempFolder tempFolder;
+  platform::TerminalDialogs dialogs(std::cin, std::cout);
+  platform::PortableTempFolder tempFolder;
   Registry access(registry);
   UsernestSetup form(access, dialogs, tempFolder);
   const SetupOutcome outcome = form.Form_Load();
@@ -60,8 +61,8 @@ int main() {
   // What was written stays on every path, so the user hive is saved whatever
   // the outcome. When it cannot be saved nothing of the run was kept, which
   // the status says above any outcome.
-  const common::WriteResult saved =
-      SaveHiveFile(hives.user.path, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
+  const common::WriteResult saved = platform::SaveHiveFile(hives.user.path, "HKEY_CURRENT_USER",
+                                                           *registry.Root(platform::kCurrentUser));
   if (!saved.Ok()) {
     Report(saved.error, hives.user);
     return kExitUnsavedUserHive;

@@ -40,12 +40,12 @@ std::u16string Utf16Text(const std::string& bytes) {
   return text;
 }
 
-const RegKey* Find(const RegKey& root, const std::string& path) {
-  const RegKey* key = &root;
+const platform::RegKey* Find(const platform::RegKey& root, const std::string& path) {
+  const platform::RegKey* key = &root;
   std::size_t start = 0;
   while (key != nullptr) {
     const auto end = path.find('\\', start);
-    key = key->FindSubkey(AnsiToUtf16(path.substr(start, end - start)));
+    key = key->FindSubkey(platform::AnsiToUtf16(path.substr(start, end - start)));
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -53,10 +53,10 @@ const RegKey* Find(const RegKey& root, const std::string& path) {
 }
 
 // Every value below a key as "SECTION|NAME" -> data, names in capitals.
-void Collect(const RegKey& key, const std::u16string& path,
+void Collect(const platform::RegKey& key, const std::u16string& path,
              std::map<std::u16string, std::vector<std::uint8_t>>& out) {
   const auto upper = [](std::u16string s) {
-    for (char16_t& c : s) c = FoldCase(c);
+    for (char16_t& c : s) c = platform::FoldCase(c);
     return s;
   };
   for (const auto& value : key.Values()) out[upper(path) + u"|" + upper(value.name)] = value.data;
@@ -88,9 +88,9 @@ class UsernestEndToEnd : public testsupport::ScratchFolder {
                                  ShellQuoted(input.string()));
   }
 
-  RegKey LoadUserHive() {
-    RegKey root;
-    ReadRegFile(ReadBytes(userHive_), userHive_.string(), "HKEY_CURRENT_USER", root);
+  platform::RegKey LoadUserHive() {
+    platform::RegKey root;
+    platform::ReadRegFile(ReadBytes(userHive_), userHive_.string(), "HKEY_CURRENT_USER", root);
     return root;
   }
 
@@ -119,23 +119,24 @@ TEST_F(UsernestEndToEnd, YesCopiesTheWholeInstallationAndKeepsTheUsersOwnValues)
   ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
   const std::u16string text = Utf16Text(bytes);
   EXPECT_TRUE(text.starts_with(u"Windows Registry Editor Version 5.00\r\n\r\n"))
-      << Utf16ToUtf8(text.substr(0, 80));
+      << common::Utf16ToUtf8(text.substr(0, 80));
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\n') {
       ASSERT_TRUE(i > 0 && text[i - 1] == u'\r') << "bare line feed at " << i;
     }
   }
 
-  RegKey machine;
-  ReadRegFile(ReadBytes(SAMPLE_INSTALLATION), SAMPLE_INSTALLATION, "HKEY_LOCAL_MACHINE", machine);
-  const RegKey user = LoadUserHive();
+  platform::RegKey machine;
+  platform::ReadRegFile(ReadBytes(SAMPLE_INSTALLATION), SAMPLE_INSTALLATION, "HKEY_LOCAL_MACHINE",
+                        machine);
+  const platform::RegKey user = LoadUserHive();
   std::map<std::u16string, std::vector<std::uint8_t>> expected, actual;
   Collect(*Find(machine, kProductKey), u"", expected);
   Collect(*Find(user, kProductKey), u"", actual);
   ASSERT_EQ(expected.size(), 454u);
-  expected[u"\\PATH|CORVTEMPPATH"] = StringData(AnsiToUtf16(TempFolder()));
-  expected[u"\\ABINITIO|INTEGRALPATH"] = StringData(AnsiToUtf16(TempFolder()));
-  expected[u"\\PREFERENCES|MYOWNSETTING"] = StringData(u"kept");
+  expected[u"\\PATH|CORVTEMPPATH"] = platform::StringData(platform::AnsiToUtf16(TempFolder()));
+  expected[u"\\ABINITIO|INTEGRALPATH"] = platform::StringData(platform::AnsiToUtf16(TempFolder()));
+  expected[u"\\PREFERENCES|MYOWNSETTING"] = platform::StringData(u"kept");
   EXPECT_EQ(actual, expected);
 }
 
@@ -152,12 +153,12 @@ TEST_F(UsernestEndToEnd, NoWritesOnlyTheTemporaryFolderValues) {
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0]\r\n\r\n"
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path]\r\n"
       u"\"CorvTempPath\"=\"" +
-      Utf8ToUtf16(TempFolder()) +
+      common::Utf8ToUtf16(TempFolder()) +
       u"\"\r\n\r\n"
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\AbInitio]\r\n"
       u"\"IntegralPath\"=\"" +
-      Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
-  EXPECT_EQ(Utf16ToUtf8(Utf16Text(ReadBytes(userHive_))), Utf16ToUtf8(expected));
+      common::Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
+  EXPECT_EQ(common::Utf16ToUtf8(Utf16Text(ReadBytes(userHive_))), common::Utf16ToUtf8(expected));
 }
 
 TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
@@ -184,7 +185,7 @@ TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
       << run.out;
   EXPECT_EQ(run.out.find("setup complete"), std::string::npos);
 
-  const RegKey user = LoadUserHive();
+  const platform::RegKey user = LoadUserHive();
   ASSERT_NE(Find(user, kProductKey + "\\amber\\amber99"), nullptr);
   EXPECT_EQ(Find(user, kProductKey + "\\amber\\amber99")->Values().size(), 9u);
   EXPECT_EQ(Find(user, kProductKey + "\\amber\\amber96")->Values().size(), 14u);
@@ -202,9 +203,9 @@ TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
   EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!\n\nPlease install Corvane 3.0"),
             std::string::npos);
   EXPECT_EQ(run.out.find("Setup Corvane 3.0 registry settings"), std::string::npos);
-  const RegKey user = LoadUserHive();
+  const platform::RegKey user = LoadUserHive();
   for (const char* section : {"\\Path", "\\AbInitio"}) {
-    const RegKey* key = Find(user, kProductKey + section);
+    const platform::RegKey* key = Find(user, kProductKey + section);
     ASSERT_NE(key, nullptr) << section << " was not written";
     EXPECT_EQ(key->Values().size(), 1u) << section;
   }
@@ -355,7 +356,7 @@ TEST_F(UsernestEndToEnd, ReplacedUserHiveKeepsItsMode) {
     const RunResult run = Usernest("y\n\n", SAMPLE_INSTALLATION);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(fs::status(userHive_).permissions(), c.saved);
-    const RegKey user = LoadUserHive();
+    const platform::RegKey user = LoadUserHive();
     EXPECT_NE(Find(user, kProductKey + "\\Path"), nullptr);
     EXPECT_EQ(Find(user, "Mine") != nullptr, c.exists);
   }

@@ -132,7 +132,7 @@ TEST(CatalogueTest, CompleteWalkCreatesEverySectionKey) {
   h.form.CopyAllSettings();
 
   for (const SectionBlock& block : SettingsCatalogue()) {
-    const RegKey* key = FindKey(h.User(), kUserKey + "\\" + std::string(block.section));
+    const platform::RegKey* key = FindKey(h.User(), kUserKey + "\\" + std::string(block.section));
     ASSERT_NE(key, nullptr) << block.section;
   }
   EXPECT_EQ(FindKey(h.User(), kUserKey + "\\tndo\\tndo")->Values().size(), 1u);

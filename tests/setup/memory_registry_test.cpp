@@ -8,9 +8,9 @@ using namespace std::string_literals;
 
 class MemoryRegistryTest : public ::testing::Test {
  protected:
-  MemoryRegistry registry_;
-  RegKey& Machine() { return *registry_.Root(platform::kLocalMachine); }
-  RegKey& User() { return *registry_.Root(platform::kCurrentUser); }
+  platform::MemoryRegistry registry_;
+  platform::RegKey& Machine() { return *registry_.Root(platform::kLocalMachine); }
+  platform::RegKey& User() { return *registry_.Root(platform::kCurrentUser); }
 };
 
 TEST_F(MemoryRegistryTest, QueryReportsMissingKeysValuesAndShortBuffers) {
@@ -91,14 +91,15 @@ TEST_F(MemoryRegistryTest, TextsConvertBetweenWindows1252AndUtf16) {
                        static_cast<std::uint32_t>(text.size()));
   registry_.CloseKey(key);
 
-  const RegKey* stored = User().FindSubkey(u"CAF\u00C9");  // found without regard to case
+  const platform::RegKey* stored = User().FindSubkey(u"CAF\u00C9");  // found without regard to case
   ASSERT_NE(stored, nullptr);
-  const RegValue* value = stored->FindValue(u"NA\u00CFVE");
+  const platform::RegValue* value = stored->FindValue(u"NA\u00CFVE");
   ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->data, StringData(u"\u20AC 5 \u00E9t\u00E9"));
+  EXPECT_EQ(value->data, platform::StringData(u"\u20AC 5 \u00E9t\u00E9"));
 
   // Back to ANSI; a character outside the code page reads as '?'.
-  MakeKey(User(), "Wide").SetValue(u"Text", platform::kRegSz, StringData(u"\u20AC\u4E2D"));
+  MakeKey(User(), "Wide")
+      .SetValue(u"Text", platform::kRegSz, platform::StringData(u"\u20AC\u4E2D"));
   ASSERT_EQ(registry_.OpenKeyEx(platform::kCurrentUser, "Wide", 0, platform::kKeyRead, &key),
             platform::kSuccess);
   char buffer[8] = {};

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace platform {
+
 // One hive file and what named it.
 struct HiveLocation {
   std::string path;
@@ -24,3 +26,5 @@ struct HiveLocations {
 };
 
 HiveLocations HiveLocationsFromEnvironment();
+
+}  // namespace platform
