@@ -68,31 +68,19 @@ class WriteWatch final : public platform::RegistryCalls {
 };
 
 // The program over a watched in-memory registry.
-struct WatchedHarness {
-  platform::MemoryRegistry registry;
-  WriteWatch watch{registry};
-  ScriptedDialogs dialogs;
-  FixedTempFolder tempFolder;
-  Registry access{watch};
-  UsernestSetup form{access, dialogs, tempFolder};
+using WatchedHarness = LayeredHarness<WriteWatch>;
 
-  platform::RegKey& Machine() { return *registry.Root(platform::kLocalMachine); }
-  platform::RegKey& User() { return *registry.Root(platform::kCurrentUser); }
-
-  std::string MachineHive() { return platform::WriteRegFile(Machine(), "HKEY_LOCAL_MACHINE"); }
-
-  // Nothing changed outside HKEY_CURRENT_USER and nothing was tried there.
-  void ExpectOnlyUserWritten(const std::string& machineBefore) {
-    EXPECT_EQ(MachineHive(), machineBefore);
-    for (RootHandle root = platform::kClassesRoot; root <= platform::kDynData; ++root) {
-      if (root == platform::kCurrentUser || root == platform::kLocalMachine) continue;
-      const platform::RegKey& other = *registry.Root(root);
-      EXPECT_TRUE(other.Subkeys().empty() && other.Values().empty()) << "root " << std::hex << root;
-    }
-    EXPECT_EQ(watch.outsideUser, std::vector<std::string>{});
-    EXPECT_EQ(registry.OpenKeyCount(), 0u);
+// Nothing changed outside HKEY_CURRENT_USER and nothing was tried there.
+void ExpectOnlyUserWritten(WatchedHarness& h, const std::string& machineBefore) {
+  EXPECT_EQ(h.MachineHive(), machineBefore);
+  for (RootHandle root = platform::kClassesRoot; root <= platform::kDynData; ++root) {
+    if (root == platform::kCurrentUser || root == platform::kLocalMachine) continue;
+    const platform::RegKey& other = *h.registry.Root(root);
+    EXPECT_TRUE(other.Subkeys().empty() && other.Values().empty()) << "root " << std::hex << root;
   }
-};
+  EXPECT_EQ(h.layer.outsideUser, std::vector<std::string>{});
+  EXPECT_EQ(h.registry.OpenKeyCount(), 0u);
+}
 
 // Stores a value as the 8-bit registry calls will hand it out: `bytes` are
 // ANSI text for the string types (kept as UTF-16, as the registry keeps
@@ -148,7 +136,7 @@ TEST_P(HostileDataTest, ReadsAnyTypeAsTextAndCopiesItOrStops) {
     EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"Optimizer"),
               std::pair(platform::kRegSz, c.expected));
   }
-  h.ExpectOnlyUserWritten(machineBefore);
+  ExpectOnlyUserWritten(h, machineBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,7 +221,7 @@ TEST_P(HostileTextTest, ConvertsThroughTheAnsiCodePage) {
     EXPECT_EQ(key->Values().front().name, c.userName);
     EXPECT_EQ(key->Values().front().data, platform::StringData(c.userData));
   }
-  h.ExpectOnlyUserWritten(machineBefore);
+  ExpectOnlyUserWritten(h, machineBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,7 +271,7 @@ TEST(HostileKeysTest, KeyWithoutValuesOrAKeyWhereAValueShouldBeStops) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].text, MissingMessage("Compute", "Optimizer"));
     EXPECT_EQ(FindKey(h.User(), kUserKey), nullptr);
-    h.ExpectOnlyUserWritten(machineBefore);
+    ExpectOnlyUserWritten(h, machineBefore);
   }
 }
 
@@ -305,7 +293,7 @@ TEST(HostileKeysTest, UserSideValuesNamedLikeTheSectionOrOfAnotherTypeDoNotStopT
   EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"OPTIMIZER"),
             std::pair(platform::kRegSz, "Newton\0"s));
   EXPECT_EQ(FindKey(h.User(), kUserKey + "\\Compute")->Values().front().name, u"OPTIMIZER");
-  h.ExpectOnlyUserWritten(machineBefore);
+  ExpectOnlyUserWritten(h, machineBefore);
 }
 
 // A whole run over an installation whose first settings hold odd but
@@ -355,7 +343,7 @@ TEST(HostileInstallationTest, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable
         EXPECT_EQ(h.dialogs.shown.back().text, MissingMessage(section, name));
       }
     }
-    h.ExpectOnlyUserWritten(machineBefore);
+    ExpectOnlyUserWritten(h, machineBefore);
   }
 }
 

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "common/little_endian.h"
+#include "platform/counting_registry_calls.h"
 #include "platform/portable/code_page.h"
 #include "platform/portable/memory_registry.h"
+#include "platform/portable/reg_file.h"
 #include "platform/portable/reg_key.h"
 #include "registry/registry.h"
 #include "settings_catalogue.h"
@@ -122,17 +124,33 @@ inline void InstallEverything(platform::MemoryRegistry& registry) {
   }
 }
 
-// The program's objects over an in-memory registry.
-struct SetupHarness {
+// The program's objects over an in-memory registry, put together as the
+// Windows entry point puts them: the Registry module reaches the registry
+// through the seam's count of failed per-user writes. `Layer` stands between
+// the registry and that count: the registry itself (a reference), or a test's
+// own calls that watch or break what passes, made from the registry.
+template <typename Layer>
+struct LayeredHarness {
   platform::MemoryRegistry registry;
+  Layer layer{registry};
+  platform::CountingRegistryCalls counted{layer};
   ScriptedDialogs dialogs;
   FixedTempFolder tempFolder;
-  Registry access{registry};
+  Registry access{counted};
   UsernestSetup form{access, dialogs, tempFolder};
 
   platform::RegKey& Machine() { return *registry.Root(platform::kLocalMachine); }
   platform::RegKey& User() { return *registry.Root(platform::kCurrentUser); }
+  std::string MachineHive() { return platform::WriteRegFile(Machine(), "HKEY_LOCAL_MACHINE"); }
+
+  // Runs the sequence; the exit status of the Windows program.
+  int Run() {
+    const SetupOutcome outcome = form.Form_Load();
+    return ExitStatus(outcome, counted.FailedUserWrites());
+  }
 };
+
+using SetupHarness = LayeredHarness<platform::MemoryRegistry&>;
 
 inline constexpr char kPleaseInstall[] =
     "Please install Corvane 3.0 (while logged on as Administrator) before setting up the user registry";
