@@ -16,10 +16,10 @@ through the 8-bit registry calls, and opened through the 8-bit file calls."""
 import re
 from typing import NamedTuple
 
-from usernest_fixture import MACHINE_PRODUCT, PRODUCT, USER, UsernestCase
-from winetest import Suite, main, required_env, sz
+from usernest_fixture import (EXIT_COMPLETED, EXIT_SETTING_MISSING, MACHINE_PRODUCT, PRODUCT, USER,
+                              UsernestCase)
+from winetest import main, required_env, sz
 
-EXIT_COMPLETED, EXIT_SETTING_MISSING = 0, 3
 
 LOCALES = {1252: "en_US.UTF-8", 1250: "cs_CZ.UTF-8", 1251: "ru_RU.UTF-8", 932: "ja_JP.UTF-8",
            936: "zh_CN.UTF-8", 65001: "hi_IN.UTF-8"}

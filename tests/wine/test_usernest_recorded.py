@@ -8,13 +8,12 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, NOT_INSTALLED, PRODUCT, QUESTION,
+from usernest_fixture import (COMPLETE, EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED,
+                              EXIT_QUESTION_NOT_SHOWN, EXIT_SETTING_MISSING, EXIT_USER_WRITES_FAILED,
+                              MACHINE, MACHINE_PRODUCT, NOT_INSTALLED, PRODUCT, QUESTION,
                               SECTIONS_BEFORE_AMBER2, USER, USER_PRODUCT, UsernestCase, missing_setting,
                               parse_dialog_log)
 from winetest import RegTree, describe_differences, main, required_env, sz, windows_path
-
-EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED, EXIT_SETTING_MISSING, EXIT_USER_WRITES_FAILED = 0, 1, 2, 3, 6
-EXIT_QUESTION_NOT_SHOWN = 7
 
 
 def reg_string(text):
