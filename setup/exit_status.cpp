@@ -13,7 +13,8 @@ int ExitStatus(SetupOutcome outcome) {
     case SetupOutcome::kQuestionNotShown:
       return kExitQuestionNotShown;
   }
-  return kExitSettingMissing;
+  // Every outcome returns above, and -Wswitch names one that does not.
+  __builtin_unreachable();
 }
 
 int ExitStatus(SetupOutcome outcome, std::uint32_t failedUserWrites) {
