@@ -93,6 +93,11 @@ TEST(CatalogueTest, MissingAmberValueIsReportedInCapitals) {
   EXPECT_THROW(h.form.CopyAllSettings(), ProgramEnd);
   ASSERT_FALSE(h.dialogs.shown.empty()) << "no message was shown";
   EXPECT_EQ(h.dialogs.shown.back().text, MissingMessage("amber\\amber2", "FILEFORMAT"));
+  // The walk creates a block's key before its first copy, so the key of the
+  // block that stopped at its first value is there, empty.
+  const platform::RegKey* stopped = FindKey(h.User(), kUserKey + "\\amber\\amber2");
+  ASSERT_NE(stopped, nullptr);
+  EXPECT_TRUE(stopped->Values().empty());
 }
 
 TEST(CatalogueTest, CompleteWalkCreatesEverySectionKey) {

@@ -200,4 +200,44 @@ TEST(FailedUserWritesTest, CountsRefusedCreatesOpensAndStoresBelowTheUserOnly) {
   }
 }
 
+// Registry calls that hand out one and the same handle, as Windows hands
+// out a closed key's handle again, and refuse every store.
+class OneHandleCalls final : public platform::RegistryCalls {
+ public:
+  long OpenKeyEx(RootHandle, const char*, std::uint32_t, std::uint32_t, KeyHandle* key) override {
+    *key = 1;
+    return platform::kSuccess;
+  }
+  long CreateKey(RootHandle, const char*, KeyHandle* key) override {
+    *key = 1;
+    return platform::kSuccess;
+  }
+  long QueryValueEx(KeyHandle, const char*, std::uint32_t*, unsigned char*,
+                    std::uint32_t*) override {
+    return platform::kSuccess;
+  }
+  long SetValueEx(KeyHandle, const char*, std::uint32_t, const unsigned char*,
+                  std::uint32_t) override {
+    return platform::kAccessDenied;
+  }
+  long CloseKey(KeyHandle) override { return platform::kSuccess; }
+};
+
+// A store refused in a key opened for reading counts not, even when the key
+// has the handle of a key that was open for writing before it was closed.
+TEST(FailedUserWritesTest, AClosedKeysHandleForgetsThatItWasOpenForWriting) {
+  OneHandleCalls calls;
+  platform::CountingRegistryCalls counted(calls);
+  KeyHandle key = 0;
+  counted.OpenKeyEx(platform::kCurrentUser, "Written", 0, platform::kKeyWrite, &key);
+  counted.SetValueEx(key, "Refused", platform::kRegSz, nullptr, 0);
+  counted.CloseKey(key);
+  ASSERT_EQ(counted.FailedUserWrites(), 1u);
+
+  counted.OpenKeyEx(platform::kCurrentUser, "Read", 0, platform::kKeyRead, &key);
+  counted.SetValueEx(key, "Refused", platform::kRegSz, nullptr, 0);
+  counted.CloseKey(key);
+  EXPECT_EQ(counted.FailedUserWrites(), 1u);
+}
+
 }  // namespace
