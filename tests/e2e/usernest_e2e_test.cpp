@@ -353,7 +353,10 @@ TEST_F(UsernestEndToEnd, ReplacedUserHiveKeepsItsMode) {
           u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Mine]\r\n\r\n");
       fs::permissions(userHive_, c.mode);
     }
+    // A umask that would leave the group and others out of a new file.
+    const mode_t umaskBefore = ::umask(077);
     const RunResult run = Usernest("y\n\n", SAMPLE_INSTALLATION);
+    ::umask(umaskBefore);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(fs::status(userHive_).permissions(), c.saved);
     const platform::RegKey user = LoadUserHive();
