@@ -39,6 +39,26 @@ TEST_F(MemoryRegistryTest, QueryReportsMissingKeysValuesAndShortBuffers) {
   EXPECT_EQ(registry_.QueryValueEx(key, "Value", &type, buffer, &size), platform::kInvalidHandle);
 }
 
+// What the calls give where Windows' calls are asked at their edges: a
+// root that is none, a null subkey (the root itself), a query without a
+// buffer (the size alone).
+TEST_F(MemoryRegistryTest, EdgesOfTheCallsAsWindowsAnswersThem) {
+  PutString(User(), "AtRoot", "abc");
+  platform::KeyHandle key = 0;
+  EXPECT_EQ(registry_.OpenKeyEx(0x80000007, "SOFTWARE", 0, platform::kKeyRead, &key),
+            platform::kInvalidHandle);
+  EXPECT_EQ(registry_.CreateKey(0, "SOFTWARE", &key), platform::kInvalidHandle);
+  ASSERT_EQ(registry_.OpenKeyEx(platform::kCurrentUser, nullptr, 0, platform::kKeyRead, &key),
+            platform::kSuccess);
+  std::uint32_t type = 0;
+  std::uint32_t size = 0;
+  EXPECT_EQ(registry_.QueryValueEx(key, "AtRoot", &type, nullptr, &size), platform::kSuccess);
+  EXPECT_EQ(size, 4u);
+  EXPECT_EQ(type, platform::kRegSz);
+  EXPECT_EQ(registry_.CloseKey(key), platform::kSuccess);
+  EXPECT_EQ(registry_.OpenKeyCount(), 0u);
+}
+
 TEST_F(MemoryRegistryTest, OnlyTheCurrentUserIsWritable) {
   MakeKey(Machine(), "SOFTWARE\\Test");
   platform::KeyHandle key = 0;

@@ -129,6 +129,7 @@ TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\" \"x\"\n", 3, "expected '='"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\nV=x\n", 3, "unrecognised line"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=\"a\"\n\0\"W\"=\"b\"\n"s, 4, "NUL character"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\\n22\0,33\n"s, 4, "NUL character"},
       // A continued list breaks only after a comma; the line at fault is named.
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,2\\\n2,33\n", 3, "expected ','"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\\n 22,\\\n 3g\n", 5, "expected ','"},
@@ -162,6 +163,7 @@ TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
     std::uint32_t type;
     std::vector<std::uint8_t> data;
     bool utf16 = false;
+    bool utf8 = false;  // UTF-8 with its byte-order mark
   };
   const std::vector<std::uint8_t> x = platform::StringData(u"x");
   const Case cases[] = {
@@ -194,13 +196,18 @@ TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
        Bytes({0x41, 0, 0xe9, 0})},
       {"UTF-16 text bytes in a UTF-16 file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,00\n", 2,
        Bytes({0x41, 0}), true},
+      // In a UTF-8 file they follow the header: 8-bit under REGEDIT4.
+      {"8-bit text bytes in a REGEDIT4 file in UTF-8",
+       "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,e9\n", 2, Bytes({0x41, 0, 0xe9, 0}), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const std::string text = "REGEDIT4\n" + c.body;
     platform::RegKey root;
-    ASSERT_NO_THROW(platform::ReadRegFile(c.utf16 ? Utf16File(platform::AnsiToUtf16(text)) : text,
-                                          "user.reg", "HKEY_CURRENT_USER", root));
+    const std::string bytes = c.utf16  ? Utf16File(platform::AnsiToUtf16(text))
+                              : c.utf8 ? "\xEF\xBB\xBF" + text
+                                       : text;
+    ASSERT_NO_THROW(platform::ReadRegFile(bytes, "user.reg", "HKEY_CURRENT_USER", root));
     const platform::RegKey* key = FindKey(root, "A");
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->Name(), u"A");
@@ -254,6 +261,7 @@ TEST(RegFileWriteTest, RoundTripKeepsEveryValueExactly) {
   key.SetValue(u"Embedded", 1, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0}));
   key.SetValue(u"Lines", 1, platform::StringData(u"one\r\ntwo"));
   key.SetValue(u"Odd", 1, Bytes({'a'}));
+  key.SetValue(u"OddEndingInNuls", 1, Bytes({'a', 0, 'b', 0, 0}));
   key.SetValue(u"Expand", 2, platform::StringData(u"%TEMP%"));
   key.SetValue(u"Multi", 7, Bytes({'a', 0, 0, 0, 0, 0}));
   key.SetValue(u"ShortDword", 4, Bytes({1, 2}));
