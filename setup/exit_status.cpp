@@ -10,8 +10,11 @@ int ExitStatus(SetupOutcome outcome) {
       return kExitNotInstalled;
     case SetupOutcome::kSettingMissing:
       return kExitSettingMissing;
+    case SetupOutcome::kQuestionNotShown:
+      return kExitQuestionNotShown;
   }
-  return kExitSettingMissing;
+  // Every outcome returns above, and -Wswitch names one that does not.
+  __builtin_unreachable();
 }
 
 int ExitStatus(SetupOutcome outcome, std::uint32_t failedUserWrites) {

@@ -8,10 +8,11 @@
 
 // How the sequence ended.
 enum class SetupOutcome {
-  kCompleted,       // answered Yes and every setting was copied
-  kDeclined,        // answered No
-  kNotInstalled,    // the machine-wide installation record is missing
-  kSettingMissing,  // a setting was missing from the machine-wide key; the copy stopped
+  kCompleted,         // answered Yes and every setting was copied
+  kDeclined,          // answered No
+  kNotInstalled,      // the machine-wide installation record is missing
+  kSettingMissing,    // a setting was missing from the machine-wide key; the copy stopped
+  kQuestionNotShown,  // the question box could not be shown, so no one was asked
 };
 
 inline constexpr int kExitCompleted = 0;
@@ -29,6 +30,12 @@ inline constexpr int kExitUnsavedUserHive = 5;
 // say nothing of it (a failed write is silent, and the run goes on to the
 // box Complete), so the status is the only word a rollout gets.
 inline constexpr int kExitUserWritesFailed = 6;
+
+// Windows only: the question box could not be shown (no interactive desktop,
+// as for a program started as a service or with no one logged on), so no one
+// answered. The run went on as after No: the two folder values were written
+// and nothing was copied. Not a choice of the user's, unlike status 1.
+inline constexpr int kExitQuestionNotShown = 7;
 
 // The status of a run that ended as `outcome`.
 int ExitStatus(SetupOutcome outcome);

@@ -1,7 +1,6 @@
 // usernest for Linux and other POSIX systems: the registry lives in two .reg
 // files (see hive_locations.h), the message boxes on the terminal.
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,41 +17,50 @@
 namespace {
 
 // A message about a hive file on standard error, naming what named the file.
-void Report(const std::string& message, const HiveLocation& hive) {
+void Report(const std::string& message, const platform::HiveLocation& hive) {
   std::cerr << "usernest: " << message << " (" << hive.Origin() << ")\n";
 }
 
-// Reads one hive into its root: whether the file exists, or nothing, after
-// saying why on standard error, when it cannot be read.
-std::optional<bool> Load(const HiveLocation& hive, std::string_view rootName, RegKey& root) {
+// What reading a hive file found.
+enum class HiveRead {
+  kLoaded,      // the file was read into its root
+  kMissing,     // there is no such file: the hive is empty
+  kUnreadable,  // the file cannot be read; standard error says why
+};
+
+// Reads one hive file into the tree of its root.
+HiveRead Load(const platform::HiveLocation& hive, std::string_view rootName,
+              platform::RegKey& root) {
   try {
-    return LoadHiveFile(hive.path, rootName, root);
-  } catch (const RegFileError& error) {
+    return platform::LoadHiveFile(hive.path, rootName, root) ? HiveRead::kLoaded
+                                                             : HiveRead::kMissing;
+  } catch (const platform::RegFileError& error) {
     Report(error.what(), hive);
-    return std::nullopt;
+    return HiveRead::kUnreadable;
   }
 }
 
 }  // namespace
 
 int main() {
-  const HiveLocations hives = HiveLocationsFromEnvironment();
-  MemoryRegistry registry;
-  const std::optional<bool> machineFound =
+  const platform::HiveLocations hives = platform::HiveLocationsFromEnvironment();
+  platform::MemoryRegistry registry;
+  const HiveRead machine =
       Load(hives.machine, "HKEY_LOCAL_MACHINE", *registry.Root(platform::kLocalMachine));
-  if (!machineFound) return kExitUnreadableHive;
+  if (machine == HiveRead::kUnreadable) return kExitUnreadableHive;
   // A missing user hive is a user's first run.
-  if (!Load(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser)).has_value())
+  if (Load(hives.user, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser)) ==
+      HiveRead::kUnreadable)
     return kExitUnreadableHive;
   // A missing machine hive is an empty registry, so "not installed"; said
   // here, because a mistyped path would otherwise look exactly like a machine
   // without Corvane.
-  if (!*machineFound)
+  if (machine == HiveRead::kMissing)
     Report(hives.machine.path + ": the file does not exist, so Corvane 3.0 counts as not installed",
            hives.machine);
 
-  TerminalDialogs dialogs(std::cin, std::cout);
-  PortableTempFolder tempFolder;
+  platform::TerminalDialogs dialogs(std::cin, std::cout);
+  platform::PortableTempFolder tempFolder;
   Registry access(registry);
   UsernestSetup form(access, dialogs, tempFolder);
   const SetupOutcome outcome = form.Form_Load();
@@ -60,8 +68,8 @@ int main() {
   // What was written stays on every path, so the user hive is saved whatever
   // the outcome. When it cannot be saved nothing of the run was kept, which
   // the status says above any outcome.
-  const common::WriteResult saved =
-      SaveHiveFile(hives.user.path, "HKEY_CURRENT_USER", *registry.Root(platform::kCurrentUser));
+  const common::WriteResult saved = platform::SaveHiveFile(hives.user.path, "HKEY_CURRENT_USER",
+                                                           *registry.Root(platform::kCurrentUser));
   if (!saved.Ok()) {
     Report(saved.error, hives.user);
     return kExitUnsavedUserHive;

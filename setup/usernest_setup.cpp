@@ -50,8 +50,10 @@ SetupOutcome UsernestSetup::Form_Load() {
     return SetupOutcome::kNotInstalled;
   }
 
-  const bool consent =
-      dialogs_.Show(kCaption, kQuestionText, platform::Buttons::kYesNo) == platform::Answer::kYes;
+  // A question that could not be shown goes on as No does; only the outcome
+  // says that no one was asked.
+  const platform::Answer answer = dialogs_.Show(kCaption, kQuestionText, platform::Buttons::kYesNo);
+  const bool consent = answer == platform::Answer::kYes;
   if (consent) {
     try {
       for (const auto& key : kUserKeysToCreate) registry_.EnsureKey(key);
@@ -65,6 +67,7 @@ SetupOutcome UsernestSetup::Form_Load() {
 
   dialogs_.Show(kCaption, kCompleteText, platform::Buttons::kOk);
   Unload();
+  if (answer == platform::Answer::kNotShown) return SetupOutcome::kQuestionNotShown;
   return consent ? SetupOutcome::kCompleted : SetupOutcome::kDeclined;
 }
 

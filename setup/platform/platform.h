@@ -74,6 +74,10 @@ class RegistryCalls {
                           const unsigned char* data, std::uint32_t size) = 0;
   // RegCloseKey
   virtual long CloseKey(KeyHandle key) = 0;
+  // Whether what is stored in an open key outlasts the loaded registry.
+  // Windows' volatile keys do not: they are gone at the user's next logon.
+  // A registry without such keys keeps every key it holds.
+  virtual bool KeyLasts(KeyHandle /*key*/) { return true; }
 };
 
 // The user's temporary folder as 8-bit text in the system code page, in the
@@ -91,7 +95,8 @@ class TempFolder {
 };
 
 enum class Buttons { kOk, kYesNo };  // kYesNo has kYes as its default button
-enum class Answer { kOk, kYes, kNo };
+// kNotShown: the box could not be shown at all, so no one answered it.
+enum class Answer { kOk, kYes, kNo, kNotShown };
 
 // Modal message box without icon; the text is ANSI, line breaks are lone CRs.
 class Dialogs {

@@ -40,12 +40,12 @@ std::u16string Utf16Text(const std::string& bytes) {
   return text;
 }
 
-const RegKey* Find(const RegKey& root, const std::string& path) {
-  const RegKey* key = &root;
+const platform::RegKey* Find(const platform::RegKey& root, const std::string& path) {
+  const platform::RegKey* key = &root;
   std::size_t start = 0;
   while (key != nullptr) {
     const auto end = path.find('\\', start);
-    key = key->FindSubkey(AnsiToUtf16(path.substr(start, end - start)));
+    key = key->FindSubkey(platform::AnsiToUtf16(path.substr(start, end - start)));
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -53,10 +53,10 @@ const RegKey* Find(const RegKey& root, const std::string& path) {
 }
 
 // Every value below a key as "SECTION|NAME" -> data, names in capitals.
-void Collect(const RegKey& key, const std::u16string& path,
+void Collect(const platform::RegKey& key, const std::u16string& path,
              std::map<std::u16string, std::vector<std::uint8_t>>& out) {
   const auto upper = [](std::u16string s) {
-    for (char16_t& c : s) c = FoldCase(c);
+    for (char16_t& c : s) c = platform::FoldCase(c);
     return s;
   };
   for (const auto& value : key.Values()) out[upper(path) + u"|" + upper(value.name)] = value.data;
@@ -88,9 +88,9 @@ class UsernestEndToEnd : public testsupport::ScratchFolder {
                                  ShellQuoted(input.string()));
   }
 
-  RegKey LoadUserHive() {
-    RegKey root;
-    ReadRegFile(ReadBytes(userHive_), userHive_.string(), "HKEY_CURRENT_USER", root);
+  platform::RegKey LoadUserHive() {
+    platform::RegKey root;
+    platform::ReadRegFile(ReadBytes(userHive_), userHive_.string(), "HKEY_CURRENT_USER", root);
     return root;
   }
 
@@ -119,23 +119,24 @@ TEST_F(UsernestEndToEnd, YesCopiesTheWholeInstallationAndKeepsTheUsersOwnValues)
   ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
   const std::u16string text = Utf16Text(bytes);
   EXPECT_TRUE(text.starts_with(u"Windows Registry Editor Version 5.00\r\n\r\n"))
-      << Utf16ToUtf8(text.substr(0, 80));
+      << common::Utf16ToUtf8(text.substr(0, 80));
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\n') {
       ASSERT_TRUE(i > 0 && text[i - 1] == u'\r') << "bare line feed at " << i;
     }
   }
 
-  RegKey machine;
-  ReadRegFile(ReadBytes(SAMPLE_INSTALLATION), SAMPLE_INSTALLATION, "HKEY_LOCAL_MACHINE", machine);
-  const RegKey user = LoadUserHive();
+  platform::RegKey machine;
+  platform::ReadRegFile(ReadBytes(SAMPLE_INSTALLATION), SAMPLE_INSTALLATION, "HKEY_LOCAL_MACHINE",
+                        machine);
+  const platform::RegKey user = LoadUserHive();
   std::map<std::u16string, std::vector<std::uint8_t>> expected, actual;
   Collect(*Find(machine, kProductKey), u"", expected);
   Collect(*Find(user, kProductKey), u"", actual);
   ASSERT_EQ(expected.size(), 454u);
-  expected[u"\\PATH|CORVTEMPPATH"] = StringData(AnsiToUtf16(TempFolder()));
-  expected[u"\\ABINITIO|INTEGRALPATH"] = StringData(AnsiToUtf16(TempFolder()));
-  expected[u"\\PREFERENCES|MYOWNSETTING"] = StringData(u"kept");
+  expected[u"\\PATH|CORVTEMPPATH"] = platform::StringData(platform::AnsiToUtf16(TempFolder()));
+  expected[u"\\ABINITIO|INTEGRALPATH"] = platform::StringData(platform::AnsiToUtf16(TempFolder()));
+  expected[u"\\PREFERENCES|MYOWNSETTING"] = platform::StringData(u"kept");
   EXPECT_EQ(actual, expected);
 }
 
@@ -152,12 +153,12 @@ TEST_F(UsernestEndToEnd, NoWritesOnlyTheTemporaryFolderValues) {
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0]\r\n\r\n"
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path]\r\n"
       u"\"CorvTempPath\"=\"" +
-      Utf8ToUtf16(TempFolder()) +
+      common::Utf8ToUtf16(TempFolder()) +
       u"\"\r\n\r\n"
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\AbInitio]\r\n"
       u"\"IntegralPath\"=\"" +
-      Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
-  EXPECT_EQ(Utf16ToUtf8(Utf16Text(ReadBytes(userHive_))), Utf16ToUtf8(expected));
+      common::Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
+  EXPECT_EQ(common::Utf16ToUtf8(Utf16Text(ReadBytes(userHive_))), common::Utf16ToUtf8(expected));
 }
 
 TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
@@ -184,7 +185,7 @@ TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
       << run.out;
   EXPECT_EQ(run.out.find("setup complete"), std::string::npos);
 
-  const RegKey user = LoadUserHive();
+  const platform::RegKey user = LoadUserHive();
   ASSERT_NE(Find(user, kProductKey + "\\amber\\amber99"), nullptr);
   EXPECT_EQ(Find(user, kProductKey + "\\amber\\amber99")->Values().size(), 9u);
   EXPECT_EQ(Find(user, kProductKey + "\\amber\\amber96")->Values().size(), 14u);
@@ -202,9 +203,9 @@ TEST_F(UsernestEndToEnd, MissingInstallationSaysSoAfterWritingTheFolderValues) {
   EXPECT_NE(run.out.find("Corvane 3.0 has not been installed!\n\nPlease install Corvane 3.0"),
             std::string::npos);
   EXPECT_EQ(run.out.find("Setup Corvane 3.0 registry settings"), std::string::npos);
-  const RegKey user = LoadUserHive();
+  const platform::RegKey user = LoadUserHive();
   for (const char* section : {"\\Path", "\\AbInitio"}) {
-    const RegKey* key = Find(user, kProductKey + section);
+    const platform::RegKey* key = Find(user, kProductKey + section);
     ASSERT_NE(key, nullptr) << section << " was not written";
     EXPECT_EQ(key->Values().size(), 1u) << section;
   }
@@ -327,6 +328,76 @@ TEST_F(UsernestEndToEnd, ReadOnlyUserHiveIsKeptAndTheRunEndsWithStatus5) {
                          ": the file is read-only (named by USERNEST_USER_HIVE)\n");
   EXPECT_EQ(ReadBytes(userHive_), old);
   EXPECT_EQ(fs::status(userHive_).permissions(), readOnly);
+}
+
+// The saved hive replaces the old file and takes its mode; a new hive gets
+// 0644, whatever the umask.
+TEST_F(UsernestEndToEnd, ReplacedUserHiveKeepsItsMode) {
+  using fs::perms;
+  const struct {
+    bool exists;
+    perms mode;
+    perms saved;
+  } cases[] = {
+      {true, perms::owner_read | perms::owner_write | perms::group_read | perms::group_write,
+       perms::owner_read | perms::owner_write | perms::group_read | perms::group_write},
+      {true, perms::owner_read | perms::owner_write, perms::owner_read | perms::owner_write},
+      {false, perms::none,
+       perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    fs::remove(userHive_);
+    if (c.exists) {
+      std::ofstream(userHive_, std::ios::binary) << Utf16File(
+          u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Mine]\r\n\r\n");
+      fs::permissions(userHive_, c.mode);
+    }
+    // A umask that would leave the group and others out of a new file.
+    const mode_t umaskBefore = ::umask(077);
+    const RunResult run = Usernest("y\n\n", SAMPLE_INSTALLATION);
+    ::umask(umaskBefore);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::status(userHive_).permissions(), c.saved);
+    const platform::RegKey user = LoadUserHive();
+    EXPECT_NE(Find(user, kProductKey + "\\Path"), nullptr);
+    EXPECT_EQ(Find(user, "Mine") != nullptr, c.exists);
+  }
+}
+
+// Hives whose variables are unset go to XDG_DATA_HOME/corvane, else to
+// HOME/.local/share/corvane, else to .local/share/corvane below the current
+// folder.
+TEST_F(UsernestEndToEnd, DefaultHivesFollowXdgDataHomeThenHomeThenTheCurrentFolder) {
+  const fs::path cwd = folder_ / "cwd";
+  const struct {
+    std::string environment;
+    fs::path folder;
+  } cases[] = {
+      {"XDG_DATA_HOME=" + (folder_ / "xdg").string() + " HOME=" + (folder_ / "home").string(),
+       folder_ / "xdg" / "corvane"},
+      {"HOME=" + (folder_ / "home").string(), folder_ / "home" / ".local/share/corvane"},
+      {"XDG_DATA_HOME= HOME=", cwd / ".local/share/corvane"},
+      {"", cwd / ".local/share/corvane"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.environment);
+    fs::remove_all(folder_ / "xdg");
+    fs::remove_all(folder_ / "home");
+    fs::remove_all(cwd);
+    fs::create_directories(cwd);
+    fs::create_directories(c.folder);
+    fs::copy_file(SAMPLE_INSTALLATION, c.folder / "machine.reg");
+    using testsupport::ShellQuoted;
+    const RunResult run = testsupport::RunShell(
+        "cd " + ShellQuoted(cwd.string()) +
+        " && env -u HOME -u XDG_DATA_HOME -u USERNEST_MACHINE_HIVE -u USERNEST_USER_HIVE " +
+        c.environment + " TMPDIR=" + ShellQuoted(TempFolder()) + " timeout 60 " +
+        ShellQuoted(USERNEST_PROGRAM) + " < /dev/null");
+    EXPECT_EQ(run.status, 1) << run.err;  // installed, end of input answers No
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::is_regular_file(c.folder / "user.reg"));
+  }
 }
 
 TEST_F(UsernestEndToEnd, EndOfInputAnswersNo) {

@@ -1,7 +1,10 @@
 // The settings catalogue: its blocks, their sizes and the names whose
 // spelling matters.
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "setup_fixture.h"
@@ -44,75 +47,42 @@ TEST(CatalogueTest, EveryBlockHoldsTheListedNamesInOrder) {
   }
 }
 
-TEST(CatalogueTest, BlocksInOrderWithTheirSizes) {
-  const std::pair<const char*, std::size_t> expected[] = {
-      {"Preferences", 74},
-      {"Compute", 75},
-      {"Network", 5},
-      {"Filter", 4},
-      {"mm+", 4},
-      {"mm+\\mmplus", 13},
-      {"amber", 7},
-      {"amber\\amber2", 14},
-      {"amber\\amber3", 14},
-      {"amber\\ambers", 14},
-      {"amber\\amber94", 14},
-      {"amber\\amber96", 14},
-      {"amber\\amber99", 14},
-      {"bio+", 7},
-      {"bio+\\bio83", 13},
-      {"bio+\\bio85", 13},
-      {"bio+\\charmm19", 13},
-      {"bio+\\charmm22", 14},
-      {"bio+\\charmm27", 14},
-      {"opls", 4},
-      {"opls\\opls", 13},
-      {"BasisSet", 76},
-      {"tndo", 4},
-      {"tndo\\default", 1},
-      {"tndo\\tndo", 1},
-      {"AbInitio", 10},
-      {"amber", 7},
-      {"amber\\amber2", 14},
-      {"amber\\amber3", 14},
-      {"amber\\ambers", 14},
-      {"amber\\amber94", 14},
-      {"amber\\amber96", 14},
-  };
-  const auto catalogue = SettingsCatalogue();
-  ASSERT_EQ(catalogue.size(), std::size(expected));
-  std::size_t copies = 0;
-  for (std::size_t i = 0; i < catalogue.size(); ++i) {
-    EXPECT_EQ(catalogue[i].section, expected[i].first) << "block " << i + 1;
-    EXPECT_EQ(catalogue[i].valueNames.size(), expected[i].second) << "block " << i + 1;
-    copies += catalogue[i].valueNames.size();
-  }
-  EXPECT_EQ(copies, 526u);
+// The program copies 526 settings: the listing holds them, and the test
+// above holds the catalogue to the listing block by block.
+TEST(CatalogueTest, ListingHolds526Settings) {
+  std::size_t listed = 0;
+  for (const ListedBlock& block : ReadListing()) listed += block.names.size();
+  EXPECT_EQ(listed, 526u) << "in " << CATALOGUE_LISTING;
 }
 
+// The index of the first block of `section`.
+std::size_t FirstBlock(std::string_view section) {
+  const auto catalogue = SettingsCatalogue();
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    if (catalogue[i].section == section) return i;
+  }
+  ADD_FAILURE() << "no block " << section;
+  return catalogue.size();
+}
+
+// Rules of the names' spelling that decide what a missing setting's message
+// shows and which per-user name a value gets first.
 TEST(CatalogueTest, SpellingsThatDecideWhatIsReported) {
   const auto catalogue = SettingsCatalogue();
-  // The first amber visit writes capitals; amber99 lists the names in byte order.
-  for (std::size_t block = 6; block < 13; ++block) {
+  // The first amber visit, up to bio+, writes capitals.
+  for (std::size_t block = FirstBlock("amber"); block < FirstBlock("bio+"); ++block) {
     for (const auto name : catalogue[block].valueNames) {
-      EXPECT_EQ(std::string(name), [&] {
-        std::string upper(name);
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return upper;
-      }()) << catalogue[block].section;
+      std::string upper(name);
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      EXPECT_EQ(std::string(name), upper) << catalogue[block].section;
     }
   }
-  EXPECT_TRUE(std::is_sorted(catalogue[12].valueNames.begin(), catalogue[12].valueNames.end()));
-  EXPECT_EQ(catalogue[7].valueNames[0], "FILEFORMAT");
-  EXPECT_EQ(catalogue[12].valueNames[9], "FILEFORMAT");
-  EXPECT_EQ(catalogue[29].valueNames[10], "FourierImpTOrsion");
-  EXPECT_EQ(catalogue[28].valueNames[10], "FourierImpTorsion");
-  EXPECT_EQ(catalogue[26].valueNames[3], "MMVersionIditem");
-  EXPECT_EQ(catalogue[3].valueNames[0], "MDL MOL");
-  EXPECT_EQ(catalogue[21].valueNames.back(), "7111/411/1*");
-  EXPECT_EQ(catalogue[1].valueNames.back(), "CIStateToOptimize");
+  // amber99 lists its names in byte order.
+  const auto& amber99 = catalogue[FirstBlock("amber\\amber99")].valueNames;
+  EXPECT_TRUE(std::is_sorted(amber99.begin(), amber99.end()));
   // The AbInitio block leaves IntegralPath to the temporary folder values.
-  for (const auto name : catalogue[25].valueNames) EXPECT_NE(name, "IntegralPath");
+  for (const auto name : catalogue[FirstBlock("AbInitio")].valueNames)
+    EXPECT_NE(name, "IntegralPath");
 }
 
 TEST(CatalogueTest, MissingAmberValueIsReportedInCapitals) {
@@ -123,6 +93,11 @@ TEST(CatalogueTest, MissingAmberValueIsReportedInCapitals) {
   EXPECT_THROW(h.form.CopyAllSettings(), ProgramEnd);
   ASSERT_FALSE(h.dialogs.shown.empty()) << "no message was shown";
   EXPECT_EQ(h.dialogs.shown.back().text, MissingMessage("amber\\amber2", "FILEFORMAT"));
+  // The walk creates a block's key before its first copy, so the key of the
+  // block that stopped at its first value is there, empty.
+  const platform::RegKey* stopped = FindKey(h.User(), kUserKey + "\\amber\\amber2");
+  ASSERT_NE(stopped, nullptr);
+  EXPECT_TRUE(stopped->Values().empty());
 }
 
 TEST(CatalogueTest, CompleteWalkCreatesEverySectionKey) {
@@ -132,7 +107,7 @@ TEST(CatalogueTest, CompleteWalkCreatesEverySectionKey) {
   h.form.CopyAllSettings();
 
   for (const SectionBlock& block : SettingsCatalogue()) {
-    const RegKey* key = FindKey(h.User(), kUserKey + "\\" + std::string(block.section));
+    const platform::RegKey* key = FindKey(h.User(), kUserKey + "\\" + std::string(block.section));
     ASSERT_NE(key, nullptr) << block.section;
   }
   EXPECT_EQ(FindKey(h.User(), kUserKey + "\\tndo\\tndo")->Values().size(), 1u);

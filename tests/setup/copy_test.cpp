@@ -81,7 +81,7 @@ TEST(CopySettingTest, FindsTheValueWhateverItsCaseAndOverwritesTheUserValue) {
   h.form.CopySetting("amber\\amber2", "FILEFORMAT");
   h.form.CopySetting("amber\\amber2", "FILEFORMAT");
 
-  const RegKey& target = *FindKey(h.User(), kUserKey + "\\amber\\amber2");
+  const platform::RegKey& target = *FindKey(h.User(), kUserKey + "\\amber\\amber2");
   ASSERT_EQ(target.Values().size(), 1u);
   EXPECT_EQ(target.Values().front().name, u"FileFormat");  // the first spelling stays
   EXPECT_EQ(StoredText(h.User(), kUserKey + "\\amber\\amber2", "FileFormat"), "Text\0"s);

@@ -34,8 +34,8 @@ class HiveFileTest : public testsupport::ScratchFolder {
 };
 
 TEST_F(HiveFileTest, MissingFileIsAnEmptyHive) {
-  RegKey root;
-  EXPECT_FALSE(LoadHiveFile((folder_ / "none.reg").string(), "HKEY_CURRENT_USER", root));
+  platform::RegKey root;
+  EXPECT_FALSE(platform::LoadHiveFile((folder_ / "none.reg").string(), "HKEY_CURRENT_USER", root));
   EXPECT_TRUE(root.Subkeys().empty());
   EXPECT_TRUE(root.Values().empty());
 }
@@ -62,12 +62,12 @@ TEST_F(HiveFileTest, OnlyARegularFileIsReadAndALinkIsFollowed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    RegKey root;
+    platform::RegKey root;
     try {
-      EXPECT_EQ(LoadHiveFile(c.path.string(), "HKEY_CURRENT_USER", root), c.found);
+      EXPECT_EQ(platform::LoadHiveFile(c.path.string(), "HKEY_CURRENT_USER", root), c.found);
       EXPECT_EQ(c.refusal, nullptr) << "read, not refused";
       EXPECT_EQ(root.Subkeys().size(), c.found ? 1u : 0u);
-    } catch (const RegFileError& e) {
+    } catch (const platform::RegFileError& e) {
       ASSERT_NE(c.refusal, nullptr) << e.what();
       EXPECT_EQ(e.File(), c.path.string());
       EXPECT_EQ(e.Message(), std::string("cannot read the file: ") + c.refusal);
@@ -76,32 +76,34 @@ TEST_F(HiveFileTest, OnlyARegularFileIsReadAndALinkIsFollowed) {
 }
 
 TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
-  RegKey root;
+  platform::RegKey root;
   PutString(MakeKey(root, "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path"), "CorvTempPath", "/tmp/");
   const fs::path path = folder_ / "user.reg";
   std::ofstream(path) << "old contents";
 
-  const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
+  const common::WriteResult saved =
+      platform::SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
   ASSERT_TRUE(saved.Ok()) << saved.error;
 
-  EXPECT_EQ(Contents(path), WriteRegFile(root, "HKEY_CURRENT_USER"));
+  EXPECT_EQ(Contents(path), platform::WriteRegFile(root, "HKEY_CURRENT_USER"));
   EXPECT_EQ(EntriesInFolder(), 1u);
-  RegKey loaded;
-  ASSERT_TRUE(LoadHiveFile(path.string(), "HKEY_CURRENT_USER", loaded));
+  platform::RegKey loaded;
+  ASSERT_TRUE(platform::LoadHiveFile(path.string(), "HKEY_CURRENT_USER", loaded));
   EXPECT_EQ(StoredText(loaded, "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path", "CorvTempPath"),
             std::string("/tmp/\0", 6));
 }
 
 TEST_F(HiveFileTest, SaveCreatesMissingFolders) {
-  RegKey root;
+  platform::RegKey root;
   const fs::path path = folder_ / "a" / "b" / "user.reg";
-  const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
+  const common::WriteResult saved =
+      platform::SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
   ASSERT_TRUE(saved.Ok()) << saved.error;
   EXPECT_TRUE(fs::exists(path));
 }
 
 TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
-  RegKey root;
+  platform::RegKey root;
   PutString(MakeKey(root, "SOFTWARE"), "New", "value");
 
   const fs::path readOnly = folder_ / "readonly.reg";
@@ -110,7 +112,8 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
   const fs::path underFile = folder_ / "readonly.reg" / "user.reg";
 
   for (const fs::path& path : {readOnly, underFile}) {
-    const common::WriteResult saved = SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
+    const common::WriteResult saved =
+        platform::SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
     EXPECT_FALSE(saved.Ok()) << path;
     EXPECT_NE(saved.error.find(path.string()), std::string::npos) << saved.error;
   }
@@ -122,19 +125,21 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
 // file it names is saved and the link kept; a pipe (standing for any file
 // that is not regular) is refused as it is.
 TEST_F(HiveFileTest, SaveThroughALinkKeepsTheLinkAndAPipeIsRefused) {
-  RegKey root;
+  platform::RegKey root;
   PutString(MakeKey(root, "SOFTWARE"), "New", "value");
   const fs::path target = folder_ / "real.reg", link = folder_ / "user.reg";
   std::ofstream(target) << "old contents";
   fs::create_symlink(target, link);
-  const common::WriteResult saved = SaveHiveFile(link.string(), "HKEY_CURRENT_USER", root);
+  const common::WriteResult saved =
+      platform::SaveHiveFile(link.string(), "HKEY_CURRENT_USER", root);
   ASSERT_TRUE(saved.Ok()) << saved.error;
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Contents(target), WriteRegFile(root, "HKEY_CURRENT_USER"));
+  EXPECT_EQ(Contents(target), platform::WriteRegFile(root, "HKEY_CURRENT_USER"));
 
   const fs::path pipe = folder_ / "pipe.reg";
   ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
-  const common::WriteResult refused = SaveHiveFile(pipe.string(), "HKEY_CURRENT_USER", root);
+  const common::WriteResult refused =
+      platform::SaveHiveFile(pipe.string(), "HKEY_CURRENT_USER", root);
   EXPECT_EQ(refused.error,
             "cannot save " + pipe.string() +
                 ": a pipe: only a regular file is replaced, and nothing was written");
@@ -163,7 +168,7 @@ TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlashWhenTheCodePageHoldsIt)
     } else {
       setenv("TMPDIR", c.tmpdir, 1);
     }
-    PortableTempFolder temp;
+    platform::PortableTempFolder temp;
     char buffer[256] = {};
     EXPECT_EQ(temp.TempPath(sizeof buffer, buffer), c.expected.size());
     EXPECT_EQ(std::string(buffer), c.expected);
@@ -173,7 +178,7 @@ TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlashWhenTheCodePageHoldsIt)
 TEST(PortableTempFolderTest, FolderLongerThan255CharactersIsNotWritten) {
   const std::string fits = "/" + std::string(253, 't');     // 255 with the closing slash
   const std::string tooLong = "/" + std::string(254, 't');  // 256
-  PortableTempFolder temp;
+  platform::PortableTempFolder temp;
 
   setenv("TMPDIR", fits.c_str(), 1);
   char buffer[256] = {};
@@ -191,7 +196,7 @@ TEST(PortableTempFolderTest, FolderLongerThan255CharactersIsNotWritten) {
 TEST(HiveLocationsTest, EnvironmentThenDataFolderThenHome) {
   setenv("USERNEST_MACHINE_HIVE", "/srv/machine.reg", 1);
   setenv("USERNEST_USER_HIVE", "/srv/user.reg", 1);
-  HiveLocations given = HiveLocationsFromEnvironment();
+  platform::HiveLocations given = platform::HiveLocationsFromEnvironment();
   EXPECT_EQ(given.machine.path, "/srv/machine.reg");
   EXPECT_EQ(given.user.path, "/srv/user.reg");
   EXPECT_EQ(given.machine.Origin(), "named by USERNEST_MACHINE_HIVE");
@@ -200,7 +205,7 @@ TEST(HiveLocationsTest, EnvironmentThenDataFolderThenHome) {
   setenv("USERNEST_MACHINE_HIVE", "", 1);
   unsetenv("USERNEST_USER_HIVE");
   setenv("XDG_DATA_HOME", "/data", 1);
-  HiveLocations xdg = HiveLocationsFromEnvironment();
+  platform::HiveLocations xdg = platform::HiveLocationsFromEnvironment();
   EXPECT_EQ(xdg.machine.path, "/data/corvane/machine.reg");
   EXPECT_EQ(xdg.user.path, "/data/corvane/user.reg");
   EXPECT_EQ(xdg.machine.Origin(), "the default path, as USERNEST_MACHINE_HIVE is not set");
@@ -209,7 +214,7 @@ TEST(HiveLocationsTest, EnvironmentThenDataFolderThenHome) {
   unsetenv("USERNEST_MACHINE_HIVE");
   unsetenv("XDG_DATA_HOME");
   setenv("HOME", "/home/ada", 1);
-  HiveLocations home = HiveLocationsFromEnvironment();
+  platform::HiveLocations home = platform::HiveLocationsFromEnvironment();
   EXPECT_EQ(home.machine.path, "/home/ada/.local/share/corvane/machine.reg");
   EXPECT_EQ(home.user.path, "/home/ada/.local/share/corvane/user.reg");
 }

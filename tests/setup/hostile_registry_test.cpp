@@ -25,7 +25,7 @@ constexpr std::uint32_t kRegNone = 0;
 // registry would refuse it (an administrator's registry would not).
 class WriteWatch final : public platform::RegistryCalls {
  public:
-  explicit WriteWatch(MemoryRegistry& registry) : registry_(registry) {}
+  explicit WriteWatch(platform::MemoryRegistry& registry) : registry_(registry) {}
 
   std::vector<std::string> outsideUser;
 
@@ -63,60 +63,49 @@ class WriteWatch final : public platform::RegistryCalls {
       outsideUser.push_back(std::string(what) + " " + (name ? name : "(null)"));
   }
 
-  MemoryRegistry& registry_;
+  platform::MemoryRegistry& registry_;
   std::map<KeyHandle, RootHandle> roots_;
 };
 
 // The program over a watched in-memory registry.
-struct WatchedHarness {
-  MemoryRegistry registry;
-  WriteWatch watch{registry};
-  ScriptedDialogs dialogs;
-  FixedTempFolder tempFolder;
-  Registry access{watch};
-  UsernestSetup form{access, dialogs, tempFolder};
+using WatchedHarness = LayeredHarness<WriteWatch>;
 
-  RegKey& Machine() { return *registry.Root(platform::kLocalMachine); }
-  RegKey& User() { return *registry.Root(platform::kCurrentUser); }
-
-  std::string MachineHive() { return WriteRegFile(Machine(), "HKEY_LOCAL_MACHINE"); }
-
-  // Nothing changed outside HKEY_CURRENT_USER and nothing was tried there.
-  void ExpectOnlyUserWritten(const std::string& machineBefore) {
-    EXPECT_EQ(MachineHive(), machineBefore);
-    for (RootHandle root = platform::kClassesRoot; root <= platform::kDynData; ++root) {
-      if (root == platform::kCurrentUser || root == platform::kLocalMachine) continue;
-      const RegKey& other = *registry.Root(root);
-      EXPECT_TRUE(other.Subkeys().empty() && other.Values().empty()) << "root " << std::hex << root;
-    }
-    EXPECT_EQ(watch.outsideUser, std::vector<std::string>{});
-    EXPECT_EQ(registry.OpenKeyCount(), 0u);
+// Nothing changed outside HKEY_CURRENT_USER and nothing was tried there.
+void ExpectOnlyUserWritten(WatchedHarness& h, const std::string& machineBefore) {
+  EXPECT_EQ(h.MachineHive(), machineBefore);
+  for (RootHandle root = platform::kClassesRoot; root <= platform::kDynData; ++root) {
+    if (root == platform::kCurrentUser || root == platform::kLocalMachine) continue;
+    const platform::RegKey& other = *h.registry.Root(root);
+    EXPECT_TRUE(other.Subkeys().empty() && other.Values().empty()) << "root " << std::hex << root;
   }
-};
+  EXPECT_EQ(h.layer.outsideUser, std::vector<std::string>{});
+  EXPECT_EQ(h.registry.OpenKeyCount(), 0u);
+}
 
 // Stores a value as the 8-bit registry calls will hand it out: `bytes` are
 // ANSI text for the string types (kept as UTF-16, as the registry keeps
 // them) and raw data for every other type.
-void PutValue(RegKey& key, std::u16string_view name, std::uint32_t type, const std::string& bytes) {
+void PutValue(platform::RegKey& key, std::u16string_view name, std::uint32_t type,
+              const std::string& bytes) {
   const bool stringType =
       type == platform::kRegSz || type == platform::kRegExpandSz || type == platform::kRegMultiSz;
   std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
   if (stringType) {
-    data = StringData(AnsiToUtf16(bytes));
+    data = platform::StringData(platform::AnsiToUtf16(bytes));
     data.resize(data.size() - 2);
   }
   key.SetValue(name, type, std::move(data));
 }
 
 // The per-user value's type and its text as the 8-bit calls read it back.
-std::pair<std::uint32_t, std::string> UserValue(RegKey& user, const std::string& keyPath,
+std::pair<std::uint32_t, std::string> UserValue(platform::RegKey& user, const std::string& keyPath,
                                                 std::u16string_view name) {
-  RegKey* key = FindKey(user, keyPath);
+  platform::RegKey* key = FindKey(user, keyPath);
   if (key == nullptr) return {0, "<no key>"};
-  const RegValue* value = key->FindValue(name);
+  const platform::RegValue* value = key->FindValue(name);
   if (value == nullptr) return {0, "<none>"};
   const std::u16string text = common::ReadUtf16Le(value->data);
-  return {value->type, Utf16ToAnsi(text)};
+  return {value->type, platform::Utf16ToAnsi(text)};
 }
 
 const std::string kStops = "<stops>";
@@ -147,7 +136,7 @@ TEST_P(HostileDataTest, ReadsAnyTypeAsTextAndCopiesItOrStops) {
     EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"Optimizer"),
               std::pair(platform::kRegSz, c.expected));
   }
-  h.ExpectOnlyUserWritten(machineBefore);
+  ExpectOnlyUserWritten(h, machineBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,7 +206,7 @@ TEST_P(HostileTextTest, ConvertsThroughTheAnsiCodePage) {
   const TextCase& c = GetParam();
   WatchedHarness h;
   MakeKey(h.Machine(), kMachineKey + "\\Compute")
-      .SetValue(c.machineName, platform::kRegSz, StringData(c.machineData));
+      .SetValue(c.machineName, platform::kRegSz, platform::StringData(c.machineData));
   const std::string machineBefore = h.MachineHive();
 
   if (c.userData.empty()) {
@@ -226,13 +215,13 @@ TEST_P(HostileTextTest, ConvertsThroughTheAnsiCodePage) {
     EXPECT_EQ(h.dialogs.shown[0].text, MissingMessage("Compute", c.askedName));
   } else {
     h.form.CopySetting("Compute", c.askedName);
-    RegKey* key = FindKey(h.User(), kUserKey + "\\Compute");
+    platform::RegKey* key = FindKey(h.User(), kUserKey + "\\Compute");
     ASSERT_NE(key, nullptr);
     ASSERT_EQ(key->Values().size(), 1u);
     EXPECT_EQ(key->Values().front().name, c.userName);
-    EXPECT_EQ(key->Values().front().data, StringData(c.userData));
+    EXPECT_EQ(key->Values().front().data, platform::StringData(c.userData));
   }
-  h.ExpectOnlyUserWritten(machineBefore);
+  ExpectOnlyUserWritten(h, machineBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,16 +245,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HostileKeysTest, KeyWithoutValuesOrAKeyWhereAValueShouldBeStops) {
   struct Case {
     const char* label;
-    void (*plant)(RegKey& product);
+    void (*plant)(platform::RegKey& product);
   };
   const Case cases[] = {
-      {"section key with no values", [](RegKey& product) { MakeKey(product, "Compute"); }},
+      {"section key with no values",
+       [](platform::RegKey& product) { MakeKey(product, "Compute"); }},
       {"section is a value of the product key",
-       [](RegKey& product) { PutString(product, "Compute", "Optimizer"); }},
+       [](platform::RegKey& product) { PutString(product, "Compute", "Optimizer"); }},
       {"value name is a subkey of the section",
-       [](RegKey& product) { PutString(MakeKey(product, "Compute\\Optimizer"), "", "Default"); }},
+       [](platform::RegKey& product) {
+         PutString(MakeKey(product, "Compute\\Optimizer"), "", "Default");
+       }},
       {"value only in a sibling section",
-       [](RegKey& product) { PutString(MakeKey(product, "Compute2"), "Optimizer", "x"); }},
+       [](platform::RegKey& product) {
+         PutString(MakeKey(product, "Compute2"), "Optimizer", "x");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -277,14 +271,14 @@ TEST(HostileKeysTest, KeyWithoutValuesOrAKeyWhereAValueShouldBeStops) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].text, MissingMessage("Compute", "Optimizer"));
     EXPECT_EQ(FindKey(h.User(), kUserKey), nullptr);
-    h.ExpectOnlyUserWritten(machineBefore);
+    ExpectOnlyUserWritten(h, machineBefore);
   }
 }
 
 TEST(HostileKeysTest, UserSideValuesNamedLikeTheSectionOrOfAnotherTypeDoNotStopTheCopy) {
   WatchedHarness h;
   PutString(MakeKey(h.Machine(), kMachineKey + "\\Compute"), "Optimizer", "Newton");
-  RegKey& userProduct = MakeKey(h.User(), kUserKey);
+  platform::RegKey& userProduct = MakeKey(h.User(), kUserKey);
   PutString(userProduct, "Compute", "a value named like the section");
   PutValue(MakeKey(userProduct, "Compute"), u"OPTIMIZER", platform::kRegDword, "\x07\0\0\0"s);
   const std::string machineBefore = h.MachineHive();
@@ -294,11 +288,12 @@ TEST(HostileKeysTest, UserSideValuesNamedLikeTheSectionOrOfAnotherTypeDoNotStopT
   // The value and the key of one name live side by side; the old number
   // becomes the machine-wide text and keeps its first spelling.
   ASSERT_NE(userProduct.FindValue(u"Compute"), nullptr);
-  EXPECT_EQ(userProduct.FindValue(u"Compute")->data, StringData(u"a value named like the section"));
+  EXPECT_EQ(userProduct.FindValue(u"Compute")->data,
+            platform::StringData(u"a value named like the section"));
   EXPECT_EQ(UserValue(h.User(), kUserKey + "\\Compute", u"OPTIMIZER"),
             std::pair(platform::kRegSz, "Newton\0"s));
   EXPECT_EQ(FindKey(h.User(), kUserKey + "\\Compute")->Values().front().name, u"OPTIMIZER");
-  h.ExpectOnlyUserWritten(machineBefore);
+  ExpectOnlyUserWritten(h, machineBefore);
 }
 
 // A whole run over an installation whose first settings hold odd but
@@ -329,7 +324,8 @@ TEST(HostileInstallationTest, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable
     const std::size_t count = withUnreadable ? planted.size() : planted.size() - 1;
     for (std::size_t i = 0; i < count; ++i) {
       PutValue(*FindKey(h.Machine(), kMachineKey + "\\" + settings[i].first),
-               AnsiToUtf16(settings[i].second), planted[i].first.type, planted[i].first.bytes);
+               platform::AnsiToUtf16(settings[i].second), planted[i].first.type,
+               planted[i].first.bytes);
     }
     const std::string machineBefore = h.MachineHive();
     h.dialogs.answers = {Answer::kYes};
@@ -341,13 +337,13 @@ TEST(HostileInstallationTest, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable
       SCOPED_TRACE(planted[i].first.label);
       const auto [section, name] = settings[i];
       if (planted[i].second) {
-        EXPECT_EQ(UserValue(h.User(), kUserKey + "\\" + section, AnsiToUtf16(name)),
+        EXPECT_EQ(UserValue(h.User(), kUserKey + "\\" + section, platform::AnsiToUtf16(name)),
                   std::pair(platform::kRegSz, planted[i].first.expected));
       } else {
         EXPECT_EQ(h.dialogs.shown.back().text, MissingMessage(section, name));
       }
     }
-    h.ExpectOnlyUserWritten(machineBefore);
+    ExpectOnlyUserWritten(h, machineBefore);
   }
 }
 
@@ -363,38 +359,40 @@ TEST(HostileUserHiveTest, OddNamesSurviveASaveAndALoad) {
   };
   const Case cases[] = {
       {"line feed in a value name", u"Preferences", u"Two\nLines", platform::kRegSz,
-       StringData(u"x")},
+       platform::StringData(u"x")},
       {"CR LF in a value name", u"Preferences", u"Two\r\nLines", platform::kRegSz,
-       StringData(u"x")},
+       platform::StringData(u"x")},
       {"line feed ending a value name",
        u"Preferences",
        u"Last\n",
        platform::kRegDword,
        {1, 0, 0, 0}},
       {"quotes and backslashes", u"Preferences", u"\"q\" \\ \\\"", platform::kRegSz,
-       StringData(u"\\\"")},
+       platform::StringData(u"\\\"")},
       {"name that looks like a line", u"Preferences", u"[HKEY_CURRENT_USER\\X]", platform::kRegSz,
-       StringData(u"; no")},
+       platform::StringData(u"; no")},
       {"name of an equals sign", u"Preferences", u"=", platform::kRegBinary, {0x3D}},
       {"hex value named like hex", u"Preferences", u"hex:00", platform::kRegBinary,
        std::vector<std::uint8_t>(100, 0x5C)},
-      {"key name with a closing bracket", u"a]b]", u"v", platform::kRegSz, StringData(u"x")},
-      {"key name of blanks and a dash", u" -x ", u"v", platform::kRegSz, StringData(u"x")},
+      {"key name with a closing bracket", u"a]b]", u"v", platform::kRegSz,
+       platform::StringData(u"x")},
+      {"key name of blanks and a dash", u" -x ", u"v", platform::kRegSz,
+       platform::StringData(u"x")},
       {"characters outside code page 1252", u"\u03B1\U0001F9EA", u"\u212B", platform::kRegSz,
-       StringData(u"\u03B1-helix")},
+       platform::StringData(u"\u03B1-helix")},
       {"text with a line break", u"Preferences", u"Note", platform::kRegSz,
-       StringData(u"one\ntwo")},
+       platform::StringData(u"one\ntwo")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    RegKey user;
+    platform::RegKey user;
     MakeKey(user, kUserKey).Subkey(c.keyName).SetValue(c.valueName, c.type, c.data);
 
-    const std::string saved = WriteRegFile(user, "HKEY_CURRENT_USER");
-    RegKey loaded;
-    ASSERT_NO_THROW(ReadRegFile(saved, "user.reg", "HKEY_CURRENT_USER", loaded));
+    const std::string saved = platform::WriteRegFile(user, "HKEY_CURRENT_USER");
+    platform::RegKey loaded;
+    ASSERT_NO_THROW(platform::ReadRegFile(saved, "user.reg", "HKEY_CURRENT_USER", loaded));
 
-    const RegKey* key = FindKey(loaded, kUserKey);
+    const platform::RegKey* key = FindKey(loaded, kUserKey);
     ASSERT_NE(key, nullptr);
     key = key->FindSubkey(c.keyName);
     ASSERT_NE(key, nullptr);
@@ -403,7 +401,7 @@ TEST(HostileUserHiveTest, OddNamesSurviveASaveAndALoad) {
     EXPECT_EQ(key->Values().front().name, c.valueName);
     EXPECT_EQ(key->Values().front().type, c.type);
     EXPECT_EQ(key->Values().front().data, c.data);
-    EXPECT_EQ(WriteRegFile(loaded, "HKEY_CURRENT_USER"), saved);
+    EXPECT_EQ(platform::WriteRegFile(loaded, "HKEY_CURRENT_USER"), saved);
   }
 }
 
@@ -423,19 +421,20 @@ TEST(HostileUserHiveTest, KeysDeeperThanTheRegistryAllowsAreRefused) {
   for (const Case c : {Case{512, false, true}, Case{513, false, false}, Case{513, true, false},
                        Case{5000, false, false}}) {
     SCOPED_TRACE(std::to_string(c.depth) + (c.remove ? " levels, deleted" : " levels"));
-    RegKey user;
+    platform::RegKey user;
     if (c.loads) {
-      ASSERT_NO_THROW(ReadRegFile(hive(c.depth, c.remove), "user.reg", "HKEY_CURRENT_USER", user));
-      const std::string saved = WriteRegFile(user, "HKEY_CURRENT_USER");
-      RegKey loaded;
-      ASSERT_NO_THROW(ReadRegFile(saved, "user.reg", "HKEY_CURRENT_USER", loaded));
-      EXPECT_EQ(WriteRegFile(loaded, "HKEY_CURRENT_USER"), saved);
+      ASSERT_NO_THROW(
+          platform::ReadRegFile(hive(c.depth, c.remove), "user.reg", "HKEY_CURRENT_USER", user));
+      const std::string saved = platform::WriteRegFile(user, "HKEY_CURRENT_USER");
+      platform::RegKey loaded;
+      ASSERT_NO_THROW(platform::ReadRegFile(saved, "user.reg", "HKEY_CURRENT_USER", loaded));
+      EXPECT_EQ(platform::WriteRegFile(loaded, "HKEY_CURRENT_USER"), saved);
       continue;
     }
     try {
-      ReadRegFile(hive(c.depth, c.remove), "user.reg", "HKEY_CURRENT_USER", user);
+      platform::ReadRegFile(hive(c.depth, c.remove), "user.reg", "HKEY_CURRENT_USER", user);
       ADD_FAILURE() << "loaded";
-    } catch (const RegFileError& error) {
+    } catch (const platform::RegFileError& error) {
       EXPECT_EQ(static_cast<int>(error.Line()), 3);
       EXPECT_STREQ(error.what(), "user.reg:3: key nested deeper than 512 levels");
     }

@@ -8,9 +8,9 @@ using namespace std::string_literals;
 
 class MemoryRegistryTest : public ::testing::Test {
  protected:
-  MemoryRegistry registry_;
-  RegKey& Machine() { return *registry_.Root(platform::kLocalMachine); }
-  RegKey& User() { return *registry_.Root(platform::kCurrentUser); }
+  platform::MemoryRegistry registry_;
+  platform::RegKey& Machine() { return *registry_.Root(platform::kLocalMachine); }
+  platform::RegKey& User() { return *registry_.Root(platform::kCurrentUser); }
 };
 
 TEST_F(MemoryRegistryTest, QueryReportsMissingKeysValuesAndShortBuffers) {
@@ -37,6 +37,26 @@ TEST_F(MemoryRegistryTest, QueryReportsMissingKeysValuesAndShortBuffers) {
   EXPECT_EQ(registry_.CloseKey(key), platform::kSuccess);
   EXPECT_EQ(registry_.CloseKey(key), platform::kInvalidHandle);
   EXPECT_EQ(registry_.QueryValueEx(key, "Value", &type, buffer, &size), platform::kInvalidHandle);
+}
+
+// What the calls give where Windows' calls are asked at their edges: a
+// root that is none, a null subkey (the root itself), a query without a
+// buffer (the size alone).
+TEST_F(MemoryRegistryTest, EdgesOfTheCallsAsWindowsAnswersThem) {
+  PutString(User(), "AtRoot", "abc");
+  platform::KeyHandle key = 0;
+  EXPECT_EQ(registry_.OpenKeyEx(0x80000007, "SOFTWARE", 0, platform::kKeyRead, &key),
+            platform::kInvalidHandle);
+  EXPECT_EQ(registry_.CreateKey(0, "SOFTWARE", &key), platform::kInvalidHandle);
+  ASSERT_EQ(registry_.OpenKeyEx(platform::kCurrentUser, nullptr, 0, platform::kKeyRead, &key),
+            platform::kSuccess);
+  std::uint32_t type = 0;
+  std::uint32_t size = 0;
+  EXPECT_EQ(registry_.QueryValueEx(key, "AtRoot", &type, nullptr, &size), platform::kSuccess);
+  EXPECT_EQ(size, 4u);
+  EXPECT_EQ(type, platform::kRegSz);
+  EXPECT_EQ(registry_.CloseKey(key), platform::kSuccess);
+  EXPECT_EQ(registry_.OpenKeyCount(), 0u);
 }
 
 TEST_F(MemoryRegistryTest, OnlyTheCurrentUserIsWritable) {
@@ -91,14 +111,15 @@ TEST_F(MemoryRegistryTest, TextsConvertBetweenWindows1252AndUtf16) {
                        static_cast<std::uint32_t>(text.size()));
   registry_.CloseKey(key);
 
-  const RegKey* stored = User().FindSubkey(u"CAF\u00C9");  // found without regard to case
+  const platform::RegKey* stored = User().FindSubkey(u"CAF\u00C9");  // found without regard to case
   ASSERT_NE(stored, nullptr);
-  const RegValue* value = stored->FindValue(u"NA\u00CFVE");
+  const platform::RegValue* value = stored->FindValue(u"NA\u00CFVE");
   ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->data, StringData(u"\u20AC 5 \u00E9t\u00E9"));
+  EXPECT_EQ(value->data, platform::StringData(u"\u20AC 5 \u00E9t\u00E9"));
 
   // Back to ANSI; a character outside the code page reads as '?'.
-  MakeKey(User(), "Wide").SetValue(u"Text", platform::kRegSz, StringData(u"\u20AC\u4E2D"));
+  MakeKey(User(), "Wide")
+      .SetValue(u"Text", platform::kRegSz, platform::StringData(u"\u20AC\u4E2D"));
   ASSERT_EQ(registry_.OpenKeyEx(platform::kCurrentUser, "Wide", 0, platform::kKeyRead, &key),
             platform::kSuccess);
   char buffer[8] = {};

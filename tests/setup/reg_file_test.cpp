@@ -17,10 +17,11 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
   return std::vector<std::uint8_t>(values.begin(), values.end());
 }
 
-const RegValue& ValueOf(RegKey& root, const std::string& key, const std::u16string& name) {
-  const RegKey* found = FindKey(root, key);
+const platform::RegValue& ValueOf(platform::RegKey& root, const std::string& key,
+                                  const std::u16string& name) {
+  const platform::RegKey* found = FindKey(root, key);
   if (found == nullptr) throw std::runtime_error("no key " + key);
-  const RegValue* value = found->FindValue(name);
+  const platform::RegValue* value = found->FindValue(name);
   if (value == nullptr) throw std::runtime_error("no value");
   return *value;
 }
@@ -38,12 +39,13 @@ TEST(RegFileReadTest, Version5InUtf16WithEveryValueType) {
       u"\"Expand\"=hex(2):25,00,54,00,00,00\r\n"
       u"\"Empty\"=hex(0):\r\n"
       u"; a comment\r\n";
-  RegKey root;
-  ReadRegFile(Utf16File(text), "machine.reg", "HKEY_LOCAL_MACHINE", root);
+  platform::RegKey root;
+  platform::ReadRegFile(Utf16File(text), "machine.reg", "HKEY_LOCAL_MACHINE", root);
 
   const std::string key = "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path";
-  EXPECT_EQ(ValueOf(root, key, u"corvexepath").data, StringData(u"C:\\Program Files\\Quorrel\\"));
-  EXPECT_EQ(ValueOf(root, key, u"").data, StringData(u"default \"quoted\" \u20AC"));
+  EXPECT_EQ(ValueOf(root, key, u"corvexepath").data,
+            platform::StringData(u"C:\\Program Files\\Quorrel\\"));
+  EXPECT_EQ(ValueOf(root, key, u"").data, platform::StringData(u"default \"quoted\" \u20AC"));
   EXPECT_EQ(ValueOf(root, key, u"Count").type, platform::kRegDword);
   EXPECT_EQ(ValueOf(root, key, u"Count").data, Bytes({0x2c, 0x01, 0, 0}));
   EXPECT_EQ(ValueOf(root, key, u"Blob").type, platform::kRegBinary);
@@ -61,10 +63,11 @@ TEST(RegFileReadTest, Regedit4InTheAnsiCodePage) {
       "[HKEY_CURRENT_USER\\Software\\Caf\xE9]\n"
       "\"Name\"=\"\x80 \xE9\"\n"
       "\"Multi\"=hex(7):61,00,62,00,00\n";
-  RegKey root;
-  ReadRegFile(text, "user.reg", "HKEY_CURRENT_USER", root);
+  platform::RegKey root;
+  platform::ReadRegFile(text, "user.reg", "HKEY_CURRENT_USER", root);
 
-  EXPECT_EQ(ValueOf(root, "SOFTWARE\\CAF\xC9", u"name").data, StringData(u"\u20AC \u00E9"));
+  EXPECT_EQ(ValueOf(root, "SOFTWARE\\CAF\xC9", u"name").data,
+            platform::StringData(u"\u20AC \u00E9"));
   // Text bytes of version 4 files are ANSI and become UTF-16.
   EXPECT_EQ(ValueOf(root, "Software\\Caf\xE9", u"Multi").data,
             Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}));
@@ -84,11 +87,11 @@ TEST(RegFileReadTest, DeletionsOfKeysAndValues) {
       "[-HKEY_CURRENT_USER\\Missing\\Key]\r\n"
       "[HKEY_CURRENT_USER\\Top]\r\n"
       "[-HKEY_CURRENT_USER\\Top]\r\n";
-  RegKey root;
-  ReadRegFile(text, "user.reg", "HKEY_CURRENT_USER", root);
+  platform::RegKey root;
+  platform::ReadRegFile(text, "user.reg", "HKEY_CURRENT_USER", root);
   EXPECT_EQ(FindKey(root, "Top"), nullptr) << "a key right below the root is deleted too";
 
-  const RegKey* a = FindKey(root, "A");
+  const platform::RegKey* a = FindKey(root, "A");
   ASSERT_NE(a, nullptr);
   ASSERT_EQ(a->Subkeys().size(), 1u);
   EXPECT_EQ(a->Subkeys().front().Name(), u"B");
@@ -126,6 +129,7 @@ TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\" \"x\"\n", 3, "expected '='"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\nV=x\n", 3, "unrecognised line"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=\"a\"\n\0\"W\"=\"b\"\n"s, 4, "NUL character"},
+      {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\\n22\0,33\n"s, 4, "NUL character"},
       // A continued list breaks only after a comma; the line at fault is named.
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,2\\\n2,33\n", 3, "expected ','"},
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"V\"=hex:11,\\\n 22,\\\n 3g\n", 5, "expected ','"},
@@ -137,11 +141,11 @@ TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
       {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"A\"=hex:11,\\ text\n22\n", 3, "after the continuing"},
   };
   for (const Case& c : cases) {
-    RegKey root;
+    platform::RegKey root;
     try {
-      ReadRegFile(c.text, "dir/user.reg", "HKEY_CURRENT_USER", root);
+      platform::ReadRegFile(c.text, "dir/user.reg", "HKEY_CURRENT_USER", root);
       ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const RegFileError& error) {
+    } catch (const platform::RegFileError& error) {
       EXPECT_EQ(static_cast<int>(error.Line()), c.line) << c.text;
       const std::string what = error.what();
       EXPECT_TRUE(what.starts_with("dir/user.reg:" + std::to_string(c.line) + ": ")) << what;
@@ -159,8 +163,9 @@ TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
     std::uint32_t type;
     std::vector<std::uint8_t> data;
     bool utf16 = false;
+    bool utf8 = false;  // UTF-8 with its byte-order mark
   };
-  const std::vector<std::uint8_t> x = StringData(u"x");
+  const std::vector<std::uint8_t> x = platform::StringData(u"x");
   const Case cases[] = {
       {"comment after a string", "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\" ; note\n", 1, x},
       {"comment right after a string", "[HKEY_CURRENT_USER\\A]\n\"V\"=\"x\";note\n", 1, x},
@@ -191,14 +196,19 @@ TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
        Bytes({0x41, 0, 0xe9, 0})},
       {"UTF-16 text bytes in a UTF-16 file", "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,00\n", 2,
        Bytes({0x41, 0}), true},
+      // In a UTF-8 file they follow the header: 8-bit under REGEDIT4.
+      {"8-bit text bytes in a REGEDIT4 file in UTF-8",
+       "[HKEY_CURRENT_USER\\A]\n\"V\"=hex(2):41,e9\n", 2, Bytes({0x41, 0, 0xe9, 0}), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const std::string text = "REGEDIT4\n" + c.body;
-    RegKey root;
-    ASSERT_NO_THROW(ReadRegFile(c.utf16 ? Utf16File(AnsiToUtf16(text)) : text, "user.reg",
-                                "HKEY_CURRENT_USER", root));
-    const RegKey* key = FindKey(root, "A");
+    platform::RegKey root;
+    const std::string bytes = c.utf16  ? Utf16File(platform::AnsiToUtf16(text))
+                              : c.utf8 ? "\xEF\xBB\xBF" + text
+                                       : text;
+    ASSERT_NO_THROW(platform::ReadRegFile(bytes, "user.reg", "HKEY_CURRENT_USER", root));
+    const platform::RegKey* key = FindKey(root, "A");
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->Name(), u"A");
     ASSERT_NE(key->FindValue(u"V"), nullptr);
@@ -208,10 +218,10 @@ TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
 }
 
 TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
-  RegKey root;
-  RegKey& key = MakeKey(root, "SOFTWARE\\Quorrel");
-  key.SetValue(u"Path", 1, StringData(u"C:\\Temp\\ \"q\" \u20AC"));
-  key.SetValue(u"", 1, StringData(u"default"));
+  platform::RegKey root;
+  platform::RegKey& key = MakeKey(root, "SOFTWARE\\Quorrel");
+  key.SetValue(u"Path", 1, platform::StringData(u"C:\\Temp\\ \"q\" \u20AC"));
+  key.SetValue(u"", 1, platform::StringData(u"default"));
   key.SetValue(u"Count", 4, Bytes({0x2c, 0x01, 0, 0}));
   key.SetValue(u"Mask", 4, Bytes({0xef, 0xcd, 0xab, 0x89}));  // every byte in its own place
   // Long byte lists wrap as regedit writes them: after the comma that takes a
@@ -223,7 +233,7 @@ TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
                       0x00, 0x25, 0x4a, 0x6f, 0x94, 0xb9, 0xde, 0x03, 0x28, 0x4d, 0x72, 0x97}));
   MakeKey(root, "SOFTWARE\\Empty");
 
-  const std::string bytes = WriteRegFile(root, "HKEY_CURRENT_USER");
+  const std::string bytes = platform::WriteRegFile(root, "HKEY_CURRENT_USER");
   const std::u16string expected =
       u"Windows Registry Editor Version 5.00\r\n"
       u"\r\n"
@@ -244,14 +254,15 @@ TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
 }
 
 TEST(RegFileWriteTest, RoundTripKeepsEveryValueExactly) {
-  RegKey original;
-  RegKey& key = MakeKey(original, "Software\\Caf\xE9\\Types");
-  key.SetValue(u"Text", 1, StringData(u"plain"));
+  platform::RegKey original;
+  platform::RegKey& key = MakeKey(original, "Software\\Caf\xE9\\Types");
+  key.SetValue(u"Text", 1, platform::StringData(u"plain"));
   key.SetValue(u"NoNul", 1, Bytes({'a', 0, 'b', 0, 'c', 0}));
   key.SetValue(u"Embedded", 1, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0}));
-  key.SetValue(u"Lines", 1, StringData(u"one\r\ntwo"));
+  key.SetValue(u"Lines", 1, platform::StringData(u"one\r\ntwo"));
   key.SetValue(u"Odd", 1, Bytes({'a'}));
-  key.SetValue(u"Expand", 2, StringData(u"%TEMP%"));
+  key.SetValue(u"OddEndingInNuls", 1, Bytes({'a', 0, 'b', 0, 0}));
+  key.SetValue(u"Expand", 2, platform::StringData(u"%TEMP%"));
   key.SetValue(u"Multi", 7, Bytes({'a', 0, 0, 0, 0, 0}));
   key.SetValue(u"ShortDword", 4, Bytes({1, 2}));
   key.SetValue(u"Qword", 11, Bytes({1, 2, 3, 4, 5, 6, 7, 8}));
@@ -259,24 +270,24 @@ TEST(RegFileWriteTest, RoundTripKeepsEveryValueExactly) {
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
   key.SetValue(u"Big", 3, big);
   key.SetValue(u"Empty", 3, {});
-  key.SetValue(u"Na\"me\\", 1, StringData(u""));
+  key.SetValue(u"Na\"me\\", 1, platform::StringData(u""));
   PutString(original, "AtRoot", "root value");
 
-  const std::string bytes = WriteRegFile(original, "HKEY_CURRENT_USER");
-  RegKey copy;
-  ReadRegFile(bytes, "round.reg", "HKEY_CURRENT_USER", copy);
-  EXPECT_EQ(WriteRegFile(copy, "HKEY_CURRENT_USER"), bytes);
+  const std::string bytes = platform::WriteRegFile(original, "HKEY_CURRENT_USER");
+  platform::RegKey copy;
+  platform::ReadRegFile(bytes, "round.reg", "HKEY_CURRENT_USER", copy);
+  EXPECT_EQ(platform::WriteRegFile(copy, "HKEY_CURRENT_USER"), bytes);
 
-  const RegKey* types = FindKey(copy, "Software\\Caf\xE9\\Types");
+  const platform::RegKey* types = FindKey(copy, "Software\\Caf\xE9\\Types");
   ASSERT_NE(types, nullptr);
   ASSERT_EQ(types->Values().size(), key.Values().size());
-  for (auto read = types->Values().begin(); const RegValue& written : key.Values()) {
+  for (auto read = types->Values().begin(); const platform::RegValue& written : key.Values()) {
     EXPECT_EQ(read->name, written.name);
     EXPECT_EQ(read->type, written.type);
     EXPECT_EQ(read->data, written.data);
     ++read;
   }
-  EXPECT_EQ(copy.FindValue(u"AtRoot")->data, StringData(u"root value"));
+  EXPECT_EQ(copy.FindValue(u"AtRoot")->data, platform::StringData(u"root value"));
 }
 
 }  // namespace

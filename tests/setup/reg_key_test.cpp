@@ -18,15 +18,15 @@ std::u16string Numbered(const char16_t* prefix, int i) {
   return name;
 }
 
-std::vector<std::u16string> SubkeyNames(const RegKey& key) {
+std::vector<std::u16string> SubkeyNames(const platform::RegKey& key) {
   std::vector<std::u16string> names;
-  for (const RegKey& subkey : key.Subkeys()) names.push_back(subkey.Name());
+  for (const platform::RegKey& subkey : key.Subkeys()) names.push_back(subkey.Name());
   return names;
 }
 
-std::vector<std::u16string> ValueNames(const RegKey& key) {
+std::vector<std::u16string> ValueNames(const platform::RegKey& key) {
   std::vector<std::u16string> names;
-  for (const RegValue& value : key.Values()) names.push_back(value.name);
+  for (const platform::RegValue& value : key.Values()) names.push_back(value.name);
   return names;
 }
 
@@ -40,8 +40,8 @@ TEST(RegKeyTest, NamesThatFoldAlikeAreOneNameAndKeepTheirFirstSpelling) {
       {u"\u0153uvre", u"\u0152UVRE"},   {u"a-b 1", u"A-B 1"},
   };
   for (const Case& c : alike) {
-    RegKey key;
-    RegKey& subkey = key.Subkey(c.first);
+    platform::RegKey key;
+    platform::RegKey& subkey = key.Subkey(c.first);
     EXPECT_EQ(&key.Subkey(c.again), &subkey);
     key.SetValue(c.first, 1, {1});
     key.SetValue(c.again, 3, {2});
@@ -52,7 +52,7 @@ TEST(RegKeyTest, NamesThatFoldAlikeAreOneNameAndKeepTheirFirstSpelling) {
   // Names that Windows does not fold together stay apart.
   const Case apart[] = {{u"I", u"\u0131"}, {u"SS", u"\u00DF"}, {u"A", u"A "}, {u"\u00E0", u"a"}};
   for (const Case& c : apart) {
-    RegKey key;
+    platform::RegKey key;
     key.Subkey(c.first);
     key.Subkey(c.again);
     EXPECT_EQ(key.Subkeys().size(), 2u);
@@ -62,15 +62,15 @@ TEST(RegKeyTest, NamesThatFoldAlikeAreOneNameAndKeepTheirFirstSpelling) {
 
 TEST(RegKeyTest, WideKeyFindsEveryNameAndKeepsItsOrder) {
   constexpr int kCount = 20000;
-  RegKey key;
-  std::vector<RegKey*> added;
+  platform::RegKey key;
+  std::vector<platform::RegKey*> added;
   for (int i = 0; i < kCount; ++i) {
     added.push_back(&key.Subkey(Numbered(u"Key", i)));
     key.SetValue(Numbered(u"Value", i), 4, {static_cast<std::uint8_t>(i)});
   }
   ASSERT_EQ(key.Subkeys().size(), static_cast<std::size_t>(kCount));
   int i = 0;
-  for (const RegKey& subkey : key.Subkeys()) {
+  for (const platform::RegKey& subkey : key.Subkeys()) {
     ASSERT_EQ(subkey.Name(), Numbered(u"Key", i));
     // Open keys hold these addresses: adding siblings must not move a key.
     ASSERT_EQ(&subkey, added[static_cast<std::size_t>(i)]);
@@ -89,7 +89,7 @@ TEST(RegKeyTest, WideKeyFindsEveryNameAndKeepsItsOrder) {
 TEST(RegKeyTest, DeletionThenReAddTakesTheNewSpellingAtTheEnd) {
   for (const int fill : {0, 20}) {
     SCOPED_TRACE(fill);
-    RegKey key;
+    platform::RegKey key;
     std::vector<std::u16string> fillers;
     for (int i = 0; i < fill; ++i) {
       fillers.push_back(Numbered(u"f", i));
@@ -127,27 +127,27 @@ TEST(RegKeyTest, DeletionThenReAddTakesTheNewSpellingAtTheEnd) {
 }
 
 TEST(RegKeyTest, OrderAndSpellingSurviveASaveAndAReload) {
-  RegKey root;
-  RegKey& wide = root.Subkey(u"Software").Subkey(u"Wide");
+  platform::RegKey root;
+  platform::RegKey& wide = root.Subkey(u"Software").Subkey(u"Wide");
   // Names in an order that is neither sorted nor hashed, some respelled.
   for (int i = 0; i < 3000; ++i) {
     const int n = (i * 7919) % 3000;
-    wide.Subkey(Numbered(n % 2 ? u"k" : u"K", n)).SetValue(u"", 1, StringData(u"x"));
+    wide.Subkey(Numbered(n % 2 ? u"k" : u"K", n)).SetValue(u"", 1, platform::StringData(u"x"));
     wide.SetValue(Numbered(u"v", n), 4, {static_cast<std::uint8_t>(n), 0, 0, 0});
   }
   wide.RemoveSubkey(u"K0");
   wide.Subkey(u"k0");
   wide.Subkey(u"K1");  // already there as "k1"
 
-  const std::string saved = WriteRegFile(root, "HKEY_CURRENT_USER");
-  RegKey reloaded;
-  ReadRegFile(saved, "user.reg", "HKEY_CURRENT_USER", reloaded);
-  const RegKey* copy = reloaded.FindSubkey(u"SOFTWARE")->FindSubkey(u"wide");
+  const std::string saved = platform::WriteRegFile(root, "HKEY_CURRENT_USER");
+  platform::RegKey reloaded;
+  platform::ReadRegFile(saved, "user.reg", "HKEY_CURRENT_USER", reloaded);
+  const platform::RegKey* copy = reloaded.FindSubkey(u"SOFTWARE")->FindSubkey(u"wide");
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(SubkeyNames(*copy), SubkeyNames(wide));
   EXPECT_EQ(ValueNames(*copy), ValueNames(wide));
   EXPECT_EQ(copy->Subkeys().back().Name(), u"k0");
-  EXPECT_EQ(WriteRegFile(reloaded, "HKEY_CURRENT_USER"), saved);
+  EXPECT_EQ(platform::WriteRegFile(reloaded, "HKEY_CURRENT_USER"), saved);
 }
 
 }  // namespace

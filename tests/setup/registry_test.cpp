@@ -9,7 +9,7 @@ using namespace std::string_literals;
 // Passes every call on to the in-memory registry and records it.
 class RecordingCalls final : public platform::RegistryCalls {
  public:
-  explicit RecordingCalls(MemoryRegistry& inner) : inner_(inner) {}
+  explicit RecordingCalls(platform::MemoryRegistry& inner) : inner_(inner) {}
   std::vector<std::string> log;
   long lastResult = 0;  // of the last call
 
@@ -44,17 +44,17 @@ class RecordingCalls final : public platform::RegistryCalls {
     std::snprintf(text, sizeof text, "%x", n);
     return text;
   }
-  MemoryRegistry& inner_;
+  platform::MemoryRegistry& inner_;
 };
 
 class RegistryTest : public ::testing::Test {
  protected:
-  MemoryRegistry memory_;
+  platform::MemoryRegistry memory_;
   RecordingCalls calls_{memory_};
   Registry registry_{calls_};
 
-  RegKey& Machine() { return *memory_.Root(platform::kLocalMachine); }
-  RegKey& User() { return *memory_.Root(platform::kCurrentUser); }
+  platform::RegKey& Machine() { return *memory_.Root(platform::kLocalMachine); }
+  platform::RegKey& User() { return *memory_.Root(platform::kCurrentUser); }
 };
 
 TEST(RootFromNameTest, MatchesTheSevenRootNamesExactly) {
@@ -113,7 +113,7 @@ TEST_F(RegistryTest, ReadTakesTheBufferAsTextTrimmedAndWithoutItsLastCharacter) 
       {std::string(254, 'x') + '\0', std::string(254, 'x')},
       {std::string(255, 'x') + '\0', "Error"},
   };
-  RegKey& key = MakeKey(Machine(), "SOFTWARE\\Test");
+  platform::RegKey& key = MakeKey(Machine(), "SOFTWARE\\Test");
   for (const auto& [data, expected] : cases) {
     PutRawString(key, "Value", data);
     EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), expected)

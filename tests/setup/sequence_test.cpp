@@ -18,22 +18,22 @@ std::string NotInstalledText() {
 }
 
 // Every value below a key, with its path, for comparing whole branches.
-void CollectValues(const RegKey& key, const std::string& path,
+void CollectValues(const platform::RegKey& key, const std::string& path,
                    std::map<std::string, std::string>& out) {
   for (const auto& value : key.Values()) {
     std::string data(value.data.begin(), value.data.end());
-    std::string name = Utf16ToAnsi(value.name);
+    std::string name = platform::Utf16ToAnsi(value.name);
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     out[path + "|" + name] = data;
   }
   for (const auto& subkey : key.Subkeys()) {
-    std::string name = Utf16ToAnsi(subkey.Name());
+    std::string name = platform::Utf16ToAnsi(subkey.Name());
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     CollectValues(subkey, path + "\\" + name, out);
   }
 }
 
-std::size_t CountValues(const RegKey& key) {
+std::size_t CountValues(const platform::RegKey& key) {
   std::size_t count = key.Values().size();
   for (const auto& subkey : key.Subkeys()) count += CountValues(subkey);
   return count;
@@ -46,7 +46,7 @@ class SequenceTest : public ::testing::Test {
 
 struct BrokenInstallation {
   const char* label;
-  void (*prepare)(RegKey& machine);
+  void (*prepare)(platform::RegKey& machine);
 };
 
 class NotInstalledTest : public ::testing::TestWithParam<BrokenInstallation> {};
@@ -72,22 +72,25 @@ TEST_P(NotInstalledTest, ShowsNotInstalledAfterWritingTheTwoFolderValues) {
 INSTANTIATE_TEST_SUITE_P(
     Installations, NotInstalledTest,
     ::testing::Values(
-        BrokenInstallation{"NoProductKey", [](RegKey&) {}},
-        BrokenInstallation{
-            "PathWithoutCorvExePath",
-            [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvLogPath", "x"); }},
+        BrokenInstallation{"NoProductKey", [](platform::RegKey&) {}},
+        BrokenInstallation{"PathWithoutCorvExePath",
+                           [](platform::RegKey& m) {
+                             PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvLogPath", "x");
+                           }},
         BrokenInstallation{"CorvExePathIsError",
-                           [](RegKey& m) {
+                           [](platform::RegKey& m) {
                              PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "Error");
                            }},
-        BrokenInstallation{
-            "CorvExePathOnlyNul",
-            [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", ""); }},
-        BrokenInstallation{
-            "CorvExePathOnlyBlanks",
-            [](RegKey& m) { PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "   "); }},
+        BrokenInstallation{"CorvExePathOnlyNul",
+                           [](platform::RegKey& m) {
+                             PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "");
+                           }},
+        BrokenInstallation{"CorvExePathOnlyBlanks",
+                           [](platform::RegKey& m) {
+                             PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath", "   ");
+                           }},
         BrokenInstallation{"CorvExePathTooLong",
-                           [](RegKey& m) {
+                           [](platform::RegKey& m) {
                              PutString(MakeKey(m, kMachineKey + "\\Path"), "CorvExePath",
                                        std::string(255, 'x'));
                            }}),
@@ -106,6 +109,23 @@ TEST_F(SequenceTest, AnswerNoCompletesAtOnceWithOnlyTheFolderValues) {
   EXPECT_EQ(h_.dialogs.shown[1].buttons, Buttons::kOk);
   for (const auto& box : h_.dialogs.shown) EXPECT_EQ(box.caption, "Usernest");
   EXPECT_EQ(CountValues(h_.User()), 2u);
+}
+
+// No interactive desktop: the question box fails. The run goes on as after
+// No, boxes included, and ends with an outcome of its own.
+TEST_F(SequenceTest, QuestionNotShownGoesOnAsNoAndSaysSo) {
+  InstallEverything(h_.registry);
+  h_.dialogs.answers = {Answer::kNotShown};
+
+  EXPECT_EQ(h_.form.Form_Load(), SetupOutcome::kQuestionNotShown);
+
+  ASSERT_EQ(h_.dialogs.shown.size(), 2u);
+  EXPECT_EQ(h_.dialogs.shown[0].text, kQuestion);
+  EXPECT_EQ(h_.dialogs.shown[1].text, kComplete);
+  EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Path", "CorvTempPath"),
+            h_.tempFolder.folder + std::string(1, '\0'));
+  EXPECT_EQ(CountValues(h_.User()), 2u);
+  EXPECT_EQ(h_.registry.OpenKeyCount(), 0u);
 }
 
 TEST_F(SequenceTest, AnswerYesCopiesEverySettingAndTheFolderValues) {
@@ -191,6 +211,7 @@ TEST(ExitStatusTest, EachEndHasItsOwnStatus) {
   EXPECT_EQ(ExitStatus(SetupOutcome::kDeclined), 1);
   EXPECT_EQ(ExitStatus(SetupOutcome::kNotInstalled), 2);
   EXPECT_EQ(ExitStatus(SetupOutcome::kSettingMissing), 3);
+  EXPECT_EQ(ExitStatus(SetupOutcome::kQuestionNotShown), 7);
 }
 
 // On Windows a failed per-user create or write changes only the status of a
@@ -207,6 +228,7 @@ TEST(ExitStatusTest, FailedUserWritesTurnOnlyACompletedRunInto6) {
       {SetupOutcome::kDeclined, 2, 1},
       {SetupOutcome::kNotInstalled, 2, 2},
       {SetupOutcome::kSettingMissing, 9, 3},
+      {SetupOutcome::kQuestionNotShown, 2, 7},
       // clang-format on
   };
   for (const auto& c : cases) {

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "common/little_endian.h"
+#include "platform/counting_registry_calls.h"
 #include "platform/portable/code_page.h"
 #include "platform/portable/memory_registry.h"
+#include "platform/portable/reg_file.h"
 #include "platform/portable/reg_key.h"
 #include "registry/registry.h"
 #include "settings_catalogue.h"
@@ -57,81 +59,98 @@ inline const std::string kMachineKey = "SOFTWARE\\Quorrel\\Corvane Lite\\3.0";
 inline const std::string kUserKey = "SOFTWARE\\Quorrel\\Corvane Lite\\3.0";
 
 // The key at `path` (levels joined by backslashes) below a root, or null.
-inline RegKey* FindKey(RegKey& root, const std::string& path) {
-  RegKey* key = &root;
+inline platform::RegKey* FindKey(platform::RegKey& root, const std::string& path) {
+  platform::RegKey* key = &root;
   std::size_t start = 0;
   while (key != nullptr && start <= path.size()) {
     const auto end = path.find('\\', start);
-    key = key->FindSubkey(AnsiToUtf16(path.substr(start, end - start)));
+    key = key->FindSubkey(platform::AnsiToUtf16(path.substr(start, end - start)));
     if (end == std::string::npos) break;
     start = end + 1;
   }
   return key;
 }
 
-inline RegKey& MakeKey(RegKey& root, const std::string& path) {
-  RegKey* key = &root;
+inline platform::RegKey& MakeKey(platform::RegKey& root, const std::string& path) {
+  platform::RegKey* key = &root;
   std::size_t start = 0;
   while (true) {
     const auto end = path.find('\\', start);
-    key = &key->Subkey(AnsiToUtf16(path.substr(start, end - start)));
+    key = &key->Subkey(platform::AnsiToUtf16(path.substr(start, end - start)));
     if (end == std::string::npos) return *key;
     start = end + 1;
   }
 }
 
 // Stores raw ANSI bytes as a REG_SZ, exactly as given (no NUL added).
-inline void PutRawString(RegKey& key, const std::string& name, const std::string& bytes) {
-  auto data = StringData(AnsiToUtf16(bytes));
+inline void PutRawString(platform::RegKey& key, const std::string& name, const std::string& bytes) {
+  auto data = platform::StringData(platform::AnsiToUtf16(bytes));
   data.resize(data.size() - 2);
-  key.SetValue(AnsiToUtf16(name), platform::kRegSz, std::move(data));
+  key.SetValue(platform::AnsiToUtf16(name), platform::kRegSz, std::move(data));
 }
 
-inline void PutString(RegKey& key, const std::string& name, const std::string& text) {
+inline void PutString(platform::RegKey& key, const std::string& name, const std::string& text) {
   PutRawString(key, name, text + std::string(1, '\0'));
 }
 
 // The text of a REG_SZ value as stored (NUL included), or "<none>".
-inline std::string StoredText(RegKey& root, const std::string& keyPath, const std::string& name) {
-  RegKey* key = FindKey(root, keyPath);
+inline std::string StoredText(platform::RegKey& root, const std::string& keyPath,
+                              const std::string& name) {
+  platform::RegKey* key = FindKey(root, keyPath);
   if (key == nullptr) return "<no key>";
-  const RegValue* value = key->FindValue(AnsiToUtf16(name));
+  const platform::RegValue* value = key->FindValue(platform::AnsiToUtf16(name));
   if (value == nullptr) return "<none>";
   const std::u16string text = common::ReadUtf16Le(value->data);
-  return Utf16ToAnsi(text);
+  return platform::Utf16ToAnsi(text);
 }
 
 // A machine-wide installation with every value the catalogue and the folder
 // values need; each value is "<section>|<name>".
-inline void InstallEverything(MemoryRegistry& registry) {
-  RegKey& product = MakeKey(*registry.Root(platform::kLocalMachine), kMachineKey);
+inline void InstallEverything(platform::MemoryRegistry& registry) {
+  platform::RegKey& product = MakeKey(*registry.Root(platform::kLocalMachine), kMachineKey);
   for (const SectionBlock& block : SettingsCatalogue()) {
-    RegKey& section = MakeKey(product, std::string(block.section));
+    platform::RegKey& section = MakeKey(product, std::string(block.section));
     for (const auto name : block.valueNames) {
       // The second visit of a section reads the first one's values.
-      if (section.FindValue(AnsiToUtf16(name)) == nullptr) {
+      if (section.FindValue(platform::AnsiToUtf16(name)) == nullptr) {
         PutString(section, std::string(name), std::string(block.section) + "|" + std::string(name));
       }
     }
   }
-  RegKey& path = MakeKey(product, "Path");
+  platform::RegKey& path = MakeKey(product, "Path");
   for (const char* name :
        {"CorvExePath", "CorvLogPath", "CorvParmPath", "CorvScriptPath", "CorvTutorPath"}) {
     PutString(path, name, std::string("Path|") + name);
   }
 }
 
-// The program's objects over an in-memory registry.
-struct SetupHarness {
-  MemoryRegistry registry;
+// The program's objects over an in-memory registry, put together as the
+// Windows entry point puts them: the Registry module reaches the registry
+// through the seam's count of failed per-user writes. `Layer` stands between
+// the registry and that count: the registry itself (a reference), or a test's
+// own calls that watch or break what passes, made from the registry.
+template <typename Layer>
+struct LayeredHarness {
+  platform::MemoryRegistry registry;
+  Layer layer{registry};
+  platform::CountingRegistryCalls counted{layer};
   ScriptedDialogs dialogs;
   FixedTempFolder tempFolder;
-  Registry access{registry};
+  Registry access{counted};
   UsernestSetup form{access, dialogs, tempFolder};
 
-  RegKey& Machine() { return *registry.Root(platform::kLocalMachine); }
-  RegKey& User() { return *registry.Root(platform::kCurrentUser); }
+  platform::RegKey& Machine() { return *registry.Root(platform::kLocalMachine); }
+  platform::RegKey& User() { return *registry.Root(platform::kCurrentUser); }
+  std::string MachineHive() { return platform::WriteRegFile(Machine(), "HKEY_LOCAL_MACHINE"); }
+
+  // Runs the sequence; the exit status of the Windows program.
+  int Run() {
+    const SetupOutcome outcome = form.Form_Load();
+    return ExitStatus(outcome, counted.FailedUserWrites());
+  }
 };
+
+using SetupHarness = LayeredHarness<platform::MemoryRegistry&>;
 
 inline constexpr char kPleaseInstall[] =
     "Please install Corvane 3.0 (while logged on as Administrator) before setting up the user registry";

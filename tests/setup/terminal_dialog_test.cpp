@@ -26,7 +26,7 @@ TEST(TerminalDialogTest, ReadsYesNoAnswers) {
   for (const auto& c : cases) {
     std::istringstream in(c.input);
     std::ostringstream out;
-    TerminalDialogs dialogs(in, out);
+    platform::TerminalDialogs dialogs(in, out);
     EXPECT_EQ(dialogs.Show("Usernest", "Question?", Buttons::kYesNo), c.expected)
         << '"' << c.input << '"';
   }
@@ -35,7 +35,7 @@ TEST(TerminalDialogTest, ReadsYesNoAnswers) {
 TEST(TerminalDialogTest, ShowsCaptionTextWithLineBreaksAndAsksAgain) {
   std::istringstream in("what\ny\n");
   std::ostringstream out;
-  TerminalDialogs dialogs(in, out);
+  platform::TerminalDialogs dialogs(in, out);
   dialogs.Show("Usernest", "First line\r\rCaf\xE9", Buttons::kYesNo);
 
   const std::string shown = out.str();
@@ -47,7 +47,7 @@ TEST(TerminalDialogTest, OkBoxTakesAnyLineOrTheEndOfInput) {
   for (const char* input : {"\n", "whatever\n", ""}) {
     std::istringstream in(input);
     std::ostringstream out;
-    TerminalDialogs dialogs(in, out);
+    platform::TerminalDialogs dialogs(in, out);
     EXPECT_EQ(dialogs.Show("Usernest", "Done.", Buttons::kOk), Answer::kOk);
     EXPECT_NE(out.str().find("[OK]"), std::string::npos);
   }

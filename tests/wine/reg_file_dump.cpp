@@ -14,15 +14,15 @@
 
 namespace {
 
-void Dump(const RegKey& key, const std::u16string& path) {
-  std::printf("K\t%s\n", Utf16ToUtf8(path).c_str());
-  for (const RegValue& value : key.Values()) {
-    std::printf("V\t%s\t%s\t%u\t", Utf16ToUtf8(path).c_str(), Utf16ToUtf8(value.name).c_str(),
-                static_cast<unsigned>(value.type));
+void Dump(const platform::RegKey& key, const std::u16string& path) {
+  std::printf("K\t%s\n", common::Utf16ToUtf8(path).c_str());
+  for (const platform::RegValue& value : key.Values()) {
+    std::printf("V\t%s\t%s\t%u\t", common::Utf16ToUtf8(path).c_str(),
+                common::Utf16ToUtf8(value.name).c_str(), static_cast<unsigned>(value.type));
     for (const std::uint8_t byte : value.data) std::printf("%02x", byte);
     std::printf("\n");
   }
-  for (const RegKey& subkey : key.Subkeys()) Dump(subkey, path + u"\\" + subkey.Name());
+  for (const platform::RegKey& subkey : key.Subkeys()) Dump(subkey, path + u"\\" + subkey.Name());
 }
 
 }  // namespace
@@ -34,15 +34,15 @@ int main(int argc, char** argv) {
   }
   std::ifstream in(argv[1], std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  RegKey root;
+  platform::RegKey root;
   try {
-    ReadRegFile(bytes, argv[1], "HKEY_CURRENT_USER", root);
-  } catch (const RegFileError& error) {
+    platform::ReadRegFile(bytes, argv[1], "HKEY_CURRENT_USER", root);
+  } catch (const platform::RegFileError& error) {
     std::printf("refused\t%zu\t%s\n", error.Line(), error.what());
     return 3;
   }
-  const std::u16string path = Utf8ToUtf16(argv[2]);
-  const RegKey* key = &root;
+  const std::u16string path = common::Utf8ToUtf16(argv[2]);
+  const platform::RegKey* key = &root;
   std::u16string_view rest = path;
   while (key != nullptr && !rest.empty()) {
     const auto backslash = rest.find(u'\\');

@@ -16,10 +16,10 @@ through the 8-bit registry calls, and opened through the 8-bit file calls."""
 import re
 from typing import NamedTuple
 
-from usernest_fixture import MACHINE_PRODUCT, PRODUCT, USER, UsernestCase
+from usernest_fixture import (EXIT_COMPLETED, EXIT_SETTING_MISSING, MACHINE_PRODUCT, PRODUCT, USER,
+                              UsernestCase)
 from winetest import main, required_env, sz
 
-EXIT_COMPLETED, EXIT_SETTING_MISSING = 0, 3
 
 LOCALES = {1252: "en_US.UTF-8", 1250: "cs_CZ.UTF-8", 1251: "ru_RU.UTF-8", 932: "ja_JP.UTF-8",
            936: "zh_CN.UTF-8", 65001: "hi_IN.UTF-8"}
@@ -37,6 +37,10 @@ class Row(NamedTuple):
     # {(section, value name): text} planted in the machine-wide branch.
     settings: dict
     status: int = EXIT_COMPLETED
+    # Whether the temporary folder exists. One that does not and is named
+    # outside the code page has no 8-bit name (no short form either): both
+    # folder values are written empty.
+    exists: bool = True
 
     def holds_folder(self):
         """Whether the code page has a byte form of every character of the name."""
@@ -59,6 +63,9 @@ ROWS = [
     Row(1250, "Αλέξης", {}),
     Row(1251, "Иван", {("Preferences", "User1Text"): "Съешь же ещё этих мягких булок"}),
     RUSSIAN_WINDOWS_ZOE,
+    # Its best fit "Zoe-gone" would name another folder, which may exist.
+    Row(1251, "Zoë-gone", {}, exists=False),
+    Row(1251, "Иван-gone", {}, exists=False),
     # "表" is 0x95 0x5C and "ソ" 0x83 0x5C in code page 932. 127 double-byte
     # characters and the NUL fill the 255 bytes of the read.
     Row(932, "表ソ", {("Preferences", "CustomMenuFile"): "C:\\ソフト\\表示.mnu",
@@ -89,7 +96,10 @@ class CodePageCase(UsernestCase):
         locale = LOCALES[row.code_page]
         environment = {"LANG": locale, "LC_ALL": locale}
         folder = f"C:\\users\\{row.user}\\Temp\\"
-        (self.wine.path / "drive_c" / "users" / row.user / "Temp").mkdir(parents=True, exist_ok=True)
+        if row.exists:
+            (self.wine.path / "drive_c" / "users" / row.user / "Temp").mkdir(parents=True, exist_ok=True)
+        else:
+            self.assertFalse((self.wine.path / "drive_c" / "users" / row.user).exists())
         # The user's environment as it was, for the suite's other tests.
         saved = self.wine.scratch / "environment.reg"
         saved.write_bytes(self.wine.export_bytes(ENVIRONMENT))
@@ -107,12 +117,17 @@ class CodePageCase(UsernestCase):
         read = [self.read_folder_value(section, name, environment) for section, name in FOLDER_VALUES]
         self.assertEqual(read[0], read[1], "CorvTempPath and IntegralPath differ")
         data, is_folder, long_name = read[0]
-        if row.holds_folder():
+        if not row.exists:
+            # Named in the code page, the folder is written as GetTempPathA
+            # gives it, existing or not; outside it nothing names it.
+            self.assertEqual(folder.encode(f"cp{row.code_page}") if row.holds_folder() else b"", data)
+        elif row.holds_folder():
             self.assertEqual(folder.encode(f"cp{row.code_page}"), data, "the folder, in the code page's bytes")
         else:
             self.assertTrue(data.isascii(), f"a short form in plain ASCII, not {data!r}")
-        self.assertTrue(is_folder, f"{data!r} names no folder")
-        self.assertEqual(folder.rstrip("\\").upper(), long_name.rstrip("\\").upper(), "names another folder")
+        if row.exists:
+            self.assertTrue(is_folder, f"{data!r} names no folder")
+            self.assertEqual(folder.rstrip("\\").upper(), long_name.rstrip("\\").upper(), "names another folder")
 
         written = self.user_branch()
         if row.status == EXIT_COMPLETED:

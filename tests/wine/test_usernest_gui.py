@@ -7,7 +7,7 @@ import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from usernest_fixture import BOX, UsernestCase
+from usernest_fixture import BOX, EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED, UsernestCase
 from winetest import Suite, finish, main, required_env, windows_path
 
 
@@ -16,22 +16,22 @@ class UsernestAnsweredByKeys(UsernestCase):
     def test_yes_then_ok_copies_the_machine_wide_branch(self):
         self.install_sample()
         shot = Suite.artefacts / "question-box.png"
-        self.assertEqual(0, self.answer(["y", "Return"], screenshot=shot))
+        self.assertEqual(EXIT_COMPLETED, self.answer(["y", "Return"], screenshot=shot))
         self.assertBranch(self.machine_branch_with_folder_values(), self.user_branch())
         self.assertTrue(shot.stat().st_size > 0)
 
     def test_no_then_ok_writes_only_the_folder_values(self):
         self.install_sample()
-        self.assertEqual(1, self.answer(["n", "Return"]))
+        self.assertEqual(EXIT_DECLINED, self.answer(["n", "Return"]))
         self.assertBranch(self.folder_values_only(), self.user_branch())
 
     def test_enter_on_the_question_takes_the_default_button_yes(self):
         self.install_sample()
-        self.assertEqual(0, self.answer(["Return", "Return"]))
+        self.assertEqual(EXIT_COMPLETED, self.answer(["Return", "Return"]))
         self.assertBranch(self.machine_branch_with_folder_values(), self.user_branch())
 
     def test_not_installed_box_needs_only_ok(self):
-        self.assertEqual(2, self.answer(["Return"]))
+        self.assertEqual(EXIT_NOT_INSTALLED, self.answer(["Return"]))
         self.assertBranch(self.folder_values_only(), self.user_branch())
 
 
@@ -108,7 +108,7 @@ class QuestionBoxAsAdministratorsMeetIt(UsernestCase):
         self.install_sample()
         process, question = self.start()
         Suite.window.press(question, "Escape")
-        self.assertEqual((1,), self.end([process], [question]))
+        self.assertEqual((EXIT_DECLINED,), self.end([process], [question]))
         self.assertBranch(self.folder_values_only(), self.user_branch())
 
     def test_two_copies_started_together_each_ask_and_end_on_their_own_answer(self):
@@ -123,9 +123,9 @@ class QuestionBoxAsAdministratorsMeetIt(UsernestCase):
         # is the last one left).
         answered = [first_question, second_question]
         Suite.window.press(second_question, "y")
-        self.assertEqual((0,), self.end([second], answered))
+        self.assertEqual((EXIT_COMPLETED,), self.end([second], answered))
         Suite.window.press(first_question, "n")
-        self.assertEqual((1,), self.end([first], answered))
+        self.assertEqual((EXIT_DECLINED,), self.end([first], answered))
         self.assertEqual(before, self.wine.export_bytes(self.machine), "the machine-wide branch changed")
         self.assertBranch(self.machine_branch_with_folder_values(), self.user_branch())
 

@@ -9,11 +9,10 @@ HKEY_CURRENT_USER outside our own branch."""
 
 from typing import NamedTuple
 
-from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, PRODUCT, QUESTION, USER, UsernestCase,
-                              missing_setting, parse_dialog_log)
+from usernest_fixture import (COMPLETE, EXIT_COMPLETED, EXIT_SETTING_MISSING, MACHINE, MACHINE_PRODUCT,
+                              PRODUCT, QUESTION, USER, UsernestCase, missing_setting, parse_dialog_log)
 from winetest import describe_differences, main, required_env, sz, windows_path
 
-EXIT_COMPLETED, EXIT_SETTING_MISSING = 0, 3
 
 REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_QWORD = 0, 1, 2, 3, 11
 CURRENT_USER = "HKEY_CURRENT_USER"

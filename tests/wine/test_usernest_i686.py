@@ -8,10 +8,9 @@ branch it read."""
 import time
 
 from test_usernest_code_pages import LOCALES, RUSSIAN_WINDOWS_ZOE, CodePageCase
-from usernest_fixture import MACHINE_PRODUCT, SECTIONS_BEFORE_AMBER2
+from usernest_fixture import (EXIT_COMPLETED, EXIT_DECLINED, EXIT_SETTING_MISSING, MACHINE_PRODUCT,
+                              SECTIONS_BEFORE_AMBER2)
 from winetest import main
-
-EXIT_COMPLETED, EXIT_DECLINED, EXIT_SETTING_MISSING = 0, 1, 3
 
 
 class ShippedI686Usernest(CodePageCase):

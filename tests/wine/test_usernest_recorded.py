@@ -10,12 +10,12 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from usernest_fixture import (COMPLETE, MACHINE, MACHINE_PRODUCT, NOT_INSTALLED, PRODUCT, QUESTION,
+from usernest_fixture import (COMPLETE, EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED,
+                              EXIT_QUESTION_NOT_SHOWN, EXIT_SETTING_MISSING, EXIT_USER_WRITES_FAILED,
+                              MACHINE, MACHINE_PRODUCT, NOT_INSTALLED, PRODUCT, QUESTION,
                               SECTIONS_BEFORE_AMBER2, USER, USER_PRODUCT, UsernestCase, missing_setting,
                               parse_dialog_log)
 from winetest import RegTree, describe_differences, main, required_env, sz, windows_path
-
-EXIT_COMPLETED, EXIT_DECLINED, EXIT_NOT_INSTALLED, EXIT_SETTING_MISSING, EXIT_USER_WRITES_FAILED = 0, 1, 2, 3, 6
 
 
 def reg_string(text):
@@ -28,7 +28,7 @@ def reg_hex(kind, data):
 
 class RecordedUsernest(UsernestCase):
 
-    def run_usernest(self, *answers):
+    def run_usernest(self, *answers, refuse_set=None):
         """Runs the recorded build; returns its exit status and its boxes as
         (flags, text), after checking that every box has the caption
         "Usernest" and no owner, and that the machine-wide branch is unchanged."""
@@ -37,7 +37,8 @@ class RecordedUsernest(UsernestCase):
         before = self.wine.export_bytes(MACHINE)
         done = self.watch(lambda: self.wine.run(
             f"{required_env('WINE_PROGRAMS_DIR')}/usernest_recorded.exe",
-            env={"USERNEST_DIALOG_LOG": windows_path(log), "USERNEST_ANSWERS": ",".join(answers)}))
+            env={"USERNEST_DIALOG_LOG": windows_path(log), "USERNEST_ANSWERS": ",".join(answers),
+                 **({"USERNEST_REFUSE_SET": refuse_set} if refuse_set else {})}))
         self.assertEqual(before, self.wine.export_bytes(MACHINE), "the machine-wide branch changed")
         boxes = parse_dialog_log(log.read_bytes()) if log.exists() else []
         for box in boxes:
@@ -68,6 +69,25 @@ class RecordedUsernest(UsernestCase):
         self.assertEqual((EXIT_DECLINED, [QUESTION, COMPLETE]), (status, boxes))
         self.assertBranch(self.folder_values_only(), self.user_branch())
 
+    def test_a_question_that_cannot_be_shown_goes_on_as_no_and_ends_7(self):
+        # The recorded build's box fails as MessageBoxA does without an
+        # interactive desktop; the real usernest.exe runs in this suite's
+        # prefix, which has no display at all.
+        cases = {
+            "recorded box fails": lambda: self.run_usernest("unshown"),
+            "no display": lambda: (self.watch(lambda: self.wine.run(required_env("USERNEST_EXE"))).returncode,
+                                   None),
+        }
+        for case, run in cases.items():
+            with self.subTest(case):
+                self.setUp()
+                self.install_sample()
+                status, boxes = run()
+                self.assertEqual(EXIT_QUESTION_NOT_SHOWN, status)
+                if boxes is not None:
+                    self.assertEqual([QUESTION, COMPLETE], boxes)
+                self.assertBranch(self.folder_values_only(), self.user_branch())
+
     def test_yes_copies_the_machine_wide_branch_to_the_user(self):
         self.install_sample()
         status, boxes = self.run_usernest("yes")
@@ -94,6 +114,45 @@ class RecordedUsernest(UsernestCase):
                 status, boxes = self.run_usernest(*([answer] if answer else []))
                 self.assertEqual((expected_status, expected_boxes), (status, boxes))
                 self.assertBranch({"": {}, "CORVANE LITE": {}, PRODUCT: {}}, self.user_branch())
+
+    def test_a_refused_store_changes_only_the_status_of_a_completed_run(self):
+        # The key opens for writing; only the store of one value is refused.
+        # The run goes on; the value is missing and everything else is there.
+        cases = [
+            ("yes", "CorvTutorPath", PRODUCT + r"\PATH", EXIT_USER_WRITES_FAILED),
+            ("yes", "MouseMode", PRODUCT + r"\PREFERENCES", EXIT_USER_WRITES_FAILED),
+            ("no", "CorvTempPath", PRODUCT + r"\PATH", EXIT_DECLINED),
+        ]
+        for answer, refused, key, expected_status in cases:
+            with self.subTest(answer=answer, refused=refused):
+                self.setUp()
+                self.install_sample()
+                status, boxes = self.run_usernest(answer, refuse_set=refused)
+                self.assertEqual((expected_status, [QUESTION, COMPLETE]), (status, boxes))
+                expected = (self.machine_branch_with_folder_values() if answer == "yes"
+                            else self.folder_values_only())
+                del expected[key][refused.upper()]
+                self.assertBranch(expected, self.user_branch())
+
+    def test_a_volatile_key_written_into_ends_a_completed_run_6(self):
+        # Another program made the user's Path key volatile: every write goes
+        # through, but what it holds is gone at the next logon. The boxes go
+        # as always; the status says that the settings will not last.
+        self.install_sample()
+        self.wine.import_text(f"Windows Registry Editor Version 5.00\n\n[{USER_PRODUCT}]\n")
+        made = self.wine.run(f"{required_env('WINE_PROGRAMS_DIR')}/volatile_key.exe",
+                             r"SOFTWARE\Quorrel\Corvane Lite\3.0\Path")
+        self.assertEqual(0, made.returncode, made.stderr.decode(errors="replace"))
+
+        status, boxes = self.run_usernest("yes")
+        self.assertEqual((EXIT_USER_WRITES_FAILED, [QUESTION, COMPLETE]), (status, boxes))
+        # Everything is written, and the probe left no key behind.
+        expected = self.machine_branch_with_folder_values()
+        self.assertBranch(expected, self.user_branch())
+        # At the next logon the Path key and its values are gone.
+        self.wine.restart_server()
+        del expected[PRODUCT + r"\PATH"]
+        self.assertBranch(expected, self.user_branch())
 
     def test_missing_setting_stops_the_copy_where_the_catalogue_meets_it(self):
         # (section, value broken, how, name the message shows, sections copied whole before it)

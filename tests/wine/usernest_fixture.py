@@ -4,6 +4,7 @@ reads back the per-user branch."""
 
 import re
 import unittest
+from pathlib import Path
 
 from winetest import Suite, WineTimeout, describe_differences, finish, required_env, sz
 
@@ -21,6 +22,26 @@ PRODUCT = r"CORVANE LITE\3.0"
 SECTIONS_BEFORE_AMBER2 = ["PREFERENCES", "COMPUTE", "NETWORK", "FILTER", "MM+", r"MM+\MMPLUS", "AMBER"]
 # The title of usernest's message boxes, as xdotool searches for it.
 BOX = "^Usernest$"
+
+
+
+def _exit_statuses():
+    """{name: status} of the program's own list of exit statuses, the
+    constants kExit<Name> of setup/exit_status.h."""
+    header = Path(__file__).resolve().parents[2] / "setup" / "exit_status.h"
+    found = re.findall(r"inline constexpr int kExit(\w+) = (\d+);", header.read_text())
+    if not found:
+        raise AssertionError(f"{header} names no exit status")
+    return {name: int(status) for name, status in found}
+
+
+_EXIT = _exit_statuses()
+EXIT_COMPLETED = _EXIT["Completed"]
+EXIT_DECLINED = _EXIT["Declined"]
+EXIT_NOT_INSTALLED = _EXIT["NotInstalled"]
+EXIT_SETTING_MISSING = _EXIT["SettingMissing"]
+EXIT_USER_WRITES_FAILED = _EXIT["UserWritesFailed"]
+EXIT_QUESTION_NOT_SHOWN = _EXIT["QuestionNotShown"]
 
 MB_OK = 0x0
 MB_YESNO_DEFAULT_YES = 0x4  # MB_YESNO | MB_DEFBUTTON1, no icon, application-modal

@@ -222,6 +222,14 @@ class WinePrefix:
         except subprocess.TimeoutExpired:
             return False
 
+    def restart_server(self):
+        """Ends the wineserver, which saves the registry to the prefix's files
+        but for its volatile keys, and starts it again from those files: the
+        registry as the user's next logon finds it."""
+        if not self._end_server():
+            raise WineError(f"the wineserver of {self.path} did not end")
+        self._run(["wineserver", "-p"], "keeping the wineserver up")
+
     def stop(self):
         """Ends every Wine process of the prefix and removes the prefix.
         Wine finds a prefix's wineserver by the folder's device and inode

@@ -1,5 +1,7 @@
 #include "platform/portable/code_page.h"
 
+namespace platform {
+
 char16_t FoldCase(char16_t c) {
   // ASCII, Latin-1 and the Latin letters that Windows-1252 adds.
   if (c >= u'a' && c <= u'z') return c - 0x20;
@@ -25,3 +27,5 @@ bool NamesEqual(std::u16string_view a, std::u16string_view b) {
   }
   return true;
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "common/text_codec.h"
 
+namespace platform {
+
 // Every byte has a character: the five bytes that Windows-1252 leaves
 // undefined map to the control characters of the same number, as Windows does.
 inline std::u16string AnsiToUtf16(std::string_view ansi) { return common::Cp1252ToUtf16(ansi); }
@@ -25,3 +27,5 @@ using common::Utf8ToUtf16;
 // Registry names compare without regard to case.
 char16_t FoldCase(char16_t c);
 bool NamesEqual(std::u16string_view a, std::u16string_view b);
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 #include "common/read_file.h"
 #include "platform/portable/reg_file.h"
 
+namespace platform {
+
 namespace {
 
 std::string SystemError(int error) { return std::strerror(error); }
@@ -67,3 +69,5 @@ common::WriteResult SaveHiveFile(const std::string& path, std::string_view rootN
   if (common::WriteResult allowed = MayReplace(path, mode); !allowed.Ok()) return allowed;
   return common::ReplaceFile(path, bytes, mode);
 }
+
+}  // namespace platform

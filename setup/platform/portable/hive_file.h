@@ -7,6 +7,8 @@
 #include "common/atomic_file.h"
 #include "platform/portable/reg_key.h"
 
+namespace platform {
+
 // Reads the hive file at `path` into `root`; false when there is no such
 // file, which is an empty hive. Only a regular file (or a symbolic link to
 // one) is read: anything else is refused at once, never waited on. Throws
@@ -20,3 +22,5 @@
 // why when the file could not be saved.
 common::WriteResult SaveHiveFile(const std::string& path, std::string_view rootName,
                                  const RegKey& root);
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace platform {
+
 namespace {
 
 std::string Variable(const char* name) {
@@ -32,3 +34,5 @@ std::string HiveLocation::Origin() const {
 HiveLocations HiveLocationsFromEnvironment() {
   return {Locate("USERNEST_MACHINE_HIVE", "machine.reg"), Locate("USERNEST_USER_HIVE", "user.reg")};
 }
+
+}  // namespace platform

@@ -1,10 +1,13 @@
 // Where the portable build keeps its two hives: USERNEST_MACHINE_HIVE
 // (HKEY_LOCAL_MACHINE, only read) and USERNEST_USER_HIVE (HKEY_CURRENT_USER),
-// each by default in $XDG_DATA_HOME/corvane (~/.local/share/corvane) as
-// machine.reg and user.reg.
+// each by default in $XDG_DATA_HOME/corvane as machine.reg and user.reg;
+// without XDG_DATA_HOME in ~/.local/share/corvane, and without HOME either
+// in .local/share/corvane below the current folder (unset and empty alike).
 #pragma once
 
 #include <string>
+
+namespace platform {
 
 // One hive file and what named it.
 struct HiveLocation {
@@ -23,3 +26,5 @@ struct HiveLocations {
 };
 
 HiveLocations HiveLocationsFromEnvironment();
+
+}  // namespace platform

@@ -6,9 +6,9 @@
 #include "common/little_endian.h"
 #include "platform/portable/code_page.h"
 
-namespace {
+namespace platform {
 
-using platform::RootHandle;
+namespace {
 
 // The levels of a subkey path; an empty path is the root itself, a closing
 // backslash is allowed, any other empty level makes the path unusable.
@@ -33,8 +33,7 @@ std::u16string ValueName(const char* name) {
 }  // namespace
 
 MemoryRegistry::MemoryRegistry() {
-  for (RootHandle root = platform::kClassesRoot; root <= platform::kDynData; ++root)
-    roots_.try_emplace(root);
+  for (RootHandle root = kClassesRoot; root <= kDynData; ++root) roots_.try_emplace(root);
 }
 
 RegKey* MemoryRegistry::Root(RootHandle root) {
@@ -42,53 +41,53 @@ RegKey* MemoryRegistry::Root(RootHandle root) {
   return found == roots_.end() ? nullptr : &found->second;
 }
 
-platform::KeyHandle MemoryRegistry::Register(RegKey* key, bool writable) {
-  const platform::KeyHandle handle = nextHandle_;
+KeyHandle MemoryRegistry::Register(RegKey* key, bool writable) {
+  const KeyHandle handle = nextHandle_;
   nextHandle_ += 4;
   open_[handle] = {key, writable};
   return handle;
 }
 
 long MemoryRegistry::OpenKeyEx(RootHandle root, const char* subkey, std::uint32_t /*options*/,
-                               std::uint32_t access, platform::KeyHandle* key) {
+                               std::uint32_t access, KeyHandle* key) {
   RegKey* node = Root(root);
-  if (node == nullptr) return platform::kInvalidHandle;
+  if (node == nullptr) return kInvalidHandle;
   const auto levels = SplitLevels(subkey);
-  if (!levels) return platform::kBadPathname;
+  if (!levels) return kBadPathname;
   for (const auto& level : *levels) {
     node = node->FindSubkey(level);
-    if (node == nullptr) return platform::kFileNotFound;
+    if (node == nullptr) return kFileNotFound;
   }
-  const bool wantsWrite = (access & platform::kKeySetValue) != 0;
-  if (wantsWrite && root != platform::kCurrentUser) return platform::kAccessDenied;
+  const bool wantsWrite = (access & kKeySetValue) != 0;
+  if (wantsWrite && root != kCurrentUser) return kAccessDenied;
   *key = Register(node, wantsWrite);
-  return platform::kSuccess;
+  return kSuccess;
 }
 
-long MemoryRegistry::CreateKey(RootHandle root, const char* subkey, platform::KeyHandle* key) {
+long MemoryRegistry::CreateKey(RootHandle root, const char* subkey, KeyHandle* key) {
   RegKey* node = Root(root);
-  if (node == nullptr) return platform::kInvalidHandle;
+  if (node == nullptr) return kInvalidHandle;
   const auto levels = SplitLevels(subkey);
-  if (!levels) return platform::kBadPathname;
-  const bool writable = root == platform::kCurrentUser;
+  if (!levels) return kBadPathname;
+  const bool writable = root == kCurrentUser;
   for (const auto& level : *levels) {
     RegKey* next = node->FindSubkey(level);
     if (next == nullptr) {
-      if (!writable) return platform::kAccessDenied;
+      if (!writable) return kAccessDenied;
       next = &node->Subkey(level);
     }
     node = next;
   }
   *key = Register(node, writable);
-  return platform::kSuccess;
+  return kSuccess;
 }
 
-long MemoryRegistry::QueryValueEx(platform::KeyHandle key, const char* name, std::uint32_t* type,
+long MemoryRegistry::QueryValueEx(KeyHandle key, const char* name, std::uint32_t* type,
                                   unsigned char* data, std::uint32_t* size) {
   const auto open = open_.find(key);
-  if (open == open_.end()) return platform::kInvalidHandle;
+  if (open == open_.end()) return kInvalidHandle;
   const RegValue* value = open->second.key->FindValue(ValueName(name));
-  if (value == nullptr) return platform::kFileNotFound;
+  if (value == nullptr) return kFileNotFound;
 
   const std::string ansi = IsStringType(value->type)
                                ? Utf16ToAnsi(common::ReadUtf16Le(value->data))
@@ -96,21 +95,21 @@ long MemoryRegistry::QueryValueEx(platform::KeyHandle key, const char* name, std
   if (type != nullptr) *type = value->type;
   if (data == nullptr) {
     if (size != nullptr) *size = static_cast<std::uint32_t>(ansi.size());
-    return platform::kSuccess;
+    return kSuccess;
   }
-  if (size == nullptr) return platform::kInvalidHandle;
+  if (size == nullptr) return kInvalidHandle;
   const bool fits = ansi.size() <= *size;
   *size = static_cast<std::uint32_t>(ansi.size());
-  if (!fits) return platform::kMoreData;
+  if (!fits) return kMoreData;
   std::copy(ansi.begin(), ansi.end(), data);  // registry data: no NUL added
-  return platform::kSuccess;
+  return kSuccess;
 }
 
-long MemoryRegistry::SetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type,
+long MemoryRegistry::SetValueEx(KeyHandle key, const char* name, std::uint32_t type,
                                 const unsigned char* data, std::uint32_t size) {
   const auto open = open_.find(key);
-  if (open == open_.end()) return platform::kInvalidHandle;
-  if (!open->second.writable) return platform::kAccessDenied;
+  if (open == open_.end()) return kInvalidHandle;
+  if (!open->second.writable) return kAccessDenied;
   std::vector<std::uint8_t> bytes(data, data + size);
   if (IsStringType(type)) {
     const std::u16string text =
@@ -120,9 +119,11 @@ long MemoryRegistry::SetValueEx(platform::KeyHandle key, const char* name, std::
                  2);  // StringData adds a NUL; the caller's count already says whether there is one
   }
   open->second.key->SetValue(ValueName(name), type, std::move(bytes));
-  return platform::kSuccess;
+  return kSuccess;
 }
 
-long MemoryRegistry::CloseKey(platform::KeyHandle key) {
-  return open_.erase(key) > 0 ? platform::kSuccess : platform::kInvalidHandle;
+long MemoryRegistry::CloseKey(KeyHandle key) {
+  return open_.erase(key) > 0 ? kSuccess : kInvalidHandle;
 }
+
+}  // namespace platform

@@ -12,21 +12,23 @@
 #include "platform/platform.h"
 #include "platform/portable/reg_key.h"
 
-class MemoryRegistry final : public platform::RegistryCalls {
+namespace platform {
+
+class MemoryRegistry final : public RegistryCalls {
  public:
   MemoryRegistry();
 
   // The tree of a predefined root, for loading and saving; null for others.
-  RegKey* Root(platform::RootHandle root);
+  RegKey* Root(RootHandle root);
 
-  long OpenKeyEx(platform::RootHandle root, const char* subkey, std::uint32_t options,
-                 std::uint32_t access, platform::KeyHandle* key) override;
-  long CreateKey(platform::RootHandle root, const char* subkey, platform::KeyHandle* key) override;
-  long QueryValueEx(platform::KeyHandle key, const char* name, std::uint32_t* type,
-                    unsigned char* data, std::uint32_t* size) override;
-  long SetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type,
-                  const unsigned char* data, std::uint32_t size) override;
-  long CloseKey(platform::KeyHandle key) override;
+  long OpenKeyEx(RootHandle root, const char* subkey, std::uint32_t options, std::uint32_t access,
+                 KeyHandle* key) override;
+  long CreateKey(RootHandle root, const char* subkey, KeyHandle* key) override;
+  long QueryValueEx(KeyHandle key, const char* name, std::uint32_t* type, unsigned char* data,
+                    std::uint32_t* size) override;
+  long SetValueEx(KeyHandle key, const char* name, std::uint32_t type, const unsigned char* data,
+                  std::uint32_t size) override;
+  long CloseKey(KeyHandle key) override;
 
   // Keys opened or created and not closed yet.
   std::size_t OpenKeyCount() const { return open_.size(); }
@@ -37,9 +39,11 @@ class MemoryRegistry final : public platform::RegistryCalls {
     bool writable;
   };
 
-  platform::KeyHandle Register(RegKey* key, bool writable);
+  KeyHandle Register(RegKey* key, bool writable);
 
-  std::map<platform::RootHandle, RegKey> roots_;
-  std::map<platform::KeyHandle, OpenKey> open_;
-  platform::KeyHandle nextHandle_ = 0x100;
+  std::map<RootHandle, RegKey> roots_;
+  std::map<KeyHandle, OpenKey> open_;
+  KeyHandle nextHandle_ = 0x100;
 };
+
+}  // namespace platform

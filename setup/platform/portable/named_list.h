@@ -14,6 +14,8 @@
 
 #include "platform/portable/code_page.h"
 
+namespace platform {
+
 // A hash of a name that names equal without regard to case share.
 struct FoldedNameHash {
   std::size_t operator()(std::u16string_view name) const {
@@ -97,3 +99,5 @@ class NamedList {
   std::unordered_map<std::u16string_view, typename Items::iterator, FoldedNameHash, FoldedNameEqual>
       index_;
 };
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include "common/little_endian.h"
 #include "platform/portable/code_page.h"
 
+namespace platform {
+
 namespace {
 
 constexpr std::u16string_view kVersion5Header = u"Windows Registry Editor Version 5.00";
@@ -17,14 +19,13 @@ constexpr std::u16string_view kWindows31Header = u"REGEDIT";
 constexpr std::size_t kMaxKeyDepth = 512;
 
 // The short names of the roots, which regedit takes in key lines too.
-constexpr std::pair<platform::RootHandle, std::u16string_view> kRootShortNames[] = {
-    {platform::kClassesRoot, u"HKCR"},   {platform::kCurrentUser, u"HKCU"},
-    {platform::kLocalMachine, u"HKLM"},  {platform::kUsers, u"HKU"},
-    {platform::kCurrentConfig, u"HKCC"},
+constexpr std::pair<RootHandle, std::u16string_view> kRootShortNames[] = {
+    {kClassesRoot, u"HKCR"}, {kCurrentUser, u"HKCU"},   {kLocalMachine, u"HKLM"},
+    {kUsers, u"HKU"},        {kCurrentConfig, u"HKCC"},
 };
 
 std::u16string_view ShortRootName(std::string_view rootName) {
-  for (const auto& [name, handle] : platform::kRootNames) {
+  for (const auto& [name, handle] : kRootNames) {
     if (name != rootName) continue;
     for (const auto& [shortHandle, shortName] : kRootShortNames)
       if (shortHandle == handle) return shortName;
@@ -267,7 +268,7 @@ class Parser {
       std::size_t textPos = 0;
       const std::u16string text = QuotedText(rest, textPos);
       if (!AtLineEnd(rest.substr(textPos))) Fail("unexpected text after the closing quote");
-      current_->SetValue(name, platform::kRegSz, StringData(text));
+      current_->SetValue(name, kRegSz, StringData(text));
       return;
     }
     if (rest.starts_with(u"dword:")) {
@@ -279,7 +280,7 @@ class Parser {
       }
       std::vector<std::uint8_t> data;
       common::AppendLe32(data, number);
-      current_->SetValue(name, platform::kRegDword, std::move(data));
+      current_->SetValue(name, kRegDword, std::move(data));
       return;
     }
     if (rest.starts_with(u"hex")) return ParseHexValue(name, rest.substr(3));
@@ -287,7 +288,7 @@ class Parser {
   }
 
   void ParseHexValue(const std::u16string& name, std::u16string_view rest) {
-    std::uint32_t type = platform::kRegBinary;
+    std::uint32_t type = kRegBinary;
     if (rest.starts_with(u'(')) {
       const auto digits = TrimLeft(rest.substr(1));
       const std::size_t count = HexNumber(digits, 8, type);
@@ -406,8 +407,7 @@ std::u16string Quoted(std::u16string_view text) {
 // NUL, none inside, and no line break.
 std::optional<std::u16string> PlainText(const RegValue& value) {
   const auto& data = value.data;
-  if (value.type != platform::kRegSz || data.size() < 2 || data.size() % 2 != 0)
-    return std::nullopt;
+  if (value.type != kRegSz || data.size() < 2 || data.size() % 2 != 0) return std::nullopt;
   if (data[data.size() - 2] != 0 || data.back() != 0) return std::nullopt;
   std::u16string text = common::ReadUtf16Le({data.data(), data.size() - 2});
   if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != std::u16string::npos)
@@ -424,14 +424,14 @@ void WriteValue(Writer& out, const RegValue& value) {
     return;
   }
   char buffer[32];
-  if (value.type == platform::kRegDword && value.data.size() == 4) {
+  if (value.type == kRegDword && value.data.size() == 4) {
     std::snprintf(buffer, sizeof buffer, "dword:%08x",
                   static_cast<unsigned>(common::ReadLe32(value.data.data())));
     out.Ascii(buffer);
     out.EndLine();
     return;
   }
-  if (value.type == platform::kRegBinary) {
+  if (value.type == kRegBinary) {
     std::snprintf(buffer, sizeof buffer, "hex:");
   } else {
     std::snprintf(buffer, sizeof buffer, "hex(%x):", static_cast<unsigned>(value.type));
@@ -482,3 +482,5 @@ std::string WriteRegFile(const RegKey& root, std::string_view rootName) {
   WriteKey(out, root, AnsiToUtf16(rootName), true);
   return out.Take();
 }
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 #include "common/input_error.h"
 #include "platform/portable/reg_key.h"
 
+namespace platform {
+
 // A .reg text that cannot be read; what() names the file and the line.
 class RegFileError : public common::InputError {
  public:
@@ -32,3 +34,5 @@ void ReadRegFile(std::string_view bytes, const std::string& fileName, std::strin
 // The bytes of a .reg file holding every key below `root` (and the root's own
 // values, if any).
 std::string WriteRegFile(const RegKey& root, std::string_view rootName);
+
+}  // namespace platform

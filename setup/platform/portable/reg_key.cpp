@@ -2,6 +2,8 @@
 
 #include "common/little_endian.h"
 
+namespace platform {
+
 RegKey* RegKey::FindSubkey(std::u16string_view name) { return subkeys_.Find(name); }
 
 const RegKey* RegKey::FindSubkey(std::u16string_view name) const { return subkeys_.Find(name); }
@@ -39,3 +41,5 @@ std::vector<std::uint8_t> StringData(std::u16string_view text) {
   data.push_back(0);
   return data;
 }
+
+}  // namespace platform

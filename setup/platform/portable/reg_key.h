@@ -13,11 +13,12 @@
 #include "platform/platform.h"
 #include "platform/portable/named_list.h"
 
+namespace platform {
+
 // REG_SZ, REG_EXPAND_SZ and REG_MULTI_SZ: data that is text (UTF-16 in the
 // registry, the ANSI code page across the 8-bit calls).
 inline bool IsStringType(std::uint32_t type) {
-  return type == platform::kRegSz || type == platform::kRegExpandSz ||
-         type == platform::kRegMultiSz;
+  return type == kRegSz || type == kRegExpandSz || type == kRegMultiSz;
 }
 
 struct RegValue {
@@ -58,3 +59,5 @@ inline const std::u16string& NameOf(const RegValue& value) { return value.name; 
 
 // Raw bytes of a REG_SZ holding `text` and its terminating NUL.
 std::vector<std::uint8_t> StringData(std::u16string_view text);
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 #include "platform/portable/code_page.h"
 
+namespace platform {
+
 std::uint32_t PortableTempFolder::TempPath(std::uint32_t size, char* buffer) {
   const char* variable = std::getenv("TMPDIR");
   std::string folder = variable != nullptr && *variable != '\0' ? variable : "/tmp";
@@ -20,3 +22,5 @@ std::uint32_t PortableTempFolder::TempPath(std::uint32_t size, char* buffer) {
   std::memcpy(buffer, ansi.c_str(), needed);
   return needed - 1;
 }
+
+}  // namespace platform

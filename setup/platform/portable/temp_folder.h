@@ -8,7 +8,11 @@
 
 #include "platform/platform.h"
 
-class PortableTempFolder final : public platform::TempFolder {
+namespace platform {
+
+class PortableTempFolder final : public TempFolder {
  public:
   std::uint32_t TempPath(std::uint32_t size, char* buffer) override;
 };
+
+}  // namespace platform

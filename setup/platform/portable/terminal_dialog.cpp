@@ -6,6 +6,8 @@
 
 #include "platform/portable/code_page.h"
 
+namespace platform {
+
 namespace {
 
 // ANSI text as the terminal shows it: UTF-8, each lone CR a line break.
@@ -25,25 +27,26 @@ std::string Normalised(std::string answer) {
 
 }  // namespace
 
-platform::Answer TerminalDialogs::Show(const std::string& caption, const std::string& text,
-                                       platform::Buttons buttons) {
+Answer TerminalDialogs::Show(const std::string& caption, const std::string& text, Buttons buttons) {
   out_ << "\n[" << ForTerminal(caption) << "]\n" << ForTerminal(text) << "\n";
   std::string line;
-  if (buttons == platform::Buttons::kOk) {
+  if (buttons == Buttons::kOk) {
     out_ << "[OK] (press Enter) " << std::flush;
     std::getline(in_, line);
     out_ << "\n";
-    return platform::Answer::kOk;
+    return Answer::kOk;
   }
   while (true) {
     out_ << "[Yes] [No] (y/n, Enter = Yes) " << std::flush;
     if (!std::getline(in_, line)) {
       out_ << "\n";
-      return platform::Answer::kNo;
+      return Answer::kNo;
     }
     const std::string answer = Normalised(line);
-    if (answer.empty() || answer == "y" || answer == "yes") return platform::Answer::kYes;
-    if (answer == "n" || answer == "no") return platform::Answer::kNo;
+    if (answer.empty() || answer == "y" || answer == "yes") return Answer::kYes;
+    if (answer == "n" || answer == "no") return Answer::kNo;
     out_ << "Please answer yes or no.\n";
   }
 }
+
+}  // namespace platform

@@ -10,13 +10,16 @@
 
 #include "platform/platform.h"
 
-class TerminalDialogs final : public platform::Dialogs {
+namespace platform {
+
+class TerminalDialogs final : public Dialogs {
  public:
   TerminalDialogs(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
-  platform::Answer Show(const std::string& caption, const std::string& text,
-                        platform::Buttons buttons) override;
+  Answer Show(const std::string& caption, const std::string& text, Buttons buttons) override;
 
  private:
   std::istream& in_;
   std::ostream& out_;
 };
+
+}  // namespace platform

@@ -15,7 +15,10 @@ class MessageBoxDialogs final : public Dialogs {
     }
     const int answer =
         MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_YESNO | MB_DEFBUTTON1);
-    return answer == IDYES ? Answer::kYes : Answer::kNo;
+    // 0 is MessageBoxA's failure: no box was shown (no interactive desktop).
+    if (answer == IDYES) return Answer::kYes;
+    if (answer == IDNO) return Answer::kNo;
+    return Answer::kNotShown;
   }
 };
 

@@ -1,11 +1,11 @@
 // The Windows side of the platform seam. The registry calls and the
-// temporary folder forward to the real API; the message boxes come from
+// temporary folder forward to the real API (the count of failed per-user
+// writes is the seam's own, in counting_registry_calls.h); the message boxes come from
 // SystemDialogs(), defined in a source file of its own so that another build
 // can link a different dialog with the rest of the program.
 #pragma once
 
 #include <cstdint>
-#include <set>
 
 #include "platform/platform.h"
 
@@ -22,16 +22,8 @@ class Win32RegistryCalls final : public RegistryCalls {
                   std::uint32_t size) override;
   long CloseKey(KeyHandle key) override;
 
-  // The creates and writes below HKEY_CURRENT_USER that the registry
-  // refused so far: a key not created, a key not opened for writing, a value
-  // not stored. The Registry module reports none of them to its callers; the
-  // count lets the exit status say that the user's settings are incomplete.
-  std::uint32_t FailedUserWrites() const { return failedUserWrites_; }
-
- private:
-  // Keys of HKEY_CURRENT_USER open for writing, whose failed stores count.
-  std::set<KeyHandle> userKeysForWriting_;
-  std::uint32_t failedUserWrites_ = 0;
+  // The probe of a volatile key: see win32_registry.cpp.
+  bool KeyLasts(KeyHandle key) override;
 };
 
 class Win32TempFolder final : public TempFolder {

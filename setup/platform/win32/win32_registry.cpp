@@ -15,6 +15,9 @@ HKEY OpenedKey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
 
 KeyHandle FromHkey(HKEY key) { return reinterpret_cast<KeyHandle>(key); }
 
+// The subkey that the probe below creates and deletes again.
+constexpr char kProbeSubkey[] = "Usernest lasting-key probe";
+
 }  // namespace
 
 long Win32RegistryCalls::OpenKeyEx(RootHandle root, const char* subkey, std::uint32_t options,
@@ -22,13 +25,6 @@ long Win32RegistryCalls::OpenKeyEx(RootHandle root, const char* subkey, std::uin
   HKEY opened = nullptr;
   const LONG status = RegOpenKeyExA(RootKey(root), subkey, options, access, &opened);
   if (status == ERROR_SUCCESS) *key = FromHkey(opened);
-  if (root == kCurrentUser && (access & kKeySetValue) != 0) {
-    if (status == ERROR_SUCCESS) {
-      userKeysForWriting_.insert(*key);
-    } else {
-      ++failedUserWrites_;
-    }
-  }
   return status;
 }
 
@@ -36,7 +32,6 @@ long Win32RegistryCalls::CreateKey(RootHandle root, const char* subkey, KeyHandl
   HKEY created = nullptr;
   const LONG status = RegCreateKeyA(RootKey(root), subkey, &created);
   if (status == ERROR_SUCCESS) *key = FromHkey(created);
-  if (status != ERROR_SUCCESS && root == kCurrentUser) ++failedUserWrites_;
   return status;
 }
 
@@ -53,14 +48,27 @@ long Win32RegistryCalls::QueryValueEx(KeyHandle key, const char* name, std::uint
 
 long Win32RegistryCalls::SetValueEx(KeyHandle key, const char* name, std::uint32_t type,
                                     const unsigned char* data, std::uint32_t size) {
-  const LONG status = RegSetValueExA(OpenedKey(key), name, 0, type, data, size);
-  if (status != ERROR_SUCCESS && userKeysForWriting_.contains(key)) ++failedUserWrites_;
-  return status;
+  return RegSetValueExA(OpenedKey(key), name, 0, type, data, size);
 }
 
-long Win32RegistryCalls::CloseKey(KeyHandle key) {
-  userKeysForWriting_.erase(key);
-  return RegCloseKey(OpenedKey(key));
+long Win32RegistryCalls::CloseKey(KeyHandle key) { return RegCloseKey(OpenedKey(key)); }
+
+// The registry refuses a lasting subkey below a volatile key with
+// ERROR_CHILD_MUST_BE_VOLATILE, so the probe asks for one; where it gets one
+// it deletes it again at once, so the probe leaves nothing behind. When the
+// probe cannot tell (the user may not create subkeys there), the key counts
+// as lasting, as it did before anyone asked.
+bool Win32RegistryCalls::KeyLasts(KeyHandle key) {
+  HKEY probe = nullptr;
+  DWORD disposition = 0;
+  const LONG status =
+      RegCreateKeyExA(OpenedKey(key), kProbeSubkey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                      nullptr, &probe, &disposition);
+  if (status == ERROR_CHILD_MUST_BE_VOLATILE) return false;
+  if (status != ERROR_SUCCESS) return true;
+  RegCloseKey(probe);
+  if (disposition == REG_CREATED_NEW_KEY) RegDeleteKeyA(OpenedKey(key), kProbeSubkey);
+  return true;
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // Stands in for user32's MessageBoxA in a build of usernest that is otherwise
 // the shipped program, message box code included: every box is appended to
 // the file named by USERNEST_DIALOG_LOG, one line each, and the answers come
-// from USERNEST_ANSWERS ("yes,no,..."), one for each Yes/No box. Boxes with
+// from USERNEST_ANSWERS ("yes,no,..."), one for each Yes/No box; "unshown"
+// makes the box fail as it does without an interactive desktop. Boxes with
 // an OK button are answered OK.
 //
 // A line of the log:  owner=<hwnd> flags=0x<flags> caption=<text> text=<text>
@@ -19,6 +20,8 @@ constexpr unsigned kYesNo = 0x04;
 constexpr int kIdOk = 1;
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
+// What MessageBoxA returns when it cannot show the box.
+constexpr int kBoxNotShown = 0;
 // Exit statuses of a run that the script did not foresee.
 constexpr int kNoLogFile = 98;
 constexpr int kNoAnswerLeft = 99;
@@ -70,6 +73,7 @@ int RecordMessageBox(void* owner, const char* text, const char* caption, unsigne
   const std::string answer = NextAnswer();
   if (answer == "yes") return kIdYes;
   if (answer == "no") return kIdNo;
+  if (answer == "unshown") return kBoxNotShown;
   Record("unanswered\n");
   std::exit(kNoAnswerLeft);
 }
