@@ -19,6 +19,12 @@ class TreeWalker {
 
   std::vector<ResourceLeaf> Walk() {
     if (image_.resourceRva == 0 && image_.resourceSize == 0) return {};
+    // Windows' loader ignores the size and reads the tree wherever it
+    // leads; Wine refuses such a file, and so does this reader: without a
+    // size nothing bounds the tree.
+    if (image_.resourceSize == 0)
+      file_.Fail("the data directory gives the resources an address but a size of 0",
+                 "RVA " + common::Hex(image_.resourceRva));
     VisitDirectory(0, 0);
     return std::move(leaves_);
   }

@@ -63,6 +63,9 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"one section more than the Windows loader takes",
        [](Bytes& b, const Layout& l) { testpe::Put16(b, l.peOffset + 6, 97); },
        "too many sections (97)", "file offset"},
+      {"resource directory of size 0",
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 20, 0); },
+       "the data directory gives the resources an address but a size of 0", "RVA 0x1000"},
       {"resource RVA in no section",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16, 0x70000); },
        "lies in no section", "RVA 0x70000"},
@@ -131,6 +134,41 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
     EXPECT_NE(error.find("damaged.dll: "), std::string::npos) << error;
     EXPECT_NE(error.find(d.message), std::string::npos) << error;
     EXPECT_NE(error.find(d.where), std::string::npos) << error;
+  }
+}
+
+// A resource name is bounded by the resource directory, its length field
+// and its text alike.
+TEST(MalformedFile, ResourceNameOutsideTheDirectoryIsRefused) {
+  testpe::ImageSpec spec = testpe::Library();
+  spec.resources.push_back({10, 0, 1033, {1, 2, 3, 4}, 0, u"NAMED"});
+  const Bytes good = testpe::Build(spec);
+  const Bytes name = {'N', 0, 'A', 0, 'M', 0, 'E', 0, 'D', 0};
+  const auto text = std::search(good.begin(), good.end(), name.begin(), name.end());
+  ASSERT_NE(text, good.end());
+  const size_t lengthAt = static_cast<size_t>(text - good.begin()) - 2;
+  const auto resources = StringLibrary::FromBytes(good).Resources();
+  ASSERT_TRUE(std::any_of(resources.begin(), resources.end(),
+                          [](const auto& r) { return r.nameText == u"NAMED"; }));
+  const struct {
+    const char* what;
+    uint16_t length;
+  } cases[] = {
+      {"length runs past the directory", 0x7FFF},
+      {"length one unit past the directory", 0},  // set below from the directory's size
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Layout layout;
+    Bytes bytes = testpe::Build(spec, &layout);
+    const uint32_t directorySize = testpe::Get32(bytes, layout.optionalHeader + 96 + 20);
+    const uint32_t nameOffset = static_cast<uint32_t>(lengthAt) - layout.resourceFileOffset;
+    const uint16_t length =
+        c.length ? c.length : static_cast<uint16_t>((directorySize - nameOffset - 2) / 2 + 1);
+    testpe::Put16(bytes, lengthAt, length);
+    const std::string error = ErrorOf(bytes);
+    EXPECT_NE(error.find("resource name lies outside the resource directory"), std::string::npos)
+        << error;
   }
 }
 

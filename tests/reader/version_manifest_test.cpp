@@ -60,6 +60,48 @@ TEST(VersionBlock, AbsentIsEmptyAndMalformedIsAReadError) {
   EXPECT_THROW(StringLibrary::FromBytes(testpe::Build(spec)).Version(), reader::ReadError);
 }
 
+// A damaged version block is refused with what is wrong and where.
+TEST(VersionBlock, DamageIsRefusedWithWhatAndWhere) {
+  const testpe::Bytes good = testpe::VersionBlock(testpe::GoodVersion());
+  const testpe::Bytes key = {'T', 0, 'r', 0, 'a', 0, 'n', 0, 's', 0, 'l', 0, 'a', 0};
+  const size_t translation =
+      static_cast<size_t>(std::search(good.begin(), good.end(), key.begin(), key.end()) -
+                          good.begin()) -
+      6;  // the entry's length, value length and type come before its key
+  ASSERT_LT(translation, good.size());
+  const struct {
+    const char* what;
+    size_t at;
+    uint16_t value;
+    const char* message;
+  } cases[] = {
+      // Its two words fill the entry; one byte more runs past it.
+      {"Translation value one byte longer than its entry", translation + 2, 5,
+       "Translation value runs past its entry"},
+      {"Translation value far longer than its entry", translation + 2, 0xFFFF,
+       "Translation value runs past its entry"},
+      {"block longer than its data", 0, static_cast<uint16_t>(good.size() + 8),
+       "version block entry length"},
+      {"key not VS_VERSION_INFO", 6, 'W', "version block key is not VS_VERSION_INFO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testpe::Bytes block = good;
+    testpe::Put16(block, c.at, c.value);
+    testpe::ImageSpec spec = testpe::Library();
+    spec.resources[spec.resources.size() - 2].data = block;
+    const StringLibrary library = StringLibrary::FromBytes(testpe::Build(spec), "damaged.dll");
+    try {
+      (void)library.Version();
+      ADD_FAILURE() << "read without error";
+    } catch (const reader::ReadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("damaged.dll: "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("(RVA 0x"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(Manifest, ReturnsTheStoredBytes) {
   const StringLibrary library = StringLibrary::FromBytes(testpe::Build(testpe::Library()));
   EXPECT_EQ(library.Manifest(), testpe::GoodManifest());

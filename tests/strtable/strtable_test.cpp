@@ -238,6 +238,10 @@ TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
   EXPECT_EQ(absent.status, 1);
   EXPECT_EQ(absent.out, "Lone pair\n");
   EXPECT_EQ(Strtable("fetch " + path + " 65536").status, 2);
+  // The largest string number is one; it has no text here.
+  const ToolRun largest = Strtable("fetch " + path + " 65535 0xFFFF", true);
+  EXPECT_EQ(largest.status, 1);
+  EXPECT_EQ(largest.out, "strtable fetch: 65535: no text\nstrtable fetch: 65535: no text\n");
 
   const ToolRun tsv = Strtable("dump " + path);
   EXPECT_EQ(tsv.status, 0);
@@ -425,6 +429,40 @@ TEST_F(StrtableTool, AnInternalFaultIsNeitherBadInputNorAFailedCheck) {
                                "ulimit -v " + std::to_string(256 << 10) + " && exec ");
   EXPECT_EQ(run.status, 3) << run.out;
   EXPECT_NE(run.out.find("strtable verify: internal error: "), std::string::npos) << run.out;
+}
+
+// A fault of the machine (no memory for the XML parser, a code page the
+// system's iconv lacks) is one too, whatever the input.
+TEST_F(StrtableTool, AFaultOfTheMachineIsAnInternalFault) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
+#endif
+#endif
+  const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
+  const std::string preload = std::string("LD_PRELOAD=") + MACHINE_FAULTS + " ";
+  const struct {
+    std::string fault;
+    std::string arguments;
+    int statusWithout;  // a small library lacks the figures of the full table
+    std::string says;
+  } cases[] = {
+      {"FAIL_XML_PARSER=1", "verify " + dll, 1,
+       "strtable verify: internal error: XML: cannot create a parser: out of memory\n"},
+      {"MISSING_ICONV_CODE_PAGE=CP1250", "language cs " + dll, 0,
+       "strtable language: internal error: code page 1250 is not known to iconv (CP1250)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const ToolRun without = Strtable(c.arguments, true, preload);
+    EXPECT_EQ(without.status, c.statusWithout) << without.out;
+    EXPECT_EQ(without.out.find("internal error"), std::string::npos) << without.out;
+    const ToolRun run = Strtable(c.arguments, true, preload + c.fault + " ");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+  }
 }
 
 }  // namespace
