@@ -96,15 +96,15 @@ class TreeWalker {
       if (isDirectory)
         VisitDirectory(dataField & ~kHighBit, level + 1);
       else
-        AddLeaf(dataField);
+        AddLeaf(dataField, offset);
     }
   }
 
-  void AddLeaf(uint32_t offset) {
+  void AddLeaf(uint32_t offset, uint32_t directory) {
     if (leaves_.size() >= kMaxLeaves)
       file_.Fail("more than " + std::to_string(kMaxLeaves) + " resources",
                  "RVA " + common::Hex(uint64_t{image_.resourceRva} + offset));
-    ResourceLeaf leaf{current_, 0};
+    ResourceLeaf leaf{current_, 0, directory};
     namespace de = pe::resource_data_entry;
     const uint64_t entry = At(offset, de::kStructSize, "resource data entry");
     leaf.entry.dataEntryFileOffset = entry;
