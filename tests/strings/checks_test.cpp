@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "corvmsg_rules/check.h"
+#include "library_checks.h"
 #include "pe_builder.h"
 #include "reader/string_library.h"
 
