@@ -59,7 +59,7 @@ int Invoke(const Command& command, const std::vector<std::string>& arguments) {
     // of the input: the same input runs on a system that has it.
     return InternalError(command.name, e.what());
   } catch (const common::InputError& e) {
-    return UsageError(command.name, e.what());
+    return FileError(command.name, e.what());
   } catch (const std::exception& e) {
     // Whatever else a command did not expect is a fault of the tool, not of
     // its input: it still ends with a message, never an abort, and with a

@@ -415,7 +415,7 @@ TEST(LibraryChecks, TheChecksOfOneLanguageNameTheirLanguageAndCodePage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.check.name);
     EXPECT_EQ(c.check.holds, corvmsg_rules::Holds::kInOneLanguage);
-    EXPECT_NE(c.check.rule.find(c.value), std::string::npos) << c.check.rule;
+    EXPECT_NE(c.check.description.find(c.value), std::string::npos) << c.check.description;
     corvmsg_rules::Findings findings;
     corvmsg_rules::RunCheck(c.check, library, findings, nullptr);
     std::string named;

@@ -75,6 +75,11 @@ struct VersionBlock {
   std::vector<uint16_t> translation;  // VarFileInfo\Translation words, in order
 };
 
+// The name says what the reader is for: a library of strings read as
+// LoadString reads it. Any PE file opens (usernest.exe's tests read its
+// headers and manifest with it), and one with no string table reads as a
+// library without texts; the name stays, since the string table is what
+// most of the interface serves.
 class StringLibrary {
  public:
   // Where a block or resource is stored in several languages, the reader

@@ -40,9 +40,9 @@ enum class Holds { kInEveryLanguage, kInOneLanguage };
 // A rule of the table: either a check that reports what breaks it (run), or
 // a group of figures that must hold exactly (figures).
 struct Check {
-  std::string name;
+  std::string name;  // the rule's id: the check's lines and findings carry it
   Holds holds;
-  std::string rule;
+  std::string description;  // what the rule asks, in words
   std::function<void(const reader::StringLibrary&, Findings&)> run = nullptr;
   std::function<Figures(const reader::StringLibrary&)> figures = nullptr;
 };
