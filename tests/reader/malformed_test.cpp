@@ -66,6 +66,13 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"resource directory of size 0",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 20, 0); },
        "the data directory gives the resources an address but a size of 0", "RVA 0x1000"},
+      {"subdirectory past the end of the resource directory",
+       [](Bytes& b, const Layout& l) {
+         // Inside the section's padding, beyond the size the data directory gives.
+         const uint32_t size = testpe::Get32(b, l.optionalHeader + 96 + 20);
+         testpe::Put32(b, l.resourceFileOffset + 16 + 4, kHighBit | (size + 16));
+       },
+       "resource directory lies outside the resource directory", "RVA"},
       {"resource RVA in no section",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16, 0x70000); },
        "lies in no section", "RVA 0x70000"},
@@ -170,6 +177,46 @@ TEST(MalformedFile, ResourceNameOutsideTheDirectoryIsRefused) {
     EXPECT_NE(error.find("resource name lies outside the resource directory"), std::string::npos)
         << error;
   }
+}
+
+// A name is read at the type and the name level and refused at the
+// language level, which Windows looks up by number only.
+TEST(MalformedFile, NamesAreReadForTypesAndRefusedForLanguages) {
+  testpe::ImageSpec spec = testpe::Library();
+  spec.resources.push_back({10, 0, 1033, {1, 2, 3, 4}, 0, u"NAMED"});
+  Layout layout;
+  const Bytes good = testpe::Build(spec, &layout);
+  const uint32_t root = layout.resourceFileOffset;
+  // The file offset of the entry of `id` in the directory at `directory`
+  // (an offset in the resource directory), or 0.
+  const auto entryOf = [&](uint32_t directory, uint32_t id) -> uint32_t {
+    const uint32_t at = root + directory;
+    const uint32_t count =
+        uint32_t{good[at + 12]} + good[at + 13] * 256u + good[at + 14] + good[at + 15] * 256u;
+    for (uint32_t i = 0; i < count; ++i)
+      if (testpe::Get32(good, at + 16 + i * 8) == id) return at + 16 + i * 8;
+    return 0;
+  };
+  const uint32_t typeEntry = entryOf(0, 10);
+  ASSERT_NE(typeEntry, 0u);
+  const uint32_t nameDirectory = testpe::Get32(good, typeEntry + 4) & ~kHighBit;
+  const uint32_t nameField = testpe::Get32(good, root + nameDirectory + 16);  // the one name
+  ASSERT_TRUE(nameField & kHighBit);
+  const uint32_t languageDirectory = testpe::Get32(good, root + nameDirectory + 16 + 4) & ~kHighBit;
+  const uint32_t languageEntry = entryOf(languageDirectory, 1033);
+  ASSERT_NE(languageEntry, 0u);
+
+  Bytes namedType = good;
+  testpe::Put32(namedType, typeEntry, nameField);
+  const auto resources = StringLibrary::FromBytes(namedType).Resources();
+  EXPECT_TRUE(std::any_of(resources.begin(), resources.end(), [](const auto& r) {
+    return r.typeText == u"NAMED" && r.type == 0 && r.nameText == u"NAMED";
+  }));
+
+  Bytes namedLanguage = good;
+  testpe::Put32(namedLanguage, languageEntry, nameField);
+  const std::string error = ErrorOf(namedLanguage);
+  EXPECT_NE(error.find("resource language given as a name"), std::string::npos) << error;
 }
 
 // An optional header may end right after the data directories it counts,

@@ -425,6 +425,30 @@ TEST(LibraryChecks, TheChecksOfOneLanguageNameTheirLanguageAndCodePage) {
   }
 }
 
+// Blanks of every kind (space, tab, CR, LF) inside the execution level
+// are no text: the element stays empty. The parser turns a CR in the file
+// into LF; one written as a character reference stays a CR.
+TEST(LibraryChecks, BlanksInTheExecutionLevelAreNoText) {
+  std::string report;
+  EXPECT_TRUE(FailingChecks(WithManifest(ManifestWith("uiAccess=\"false\"/>",
+                                                      "uiAccess=\"false\"> \t\r\n&#13;"
+                                                      "</requestedExecutionLevel>")),
+                            &report)
+                  .empty())
+      << report;
+}
+
+// A refusal of the manifest reader stops the parser where it refused: the
+// message names that line, not the document's end.
+TEST(LibraryChecks, AManifestRefusalNamesTheLineOfTheRefusal) {
+  std::string report;
+  FailingChecks(WithManifest(ManifestWith("<assembly", "<!DOCTYPE assembly>\r\n<assembly")),
+                &report);
+  EXPECT_NE(report.find("manifest:2: XML: document type declarations are not supported"),
+            std::string::npos)
+      << report;
+}
+
 TEST(LibraryChecks, PrefixedManifestNamespacesAreResolved) {
   const std::string manifest =
       "<?xml version=\"1.0\"?>\r\n"
