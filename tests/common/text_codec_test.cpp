@@ -29,7 +29,7 @@ TEST(Cp1252, EveryByteRoundTripsUnderBothFallbacks) {
 // The one character the system's iconv gives for one byte of code page
 // 1252, or nothing when it has none for it.
 std::optional<char16_t> IconvCp1252(unsigned char byte) {
-  const iconv_t cd = iconv_open("UTF-16LE", "CP1252");
+  iconv_t cd = iconv_open("UTF-16LE", "CP1252");
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   char in[1] = {static_cast<char>(byte)};
   unsigned char out[4] = {};

@@ -25,8 +25,8 @@ extern "C" {
 
 XML_Parser XML_ParserCreateNS(const XML_Char* encoding, XML_Char separator) {
   if (std::getenv("FAIL_XML_PARSER") != nullptr) return nullptr;
-  static const auto next = Next<XML_Parser (*)(const XML_Char*, XML_Char)>("XML_ParserCreateNS");
-  return next(encoding, separator);
+  static const auto kNext = Next<XML_Parser (*)(const XML_Char*, XML_Char)>("XML_ParserCreateNS");
+  return kNext(encoding, separator);
 }
 
 iconv_t iconv_open(const char* to, const char* from) {
@@ -35,8 +35,8 @@ iconv_t iconv_open(const char* to, const char* from) {
     errno = EINVAL;
     return reinterpret_cast<iconv_t>(-1);
   }
-  static const auto next = Next<iconv_t (*)(const char*, const char*)>("iconv_open");
-  return next(to, from);
+  static const auto kNext = Next<iconv_t (*)(const char*, const char*)>("iconv_open");
+  return kNext(to, from);
 }
 
 }  // extern "C"
