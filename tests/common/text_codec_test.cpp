@@ -132,6 +132,12 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
     EXPECT_EQ(first, std::string_view::npos) << c.utf8;
   }
   EXPECT_EQ(common::Utf16ToUtf8(u"\xDC00 \xD800"), "\xEF\xBF\xBD \xEF\xBF\xBD");
+  // A sequence cut by the end of its view is malformed, whatever follows
+  // the view in memory.
+  const std::string euro = "a\xE2\x82\xAC";
+  EXPECT_EQ(common::Utf8ToUtf16(std::string_view(euro).substr(0, 3)), u"a\uFFFD\uFFFD");
+  const std::u16string pair = u"\U0001F600";
+  EXPECT_EQ(common::Utf16ToUtf8(std::u16string_view(pair).substr(0, 1)), "\xEF\xBF\xBD");
 }
 
 }  // namespace

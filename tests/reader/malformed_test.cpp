@@ -51,6 +51,8 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"e_lfanew outside the file",
        [](Bytes& b, const Layout&) { testpe::Put32(b, 0x3C, 0xFFFFFFF0); },
        "e_lfanew 0xFFFFFFF0 points outside the file", "file offset 0x3C"},
+      {"no PE signature", [](Bytes& b, const Layout& l) { b[l.peOffset + 1] = 'X'; },
+       "no PE signature", "file offset 0x40"},
       {"bad optional header magic",
        [](Bytes& b, const Layout& l) { testpe::Put16(b, l.optionalHeader, 0x999); },
        "optional header magic", "file offset"},

@@ -64,6 +64,14 @@ uint32_t ReferencePeChecksum(const testpe::Bytes& file, size_t checksumOffset) {
   return static_cast<uint32_t>(sum + file.size());
 }
 
+// The carries of a large file's sum fold as they come: 192 KiB of 0xFF
+// bytes sum to more than 32 bits' worth of 16-bit carries otherwise.
+TEST(PeChecksum, FoldsTheCarriesOfALargeFile) {
+  const testpe::Bytes large(size_t{3} << 16, 0xFF);
+  EXPECT_EQ(reader::PeChecksum(large, 0x40), ReferencePeChecksum(large, 0x40));
+  EXPECT_EQ(reader::PeChecksum(large, 0x40), 0xFFFFu + large.size());
+}
+
 class StrtableTool : public testsupport::ScratchFolder {
  protected:
   std::string Write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
@@ -238,6 +246,27 @@ TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
   EXPECT_EQ(absent.status, 1);
   EXPECT_EQ(absent.out, "Lone pair\n");
   EXPECT_EQ(Strtable("fetch " + path + " 65536").status, 2);
+  // A string number is decimal, or hexadecimal after 0x; nothing else
+  // follows it.
+  const struct {
+    const char* number;
+    int status;
+    const char* out;
+  } numbers[] = {
+      {"0017", 0, "Bond length 1.5 \xC3\x85\n"},  // decimal, whatever its zeros
+      {"0x11", 0, "Bond length 1.5 \xC3\x85\n"}, {"1x11", 2, ""}, {"17x", 2, ""}, {"''", 2, ""},
+  };
+  for (const auto& n : numbers) {
+    const ToolRun run = Strtable("fetch " + path + " " + n.number, true);
+    EXPECT_EQ(run.status, n.status) << n.number << "\n" << run.out;
+    if (n.status == 0) {
+      EXPECT_EQ(run.out, n.out) << n.number;
+    } else {
+      EXPECT_NE(run.out.find("is not a string number from 0 to 65535"), std::string::npos)
+          << n.number << "\n"
+          << run.out;
+    }
+  }
   // The largest string number is one; it has no text here.
   const ToolRun largest = Strtable("fetch " + path + " 65535 0xFFFF", true);
   EXPECT_EQ(largest.status, 1);
