@@ -6,6 +6,7 @@
 
 #include "command_table.h"
 #include "common/input_error.h"
+#include "corvmsg_translation/code_pages.h"
 #include "exit_status.h"
 #include "usage.h"
 
@@ -17,6 +18,15 @@ std::string Invocation::Option(std::string_view name, std::string_view fallback)
 }
 
 bool Invocation::Switch(std::string_view name) const { return options.contains(name); }
+
+namespace {
+
+int InternalError(const char* command, const char* what) {
+  std::cerr << "strtable " << command << ": internal error: " << what << "\n";
+  return kInternalError;
+}
+
+}  // namespace
 
 int Invoke(const Command& command, const std::vector<std::string>& arguments) {
   for (const std::string& arg : arguments)
@@ -44,14 +54,17 @@ int Invoke(const Command& command, const std::vector<std::string>& arguments) {
     return UsageError(command.name, Expected(command));
   try {
     return command.run(call);
+  } catch (const corvmsg_translation::CodePageError& e) {
+    // A code page the system's iconv lacks is a fault of the machine, not
+    // of the input: the same input runs on a system that has it.
+    return InternalError(command.name, e.what());
   } catch (const common::InputError& e) {
-    return UsageError(command.name, e.what());
+    return FileError(command.name, e.what());
   } catch (const std::exception& e) {
     // Whatever else a command did not expect is a fault of the tool, not of
     // its input: it still ends with a message, never an abort, and with a
     // status of its own, so that a script does not take it for bad input.
-    std::cerr << "strtable " << command.name << ": internal error: " << e.what() << "\n";
-    return kInternalError;
+    return InternalError(command.name, e.what());
   }
 }
 

@@ -8,7 +8,7 @@ namespace strtable {
 
 int PrintOrWrite(const char* command, const std::string* file, const std::string& content) {
   const common::WriteResult written = common::WriteOutput(file ? *file : "-", content);
-  return written.Ok() ? kOk : UsageError(command, written.error);
+  return written.Ok() ? kOk : FileError(command, written.error);
 }
 
 }  // namespace strtable

@@ -34,4 +34,8 @@ int UsageError(const char* command, const std::string& message) {
   return kBadInput;
 }
 
+int FileError(const char* command, const std::string& message) {
+  return UsageError(command, message);
+}
+
 }  // namespace strtable

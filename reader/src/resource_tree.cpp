@@ -19,6 +19,12 @@ class TreeWalker {
 
   std::vector<ResourceLeaf> Walk() {
     if (image_.resourceRva == 0 && image_.resourceSize == 0) return {};
+    // Windows' loader ignores the size and reads the tree wherever it
+    // leads; Wine refuses such a file, and so does this reader: without a
+    // size nothing bounds the tree.
+    if (image_.resourceSize == 0)
+      file_.Fail("the data directory gives the resources an address but a size of 0",
+                 "RVA " + common::Hex(image_.resourceRva));
     VisitDirectory(0, 0);
     return std::move(leaves_);
   }
@@ -90,15 +96,15 @@ class TreeWalker {
       if (isDirectory)
         VisitDirectory(dataField & ~kHighBit, level + 1);
       else
-        AddLeaf(dataField);
+        AddLeaf(dataField, offset);
     }
   }
 
-  void AddLeaf(uint32_t offset) {
+  void AddLeaf(uint32_t offset, uint32_t directory) {
     if (leaves_.size() >= kMaxLeaves)
       file_.Fail("more than " + std::to_string(kMaxLeaves) + " resources",
                  "RVA " + common::Hex(uint64_t{image_.resourceRva} + offset));
-    ResourceLeaf leaf{current_, 0};
+    ResourceLeaf leaf{current_, 0, directory};
     namespace de = pe::resource_data_entry;
     const uint64_t entry = At(offset, de::kStructSize, "resource data entry");
     leaf.entry.dataEntryFileOffset = entry;

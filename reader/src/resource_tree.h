@@ -10,6 +10,9 @@ namespace reader {
 struct ResourceLeaf {
   ResourceEntry entry;
   uint64_t dataFileOffset = 0;  // where the leaf's data lies in the file
+  // The language directory that lists the leaf (its offset in the resource
+  // directory): leaves of one directory are neighbours in tree order.
+  uint32_t languageDirectory = 0;
 };
 
 // Every leaf in tree order. A malformed tree (entries outside the resource

@@ -41,6 +41,7 @@ StringLibrary StringLibrary::FromBytes(std::vector<uint8_t> bytes, std::string d
   for (ResourceLeaf& leaf : ReadResourceTree(file, image)) {
     library.resources_.push_back(std::move(leaf.entry));
     library.resourceFileOffsets_.push_back(leaf.dataFileOffset);
+    library.languageDirectories_.push_back(leaf.languageDirectory);
   }
   library.IndexStringBlocks();
   return library;
@@ -52,6 +53,32 @@ StringLibrary StringLibrary::FromBytes(std::vector<uint8_t> bytes, std::string d
 bool StringLibrary::Prefers(int current, size_t candidate) const {
   return current < 0 || (resources_[static_cast<size_t>(current)].language != uiLanguage_ &&
                          resources_[candidate].language == uiLanguage_);
+}
+
+// Of several leaves of one directory in the UI language, the loader takes
+// the one its binary search over the directory's entries lands on, which
+// is not always the first: the leaf it takes when `chosen`, the first leaf
+// in that language, is in the UI language, else `chosen` itself.
+size_t StringLibrary::LoaderLanding(size_t chosen) const {
+  const uint32_t language = resources_[chosen].language;
+  if (language != uiLanguage_) return chosen;
+  size_t first = chosen;
+  while (first > 0 && languageDirectories_[first - 1] == languageDirectories_[chosen]) --first;
+  size_t end = chosen + 1;
+  while (end < resources_.size() && languageDirectories_[end] == languageDirectories_[chosen])
+    ++end;
+  // The search of the loader, over the directory's entries in stored order.
+  ptrdiff_t low = 0, high = static_cast<ptrdiff_t>(end - first) - 1;
+  while (low <= high) {
+    const ptrdiff_t middle = (low + high) / 2;
+    const uint32_t found = resources_[first + static_cast<size_t>(middle)].language;
+    if (found == language) return first + static_cast<size_t>(middle);
+    if (found > language)
+      high = middle - 1;
+    else
+      low = middle + 1;
+  }
+  return chosen;  // a directory out of order, where the search misses
 }
 
 // One leaf per string block (the UI language, else the first present):
@@ -66,6 +93,8 @@ std::vector<int> StringLibrary::ChooseStringBlocks() const {
     int& slot = chosen[r.name];
     if (Prefers(slot, i)) slot = static_cast<int>(i);
   }
+  for (int& slot : chosen)
+    if (slot >= 0) slot = static_cast<int>(LoaderLanding(static_cast<size_t>(slot)));
   return chosen;
 }
 
@@ -174,7 +203,7 @@ StringLibrary::Span StringLibrary::FindLeaf(uint32_t type, uint32_t name) const 
     if (Prefers(found, i)) found = static_cast<int>(i);
   }
   if (found < 0) return {};
-  const auto leaf = static_cast<size_t>(found);
+  const size_t leaf = LoaderLanding(static_cast<size_t>(found));
   return {resourceFileOffsets_[leaf], resources_[leaf].size, resources_[leaf].rva, true};
 }
 

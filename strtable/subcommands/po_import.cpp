@@ -312,7 +312,7 @@ int RunPoImport(const Invocation& call) {
   else
     PrintText(result, report, words, failure);
   if (!failure.empty()) return kFailed;
-  return saved.Ok() ? kOk : UsageError(call.command, saved.error);
+  return saved.Ok() ? kOk : FileError(call.command, saved.error);
 }
 
 }  // namespace strtable

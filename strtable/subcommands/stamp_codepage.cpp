@@ -52,7 +52,7 @@ int RunStampCodePage(const Invocation& call) {
     common::WriteLe32(bytes.data() + h.checksumFileOffset,
                       reader::PeChecksum(bytes, h.checksumFileOffset));
   const common::WriteResult written = ReplaceFile(args[0], bytes);
-  if (!written.Ok()) return UsageError(call.command, written.error);
+  if (!written.Ok()) return FileError(call.command, written.error);
   std::cout << args[0] << ": code page " << *codePage << " stamped into "
             << library.Resources().size() << " resource data entries\n";
   return kOk;

@@ -15,10 +15,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "read_bytes.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -27,13 +27,6 @@ namespace fs = std::filesystem;
 
 class ReplaceFileTest : public testsupport::ScratchFolder {
  protected:
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
   // A character device to write to: for root, whom nothing stops from
   // replacing /dev/null should the rule break, a null device of its own in
   // the test's folder; for anyone else /dev/null, which they cannot replace.
@@ -58,10 +51,10 @@ TEST_F(ReplaceFileTest, WritesANewFileAndReplacesAnOldOneWithTheGivenMode) {
   const std::string path = Path("hive.reg");
   common::WriteResult result = common::ReplaceFile(path, std::string("first\0one", 9), 0640);
   ASSERT_TRUE(result.Ok()) << result.error;
-  EXPECT_EQ(Read(path), std::string("first\0one", 9));
+  EXPECT_EQ(testsupport::ReadBytes(path), std::string("first\0one", 9));
   result = common::ReplaceFile(path, "second", 0600);
   ASSERT_TRUE(result.Ok()) << result.error;
-  EXPECT_EQ(Read(path), "second");
+  EXPECT_EQ(testsupport::ReadBytes(path), "second");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Names(), std::vector<std::string>{"hive.reg"});
 }
@@ -85,7 +78,7 @@ TEST_F(ReplaceFileTest, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary)
     EXPECT_NE(result.error.find("Permission denied"), std::string::npos) << result.error;
     fs::permissions(folder_, fs::perms::owner_all);
   }
-  EXPECT_EQ(Read(path), "old");
+  EXPECT_EQ(testsupport::ReadBytes(path), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"lib.dll"});
 }
 
@@ -149,10 +142,10 @@ TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
     if (c.written.empty()) {
       EXPECT_EQ(result.error.rfind("cannot save " + c.path + ": ", 0), 0u) << result.error;
       EXPECT_NE(result.error.find(c.refusal), std::string::npos) << result.error;
-      EXPECT_EQ(Read(regular), "old");
+      EXPECT_EQ(testsupport::ReadBytes(regular), "old");
     } else {
       ASSERT_TRUE(result.Ok()) << result.error;
-      EXPECT_EQ(Read(c.written), "new");
+      EXPECT_EQ(testsupport::ReadBytes(c.written), "new");
     }
     // Links stay links, the folder a folder, the pipe a pipe; no temporary file is left.
     for (const char* link :
@@ -173,7 +166,7 @@ TEST_F(ReplaceFileTest, ADashWritesToStandardOutput) {
   EXPECT_TRUE(result.Ok()) << result.error;
   EXPECT_TRUE(Names().empty());
   ASSERT_TRUE(common::WriteOutput(Path("out"), "to a file").Ok());
-  EXPECT_EQ(Read(Path("out")), "to a file");
+  EXPECT_EQ(testsupport::ReadBytes(Path("out")), "to a file");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "common/text_codec.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <cerrno>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,6 +24,50 @@ TEST(Cp1252, EveryByteRoundTripsUnderBothFallbacks) {
   EXPECT_EQ(text[0xE9], u'\u00E9');
   EXPECT_EQ(common::Utf16ToCp1252(text, Cp1252Fallback::kQuestionMark), everyByte);
   EXPECT_EQ(common::Utf16ToCp1252(text, Cp1252Fallback::kBestFit), everyByte);
+}
+
+// The one character the system's iconv gives for one byte of code page
+// 1252, or nothing when it has none for it.
+std::optional<char16_t> IconvCp1252(unsigned char byte) {
+  iconv_t cd = iconv_open("UTF-16LE", "CP1252");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  char in[1] = {static_cast<char>(byte)};
+  unsigned char out[4] = {};
+  char* inPtr = in;
+  char* outPtr = reinterpret_cast<char*>(out);
+  size_t inLeft = 1, outLeft = sizeof out;
+  const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  if (done == static_cast<size_t>(-1) || outLeft != 2) return std::nullopt;
+  return static_cast<char16_t>(out[0] | out[1] << 8);
+}
+
+// The 32 bytes 0x80 to 0x9F, where code page 1252 leaves Latin-1, both
+// ways, held against the system's iconv. The five bytes the code page
+// leaves undefined (iconv has nothing for them) are, as in Windows' own
+// table, the C1 control characters of the same value.
+TEST(Cp1252, TheBytesBeyondLatin1AreIconvs) {
+  ASSERT_EQ(IconvCp1252(0x96), u'\u2013');  // iconv itself holds the en dash
+  int undefined = 0;
+  for (int b = 0x80; b <= 0x9F; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    SCOPED_TRACE(b);
+    const std::optional<char16_t> fromIconv = IconvCp1252(byte);
+    const char16_t expected = fromIconv.value_or(static_cast<char16_t>(b));
+    undefined += !fromIconv;
+    EXPECT_EQ(common::Cp1252ToChar(byte), expected);
+    EXPECT_EQ(common::Cp1252ToUtf16(std::string(1, static_cast<char>(byte))),
+              std::u16string(1, expected));
+    EXPECT_TRUE(common::InCp1252(expected));
+    EXPECT_EQ(common::CharToCp1252(expected, Cp1252Fallback::kQuestionMark),
+              static_cast<char>(byte));
+    EXPECT_EQ(common::CharToCp1252(expected, Cp1252Fallback::kBestFit), static_cast<char>(byte));
+    // A C1 control the code page replaces is not in it.
+    if (fromIconv) {
+      EXPECT_FALSE(common::InCp1252(static_cast<char16_t>(b)));
+    }
+  }
+  EXPECT_EQ(undefined, 5);  // 0x81, 0x8D, 0x8F, 0x90, 0x9D
 }
 
 TEST(Cp1252, CharactersOutsideThePageFollowTheChosenFallback) {
@@ -87,6 +134,12 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsMalformed) {
     EXPECT_EQ(first, std::string_view::npos) << c.utf8;
   }
   EXPECT_EQ(common::Utf16ToUtf8(u"\xDC00 \xD800"), "\xEF\xBF\xBD \xEF\xBF\xBD");
+  // A sequence cut by the end of its view is malformed, whatever follows
+  // the view in memory.
+  const std::string euro = "a\xE2\x82\xAC";
+  EXPECT_EQ(common::Utf8ToUtf16(std::string_view(euro).substr(0, 3)), u"a\uFFFD\uFFFD");
+  const std::u16string pair = u"\U0001F600";
+  EXPECT_EQ(common::Utf16ToUtf8(std::u16string_view(pair).substr(0, 1)), "\xEF\xBF\xBD");
   // A low surrogate pairs only with a high one before it.
   EXPECT_EQ(common::Utf16ToUtf8(u"A\xDC00"), "A\xEF\xBF\xBD");
 }

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "platform/portable/code_page.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/reg_key.h"
+#include "read_bytes.h"
 #include "scratch_folder.h"
 #include "tool_run.h"
 #include "utf16_file.h"
@@ -24,21 +24,7 @@ namespace fs = std::filesystem;
 
 const std::string kProductKey = "SOFTWARE\\Quorrel\\Corvane Lite\\3.0";
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::u16string Utf16Text(const std::string& bytes) {
-  std::u16string text;
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                         (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-  }
-  return text;
-}
+using testsupport::ReadBytes;
 
 const platform::RegKey* Find(const platform::RegKey& root, const std::string& path) {
   const platform::RegKey* key = &root;
@@ -117,7 +103,7 @@ TEST_F(UsernestEndToEnd, YesCopiesTheWholeInstallationAndKeepsTheUsersOwnValues)
 
   const std::string bytes = ReadBytes(userHive_);
   ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
-  const std::u16string text = Utf16Text(bytes);
+  const std::u16string text = Utf16FileText(bytes);
   EXPECT_TRUE(text.starts_with(u"Windows Registry Editor Version 5.00\r\n\r\n"))
       << common::Utf16ToUtf8(text.substr(0, 80));
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -158,12 +144,12 @@ TEST_F(UsernestEndToEnd, NoWritesOnlyTheTemporaryFolderValues) {
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\AbInitio]\r\n"
       u"\"IntegralPath\"=\"" +
       common::Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
-  EXPECT_EQ(common::Utf16ToUtf8(Utf16Text(ReadBytes(userHive_))), common::Utf16ToUtf8(expected));
+  EXPECT_EQ(common::Utf16ToUtf8(Utf16FileText(ReadBytes(userHive_))), common::Utf16ToUtf8(expected));
 }
 
 TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {
   // The sample without the value FileFormat of amber\amber99.
-  std::u16string text = Utf16Text(ReadBytes(SAMPLE_INSTALLATION));
+  std::u16string text = Utf16FileText(ReadBytes(SAMPLE_INSTALLATION));
   const auto section = text.find(u"\\amber\\amber99]");
   ASSERT_NE(section, std::u16string::npos);
   const std::u16string line = u"\"FileFormat\"=\"Text\"\r\n";

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "corvmsg_rules/check.h"
+#include "library_checks.h"
 #include "pe_builder.h"
 #include "reader/string_library.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "corvmsg_rules/check.h"
-#include "corvmsg_rules/figures.h"
+#include "figures.h"
 #include "reader/string_library.h"
 
 namespace {

@@ -51,6 +51,8 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"e_lfanew outside the file",
        [](Bytes& b, const Layout&) { testpe::Put32(b, 0x3C, 0xFFFFFFF0); },
        "e_lfanew 0xFFFFFFF0 points outside the file", "file offset 0x3C"},
+      {"no PE signature", [](Bytes& b, const Layout& l) { b[l.peOffset + 1] = 'X'; },
+       "no PE signature", "file offset 0x40"},
       {"bad optional header magic",
        [](Bytes& b, const Layout& l) { testpe::Put16(b, l.optionalHeader, 0x999); },
        "optional header magic", "file offset"},
@@ -63,6 +65,16 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
       {"one section more than the Windows loader takes",
        [](Bytes& b, const Layout& l) { testpe::Put16(b, l.peOffset + 6, 97); },
        "too many sections (97)", "file offset"},
+      {"resource directory of size 0",
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 20, 0); },
+       "the data directory gives the resources an address but a size of 0", "RVA 0x1000"},
+      {"subdirectory past the end of the resource directory",
+       [](Bytes& b, const Layout& l) {
+         // Inside the section's padding, beyond the size the data directory gives.
+         const uint32_t size = testpe::Get32(b, l.optionalHeader + 96 + 20);
+         testpe::Put32(b, l.resourceFileOffset + 16 + 4, kHighBit | (size + 16));
+       },
+       "resource directory lies outside the resource directory", "RVA"},
       {"resource RVA in no section",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16, 0x70000); },
        "lies in no section", "RVA 0x70000"},
@@ -150,6 +162,81 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
     EXPECT_NE(error.find(d.message), std::string::npos) << error;
     EXPECT_NE(error.find(d.where), std::string::npos) << error;
   }
+}
+
+// A resource name is bounded by the resource directory, its length field
+// and its text alike.
+TEST(MalformedFile, ResourceNameOutsideTheDirectoryIsRefused) {
+  testpe::ImageSpec spec = testpe::Library();
+  spec.resources.push_back({10, 0, 1033, {1, 2, 3, 4}, 0, u"NAMED"});
+  const Bytes good = testpe::Build(spec);
+  const Bytes name = {'N', 0, 'A', 0, 'M', 0, 'E', 0, 'D', 0};
+  const auto text = std::search(good.begin(), good.end(), name.begin(), name.end());
+  ASSERT_NE(text, good.end());
+  const size_t lengthAt = static_cast<size_t>(text - good.begin()) - 2;
+  const auto resources = StringLibrary::FromBytes(good).Resources();
+  ASSERT_TRUE(std::any_of(resources.begin(), resources.end(),
+                          [](const auto& r) { return r.nameText == u"NAMED"; }));
+  const struct {
+    const char* what;
+    uint16_t length;
+  } cases[] = {
+      {"length runs past the directory", 0x7FFF},
+      {"length one unit past the directory", 0},  // set below from the directory's size
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Layout layout;
+    Bytes bytes = testpe::Build(spec, &layout);
+    const uint32_t directorySize = testpe::Get32(bytes, layout.optionalHeader + 96 + 20);
+    const uint32_t nameOffset = static_cast<uint32_t>(lengthAt) - layout.resourceFileOffset;
+    const uint16_t length =
+        c.length ? c.length : static_cast<uint16_t>((directorySize - nameOffset - 2) / 2 + 1);
+    testpe::Put16(bytes, lengthAt, length);
+    const std::string error = ErrorOf(bytes);
+    EXPECT_NE(error.find("resource name lies outside the resource directory"), std::string::npos)
+        << error;
+  }
+}
+
+// A name is read at the type and the name level and refused at the
+// language level, which Windows looks up by number only.
+TEST(MalformedFile, NamesAreReadForTypesAndRefusedForLanguages) {
+  testpe::ImageSpec spec = testpe::Library();
+  spec.resources.push_back({10, 0, 1033, {1, 2, 3, 4}, 0, u"NAMED"});
+  Layout layout;
+  const Bytes good = testpe::Build(spec, &layout);
+  const uint32_t root = layout.resourceFileOffset;
+  // The file offset of the entry of `id` in the directory at `directory`
+  // (an offset in the resource directory), or 0.
+  const auto entryOf = [&](uint32_t directory, uint32_t id) -> uint32_t {
+    const uint32_t at = root + directory;
+    const uint32_t count =
+        uint32_t{good[at + 12]} + good[at + 13] * 256u + good[at + 14] + good[at + 15] * 256u;
+    for (uint32_t i = 0; i < count; ++i)
+      if (testpe::Get32(good, at + 16 + i * 8) == id) return at + 16 + i * 8;
+    return 0;
+  };
+  const uint32_t typeEntry = entryOf(0, 10);
+  ASSERT_NE(typeEntry, 0u);
+  const uint32_t nameDirectory = testpe::Get32(good, typeEntry + 4) & ~kHighBit;
+  const uint32_t nameField = testpe::Get32(good, root + nameDirectory + 16);  // the one name
+  ASSERT_TRUE(nameField & kHighBit);
+  const uint32_t languageDirectory = testpe::Get32(good, root + nameDirectory + 16 + 4) & ~kHighBit;
+  const uint32_t languageEntry = entryOf(languageDirectory, 1033);
+  ASSERT_NE(languageEntry, 0u);
+
+  Bytes namedType = good;
+  testpe::Put32(namedType, typeEntry, nameField);
+  const auto resources = StringLibrary::FromBytes(namedType).Resources();
+  EXPECT_TRUE(std::any_of(resources.begin(), resources.end(), [](const auto& r) {
+    return r.typeText == u"NAMED" && r.type == 0 && r.nameText == u"NAMED";
+  }));
+
+  Bytes namedLanguage = good;
+  testpe::Put32(namedLanguage, languageEntry, nameField);
+  const std::string error = ErrorOf(namedLanguage);
+  EXPECT_NE(error.find("resource language given as a name"), std::string::npos) << error;
 }
 
 // An optional header may end right after the data directories it counts,

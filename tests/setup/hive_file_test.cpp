@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/portable/hive_locations.h"
 #include "platform/portable/reg_file.h"
 #include "platform/portable/temp_folder.h"
+#include "read_bytes.h"
 #include "scratch_folder.h"
 #include "setup_fixture.h"
 
@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 class HiveFileTest : public testsupport::ScratchFolder {
  protected:
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
   std::size_t EntriesInFolder() const {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
@@ -85,7 +78,7 @@ TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
       platform::SaveHiveFile(path.string(), "HKEY_CURRENT_USER", root);
   ASSERT_TRUE(saved.Ok()) << saved.error;
 
-  EXPECT_EQ(Contents(path), platform::WriteRegFile(root, "HKEY_CURRENT_USER"));
+  EXPECT_EQ(testsupport::ReadBytes(path), platform::WriteRegFile(root, "HKEY_CURRENT_USER"));
   EXPECT_EQ(EntriesInFolder(), 1u);
   platform::RegKey loaded;
   ASSERT_TRUE(platform::LoadHiveFile(path.string(), "HKEY_CURRENT_USER", loaded));
@@ -117,7 +110,7 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
     EXPECT_FALSE(saved.Ok()) << path;
     EXPECT_NE(saved.error.find(path.string()), std::string::npos) << saved.error;
   }
-  EXPECT_EQ(Contents(readOnly), "old contents");
+  EXPECT_EQ(testsupport::ReadBytes(readOnly), "old contents");
   EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
@@ -134,7 +127,7 @@ TEST_F(HiveFileTest, SaveThroughALinkKeepsTheLinkAndAPipeIsRefused) {
       platform::SaveHiveFile(link.string(), "HKEY_CURRENT_USER", root);
   ASSERT_TRUE(saved.Ok()) << saved.error;
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Contents(target), platform::WriteRegFile(root, "HKEY_CURRENT_USER"));
+  EXPECT_EQ(testsupport::ReadBytes(target), platform::WriteRegFile(root, "HKEY_CURRENT_USER"));
 
   const fs::path pipe = folder_ / "pipe.reg";
   ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));

@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "corvmsg_rules/check.h"
+#include "library_checks.h"
 #include "pe_builder.h"
 #include "reader/string_library.h"
 
@@ -419,7 +419,7 @@ TEST(LibraryChecks, TheChecksOfOneLanguageNameTheirLanguageAndCodePage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.check.name);
     EXPECT_EQ(c.check.holds, corvmsg_rules::Holds::kInOneLanguage);
-    EXPECT_NE(c.check.rule.find(c.value), std::string::npos) << c.check.rule;
+    EXPECT_NE(c.check.description.find(c.value), std::string::npos) << c.check.description;
     corvmsg_rules::Findings findings;
     corvmsg_rules::RunCheck(c.check, library, findings, nullptr);
     std::string named;
@@ -427,6 +427,30 @@ TEST(LibraryChecks, TheChecksOfOneLanguageNameTheirLanguageAndCodePage) {
       if (f.message.find(c.value) != std::string::npos) named = f.message;
     EXPECT_FALSE(named.empty()) << findings.size() << " findings, none naming " << c.value;
   }
+}
+
+// Blanks of every kind (space, tab, CR, LF) inside the execution level
+// are no text: the element stays empty. The parser turns a CR in the file
+// into LF; one written as a character reference stays a CR.
+TEST(LibraryChecks, BlanksInTheExecutionLevelAreNoText) {
+  std::string report;
+  EXPECT_TRUE(FailingChecks(WithManifest(ManifestWith("uiAccess=\"false\"/>",
+                                                      "uiAccess=\"false\"> \t\r\n&#13;"
+                                                      "</requestedExecutionLevel>")),
+                            &report)
+                  .empty())
+      << report;
+}
+
+// A refusal of the manifest reader stops the parser where it refused: the
+// message names that line, not the document's end.
+TEST(LibraryChecks, AManifestRefusalNamesTheLineOfTheRefusal) {
+  std::string report;
+  FailingChecks(WithManifest(ManifestWith("<assembly", "<!DOCTYPE assembly>\r\n<assembly")),
+                &report);
+  EXPECT_NE(report.find("manifest:2: XML: document type declarations are not supported"),
+            std::string::npos)
+      << report;
 }
 
 TEST(LibraryChecks, PrefixedManifestNamespacesAreResolved) {

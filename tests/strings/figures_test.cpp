@@ -1,6 +1,6 @@
 // The figure checks on small tables built in memory: each figure counts what
 // its definition says, and verify's figure lines show target and actual.
-#include "corvmsg_rules/figures.h"
+#include "figures.h"
 
 #include <gtest/gtest.h>
 

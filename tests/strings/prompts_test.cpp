@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "corvmsg_fixture.h"
+#include "corvmsg_rules/table_layout.h"
 #include "fixed_texts.h"
 
 namespace {
@@ -27,14 +28,12 @@ const uint16_t kWordedTexts[] = {
     5472, 5504, 5520, 5536, 5552, 5600, 5632, 5648, 5696, 5712, 5792, 5872, 5920, 5936, 5952,
 };
 
-struct Band {
-  uint16_t first, last;
-};
-const Band kBands[] = {{1024, 1200}, {4096, 6177}};
+const corvmsg_rules::NumberRange kBands[] = {corvmsg_rules::kConfirmations,
+                                             corvmsg_rules::kStatusMessages};
 
 std::set<uint16_t> NumbersWithText() {
   std::set<uint16_t> found;
-  for (const Band& band : kBands)
+  for (const corvmsg_rules::NumberRange& band : kBands)
     for (unsigned n = band.first; n <= band.last; ++n)
       if (!Corvmsg().Text(static_cast<uint16_t>(n)).empty()) found.insert(static_cast<uint16_t>(n));
   return found;
@@ -45,7 +44,7 @@ std::set<uint16_t> NumbersWithText() {
 TEST(PromptTexts, TextsStandAtTheirNumbersAndNowhereElseInTheBands) {
   std::set<uint16_t> expected(std::begin(kWordedTexts), std::end(kWordedTexts));
   expected.insert(std::begin(kTwinTexts), std::end(kTwinTexts));
-  for (const Band& band : kBands)
+  for (const corvmsg_rules::NumberRange& band : kBands)
     for (const auto& [number, unused] : FixedTextsIn(band.first, band.last))
       expected.insert(number);
   ASSERT_EQ(expected.size(), 173u);
@@ -80,8 +79,8 @@ TEST(PromptTexts, WordedTextsFollowTheHouseStyle) {
   for (uint16_t n : kWordedTexts) {
     const std::string text = Corvmsg().Utf8(n);
     SCOPED_TRACE("number " + std::to_string(n) + ": " + text);
-    ASSERT_GE(text.size(), 2u);
-    EXPECT_LE(text.size(), 156u);
+    ASSERT_GE(text.size(), corvmsg_rules::kShortestText);
+    EXPECT_LE(text.size(), corvmsg_rules::kLongestText);
     EXPECT_TRUE(text.ends_with(".")) << "ends neither in \"...\" nor in a full stop";
     EXPECT_NE(text.front(), ' ');
     EXPECT_EQ(text.find_first_of("\n\r\t\"`&"), std::string::npos);

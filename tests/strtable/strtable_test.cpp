@@ -65,6 +65,14 @@ uint32_t ReferencePeChecksum(const testpe::Bytes& file, size_t checksumOffset) {
   return static_cast<uint32_t>(sum + file.size());
 }
 
+// The carries of a large file's sum fold as they come: 192 KiB of 0xFF
+// bytes sum to more than 32 bits' worth of 16-bit carries otherwise.
+TEST(PeChecksum, FoldsTheCarriesOfALargeFile) {
+  const testpe::Bytes large(size_t{3} << 16, 0xFF);
+  EXPECT_EQ(reader::PeChecksum(large, 0x40), ReferencePeChecksum(large, 0x40));
+  EXPECT_EQ(reader::PeChecksum(large, 0x40), 0xFFFFu + large.size());
+}
+
 class StrtableTool : public testsupport::ScratchFolder {
  protected:
   std::string Write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
@@ -241,6 +249,31 @@ TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
   EXPECT_EQ(absent.status, 1);
   EXPECT_EQ(absent.out, "Lone pair\n");
   EXPECT_EQ(Strtable("fetch " + path + " 65536").status, 2);
+  // A string number is decimal, or hexadecimal after 0x; nothing else
+  // follows it.
+  const struct {
+    const char* number;
+    int status;
+    const char* out;
+  } numbers[] = {
+      {"0017", 0, "Bond length 1.5 \xC3\x85\n"},  // decimal, whatever its zeros
+      {"0x11", 0, "Bond length 1.5 \xC3\x85\n"}, {"1x11", 2, ""}, {"17x", 2, ""}, {"''", 2, ""},
+  };
+  for (const auto& n : numbers) {
+    const ToolRun run = Strtable("fetch " + path + " " + n.number, true);
+    EXPECT_EQ(run.status, n.status) << n.number << "\n" << run.out;
+    if (n.status == 0) {
+      EXPECT_EQ(run.out, n.out) << n.number;
+    } else {
+      EXPECT_NE(run.out.find("is not a string number from 0 to 65535"), std::string::npos)
+          << n.number << "\n"
+          << run.out;
+    }
+  }
+  // The largest string number is one; it has no text here.
+  const ToolRun largest = Strtable("fetch " + path + " 65535 0xFFFF", true);
+  EXPECT_EQ(largest.status, 1);
+  EXPECT_EQ(largest.out, "strtable fetch: 65535: no text\nstrtable fetch: 65535: no text\n");
 
   const ToolRun tsv = Strtable("dump " + path);
   EXPECT_EQ(tsv.status, 0);
@@ -507,6 +540,40 @@ TEST_F(StrtableTool, StampCodePageRefusesACodePageThatIsNoNumberWithoutWriting) 
         std::string::npos)
         << run.out;
     EXPECT_EQ(Read(path), bytes);
+  }
+}
+
+// A fault of the machine (no memory for the XML parser, a code page the
+// system's iconv lacks) is one too, whatever the input.
+TEST_F(StrtableTool, AFaultOfTheMachineIsAnInternalFault) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
+#endif
+#endif
+  const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
+  const std::string preload = std::string("LD_PRELOAD=") + MACHINE_FAULTS + " ";
+  const struct {
+    std::string fault;
+    std::string arguments;
+    int statusWithout;  // a small library lacks the figures of the full table
+    std::string says;
+  } cases[] = {
+      {"FAIL_XML_PARSER=1", "verify " + dll, 1,
+       "strtable verify: internal error: XML: cannot create a parser: out of memory\n"},
+      {"MISSING_ICONV_CODE_PAGE=CP1250", "language cs " + dll, 0,
+       "strtable language: internal error: code page 1250 is not known to iconv (CP1250)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const ToolRun without = Strtable(c.arguments, true, preload);
+    EXPECT_EQ(without.status, c.statusWithout) << without.out;
+    EXPECT_EQ(without.out.find("internal error"), std::string::npos) << without.out;
+    const ToolRun run = Strtable(c.arguments, true, preload + c.fault + " ");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
   }
 }
 

@@ -23,11 +23,12 @@ void AppendText(Bytes& b, const std::u16string& s, bool nul) {
 // Lays out the resource tree of `resources` (sorted) at section offset 0 and
 // returns the section's bytes; data entry offsets are relative to the section.
 Bytes ResourceSection(std::vector<Resource> resources, std::vector<uint32_t>& dataEntries) {
-  // Named entries come before numbered ones in a directory, as linkers write them.
+  // Named entries come before numbered ones in a directory, as linkers write
+  // them; leaves of one type, name and language stay in the order given.
   const auto nameKey = [](const Resource& r) {
     return std::tuple(r.nameText.empty(), r.nameText, r.name);
   };
-  std::sort(resources.begin(), resources.end(), [&](const Resource& a, const Resource& b) {
+  std::stable_sort(resources.begin(), resources.end(), [&](const Resource& a, const Resource& b) {
     return std::tuple(a.type, nameKey(a), a.language) < std::tuple(b.type, nameKey(b), b.language);
   });
   // Group: type -> name -> languages (indices).

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "read_bytes.h"
 #include "reader/string_library.h"
 #include "scratch_folder.h"
 #include "tool_run.h"
@@ -33,10 +33,7 @@ inline Output Strtable(const std::string& arguments) {
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  return testsupport::ReadBytes(path);
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& content) {

@@ -50,7 +50,8 @@ inline std::string Escape(const char16_t* units, std::size_t count) {
   return out;
 }
 
-// Printable ASCII stands as it is (but the backslash); every other byte as \xHH.
+// Printable ASCII stands as it is (but the backslash); every other byte as
+// \xHH. The log of usernest's recorded message boxes shows its texts so too.
 inline std::string Escape(const char* bytes, std::size_t count) {
   std::string out;
   for (std::size_t i = 0; i < count; ++i) {

@@ -75,11 +75,18 @@ struct VersionBlock {
   std::vector<uint16_t> translation;  // VarFileInfo\Translation words, in order
 };
 
+// The name says what the reader is for: a library of strings read as
+// LoadString reads it. Any PE file opens (usernest.exe's tests read its
+// headers and manifest with it), and one with no string table reads as a
+// library without texts; the name stays, since the string table is what
+// most of the interface serves.
 class StringLibrary {
  public:
   // Where a block or resource is stored in several languages, the reader
   // takes the one in `uiLanguage`, else the first present, as LoadString
-  // does on a system whose user interface is in that language. US English
+  // does on a system whose user interface is in that language; of several
+  // leaves of one directory in `uiLanguage`, the one the loader's binary
+  // search over that directory lands on, not always the first. US English
   // is the default, the language of a Windows without language packs.
   static constexpr uint32_t kUsEnglish = 0x0409;
   static StringLibrary OpenFile(const std::string& path, uint32_t uiLanguage = kUsEnglish);
@@ -129,6 +136,7 @@ class StringLibrary {
   bool BlockStored(uint16_t id) const;
   Span FindLeaf(uint32_t type, uint32_t name) const;
   bool Prefers(int current, size_t candidate) const;
+  size_t LoaderLanding(size_t chosen) const;
 
   std::string displayName_;
   uint32_t uiLanguage_ = kUsEnglish;
@@ -136,6 +144,7 @@ class StringLibrary {
   PeHeaders headers_;
   std::vector<ResourceEntry> resources_;
   std::vector<uint64_t> resourceFileOffsets_;  // data of each leaf, parallel to resources_
+  std::vector<uint32_t> languageDirectories_;  // directory of each leaf, parallel to resources_
   std::vector<StringBlock> blocks_;
   std::u16string pool_;            // every text of every chosen block, decoded
   std::vector<TextSlot> slots_;    // one per string number

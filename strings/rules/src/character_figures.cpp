@@ -3,10 +3,10 @@
 // ASCII and the text lengths.
 #include <algorithm>
 
-#include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/mnemonic.h"
 #include "corvmsg_rules/sentence_gaps.h"
 #include "corvmsg_rules/table_layout.h"
+#include "figures.h"
 
 namespace corvmsg_rules {
 namespace {

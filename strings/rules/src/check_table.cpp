@@ -1,7 +1,7 @@
 #include "common/hex.h"
-#include "corvmsg_rules/check.h"
-#include "corvmsg_rules/figures.h"
-#include "corvmsg_rules/frame.h"
+#include "figures.h"
+#include "frame.h"
+#include "library_checks.h"
 #include "reader/pe_format.h"
 
 namespace corvmsg_rules {

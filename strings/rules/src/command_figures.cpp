@@ -2,8 +2,8 @@
 // with them, and the menu labels.
 #include <algorithm>
 
-#include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/table_layout.h"
+#include "figures.h"
 #include "name_table_figures.h"
 
 namespace corvmsg_rules {

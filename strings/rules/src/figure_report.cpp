@@ -2,7 +2,7 @@
 // and the one printed line per figure.
 #include <ostream>
 
-#include "corvmsg_rules/figures.h"
+#include "figures.h"
 
 namespace corvmsg_rules {
 namespace {

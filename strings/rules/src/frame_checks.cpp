@@ -3,8 +3,8 @@
 #include <set>
 
 #include "common/hex.h"
-#include "corvmsg_rules/check.h"
-#include "corvmsg_rules/frame.h"
+#include "frame.h"
+#include "library_checks.h"
 #include "reader/pe_format.h"
 
 namespace corvmsg_rules {

@@ -1,7 +1,7 @@
 // Checks of the library's own manifest: its encoding and line ends, and that
 // it asks for asInvoker and nothing else.
 #include "common/text_codec.h"
-#include "corvmsg_rules/check.h"
+#include "library_checks.h"
 #include "xml_elements.h"
 
 namespace corvmsg_rules {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/table_layout.h"
+#include "figures.h"
 
 namespace corvmsg_rules {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "corvmsg_rules/figures.h"
+#include "figures.h"
 
 namespace corvmsg_rules {
 namespace {

@@ -5,8 +5,9 @@
 #include <map>
 #include <set>
 
-#include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/printf_scanner.h"
+#include "figures.h"
+#include "library_checks.h"
 
 namespace corvmsg_rules {
 namespace {

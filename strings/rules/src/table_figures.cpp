@@ -2,8 +2,8 @@
 // inside them, and how numbers are allocated in the message bands.
 #include <map>
 
-#include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/table_layout.h"
+#include "figures.h"
 
 namespace corvmsg_rules {
 namespace {

@@ -1,8 +1,8 @@
 // Checks of every stored text: repertoire, length and forbidden sequences.
 #include <string_view>
 
-#include "corvmsg_rules/check.h"
 #include "corvmsg_rules/table_layout.h"
+#include "library_checks.h"
 
 namespace corvmsg_rules {
 namespace {

@@ -2,8 +2,8 @@
 // paired with them.
 #include <algorithm>
 
-#include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/table_layout.h"
+#include "figures.h"
 #include "name_table_figures.h"
 
 namespace corvmsg_rules {

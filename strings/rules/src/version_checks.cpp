@@ -2,8 +2,8 @@
 
 #include "common/hex.h"
 #include "common/text_codec.h"
-#include "corvmsg_rules/check.h"
-#include "corvmsg_rules/frame.h"
+#include "frame.h"
+#include "library_checks.h"
 
 namespace corvmsg_rules {
 namespace {

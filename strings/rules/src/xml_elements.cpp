@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 namespace corvmsg_rules {
 namespace {
@@ -113,7 +114,9 @@ const std::string* XmlElement::Attribute(std::string_view name) const {
 XmlElement ParseXml(std::string_view document, const std::string& name) {
   const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
       XML_ParserCreateNS("UTF-8", kNamespaceSeparator), &XML_ParserFree);
-  if (!parser) throw XmlError(name, 0, "XML: cannot create a parser");
+  // Expat fails to create a parser only when memory runs out: a fault of
+  // the machine, not of the document, so no XmlError (a failed check).
+  if (!parser) throw std::runtime_error("XML: cannot create a parser: out of memory");
   return TreeBuilder(parser.get(), name).Parse(document);
 }
 

@@ -35,7 +35,8 @@ struct XmlElement {
 };
 
 // The root element of `document`; `name` stands for the document in errors.
-// Throws XmlError.
+// Throws XmlError for a document it refuses, std::runtime_error when no
+// parser can be created (memory ran out).
 XmlElement ParseXml(std::string_view document, const std::string& name);
 
 }  // namespace corvmsg_rules

@@ -49,7 +49,7 @@ std::vector<corvmsg_rules::Check> TranslatedLibraryChecks(const reader::StringLi
   AddThoseOfEveryLanguage(corvmsg_rules::StructuralChecks(), checks);
   const uint16_t id = language.languageId, codePage = language.codePage;
   checks.push_back(corvmsg_rules::LanguagesCheck(id));
-  checks.back().rule += " (" + std::string(language.localeName) + ")";
+  checks.back().description += " (" + std::string(language.localeName) + ")";
   checks.push_back(corvmsg_rules::CodePagesCheck(codePage));
   checks.push_back(corvmsg_rules::VersionStringsCheck(id, codePage));
   checks.push_back(corvmsg_rules::VersionTranslationCheck(id, codePage));

@@ -7,11 +7,14 @@
 //
 // A line of the log:  owner=<hwnd> flags=0x<flags> caption=<text> text=<text>
 // where a text keeps printable ASCII but the backslash, and shows every other
-// byte as \xHH (so a lone carriage return reads \x0D).
+// byte as \xHH (so a lone carriage return reads \x0D), as the string dumps
+// show an 8-bit buffer.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "string_dump_format.h"
 
 namespace {
 
@@ -26,19 +29,9 @@ constexpr int kBoxNotShown = 0;
 constexpr int kNoLogFile = 98;
 constexpr int kNoAnswerLeft = 99;
 
+// A text as the string dumps show 8-bit buffers.
 std::string Escaped(const char* text) {
-  std::string out;
-  for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(c));
-      out += hex;
-    }
-  }
-  return out;
+  return string_dump::Escape(text, text != nullptr ? std::strlen(text) : 0);
 }
 
 // The next scripted answer, or an empty text when none is left.

@@ -13,14 +13,6 @@
 
 namespace corvmsg_rules {
 
-// corvmsg.dll is read by the generic string-table reader.
-using reader::PeHeaders;
-using reader::ReadError;
-using reader::ResourceEntry;
-using reader::StringBlock;
-using reader::StringLibrary;
-using reader::VersionBlock;
-
 // One broken rule, as every check of the library and of a translation
 // reports it: what is wrong; where it applies, the string numbers (or block
 // numbers, as the message says) concerned; and the rule's id, which reports
@@ -48,17 +40,17 @@ enum class Holds { kInEveryLanguage, kInOneLanguage };
 // A rule of the table: either a check that reports what breaks it (run), or
 // a group of figures that must hold exactly (figures).
 struct Check {
-  std::string name;
+  std::string name;  // the rule's id: the check's lines and findings carry it
   Holds holds;
-  std::string rule;
-  std::function<void(const StringLibrary&, Findings&)> run = nullptr;
-  std::function<Figures(const StringLibrary&)> figures = nullptr;
+  std::string description;  // what the rule asks, in words
+  std::function<void(const reader::StringLibrary&, Findings&)> run = nullptr;
+  std::function<Figures(const reader::StringLibrary&)> figures = nullptr;
 };
 
 // Runs one check. A figure group prints one line per figure to
 // `figureLog` (nothing when it is nullptr) and fails on each figure that
 // does not hold.
-void RunCheck(const Check& check, const StringLibrary& library, Findings& findings,
+void RunCheck(const Check& check, const reader::StringLibrary& library, Findings& findings,
               std::ostream* figureLog);
 
 // Every check of corvmsg.dll, in the order they are reported: the
@@ -71,50 +63,22 @@ const std::vector<Check>& StructuralChecks();
 // The exact figures of corvmsg.dll's own table; each prints its figures.
 const std::vector<Check>& FigureChecks();
 
-// "n1, n2, ..." with at most `limit` numbers, then "and N more".
-std::string ListNumbers(const std::vector<uint32_t>& numbers, size_t limit);
-
-// The checks of each group, defined beside their rules.
-void CheckMachine(const StringLibrary&, Findings&);
-void CheckSubsystem(const StringLibrary&, Findings&);
-void CheckVersions(const StringLibrary&, Findings&);
-void CheckDllFlag(const StringLibrary&, Findings&);
-void CheckNoExports(const StringLibrary&, Findings&);
-void CheckResourceTypes(const StringLibrary&, Findings&);
-void CheckResourceNames(const StringLibrary&, Findings&);
-void CheckBlockLayout(const StringLibrary&, Findings&);
-void CheckBlocksHoldText(const StringLibrary&, Findings&);
-void CheckNoNul(const StringLibrary&, Findings&);
-void CheckRepertoire(const StringLibrary&, Findings&);
-std::string RepertoireRule();
-void CheckNoQuotes(const StringLibrary&, Findings&);
-void CheckTextLength(const StringLibrary&, Findings&);
-std::string LengthRule();
-void CheckNoCrLf(const StringLibrary&, Findings&);
-void CheckNoTrailingBlank(const StringLibrary&, Findings&);
-void CheckNoDoublePercent(const StringLibrary&, Findings&);
-void CheckVersionFixedPart(const StringLibrary&, Findings&);
 // The value the version block's string table must hold under `key`
 // ("FileVersion": "8.0.0.0"); empty for a key it need not hold or that may
 // hold any text.
 std::u16string_view ExpectedVersionString(std::u16string_view key);
-void CheckManifestEncoding(const StringLibrary&, Findings&);
-void CheckManifestContent(const StringLibrary&, Findings&);
+
+// "n1, n2, ..." with at most `limit` numbers, then "and N more".
+std::string ListNumbers(const std::vector<uint32_t>& numbers, size_t limit);
 
 // The checks that hold a library to one language and code page: every
 // resource in `language`, every data entry marked with `codePage`, and a
 // version block whose string table and Translation name both. The English
-// table holds corvmsg.dll to the English library's (frame.h), and a
-// translation's verification holds it to its own.
+// table holds corvmsg.dll to the English library's, and a translation's
+// verification holds it to its own.
 Check LanguagesCheck(uint16_t language);
 Check CodePagesCheck(uint16_t codePage);
 Check VersionStringsCheck(uint16_t language, uint16_t codePage);
 Check VersionTranslationCheck(uint16_t language, uint16_t codePage);
-void CheckLanguagesAre(const StringLibrary&, Findings&, uint32_t language);
-void CheckCodePagesAre(const StringLibrary&, Findings&, uint32_t codePage);
-void CheckVersionStringsKeyed(const StringLibrary&, Findings&, std::u16string_view key);
-std::string VersionStringsRule(uint16_t language, uint16_t codePage);
-void CheckVersionTranslationIs(const StringLibrary&, Findings&, uint16_t language,
-                               uint16_t codePage);
 
 }  // namespace corvmsg_rules

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "corvmsg_rules/check.h"
+#include "reader_types.h"
 
 namespace corvmsg_rules {
 

@@ -1,0 +1,42 @@
+// Loaded into strtable with LD_PRELOAD, makes two library calls fail as
+// they do only when the machine is at fault, so that a test sees what
+// strtable makes of such a fault: XML_ParserCreateNS creates no parser (as
+// when memory runs out) while FAIL_XML_PARSER is set, and iconv_open knows
+// no conversion from or to the name in MISSING_ICONV_CODE_PAGE (as a
+// system without that code page). Otherwise both are the libraries' own.
+#include <dlfcn.h>
+#include <expat.h>
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <typename Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+XML_Parser XML_ParserCreateNS(const XML_Char* encoding, XML_Char separator) {
+  if (std::getenv("FAIL_XML_PARSER") != nullptr) return nullptr;
+  static const auto kNext = Next<XML_Parser (*)(const XML_Char*, XML_Char)>("XML_ParserCreateNS");
+  return kNext(encoding, separator);
+}
+
+iconv_t iconv_open(const char* to, const char* from) {
+  const char* missing = std::getenv("MISSING_ICONV_CODE_PAGE");
+  if (missing != nullptr && (std::strcmp(to, missing) == 0 || std::strcmp(from, missing) == 0)) {
+    errno = EINVAL;
+    return reinterpret_cast<iconv_t>(-1);
+  }
+  static const auto kNext = Next<iconv_t (*)(const char*, const char*)>("iconv_open");
+  return kNext(to, from);
+}
+
+}  // extern "C"
