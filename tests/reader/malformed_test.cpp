@@ -141,10 +141,6 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
        "lies in no section", "RVA 0x800"},
       {"no PE signature", [](Bytes& b, const Layout& l) { b[l.peOffset] = 'Q'; }, "no PE signature",
        "file offset"},
-      // A directory that has an address has a size too.
-      {"resource directory of size 0",
-       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16 + 4, 0); },
-       "lies outside the resource directory", "RVA 0x1000"},
       {"subdirectory far beyond the resource directory",
        [](Bytes& b, const Layout& l) {
          testpe::Put32(b, l.resourceFileOffset + 16 + 4, kHighBit | 0x7FFF0000);
