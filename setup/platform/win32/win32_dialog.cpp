@@ -15,10 +15,13 @@ class MessageBoxDialogs final : public Dialogs {
     }
     const int answer =
         MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_YESNO | MB_DEFBUTTON1);
-    // 0 is MessageBoxA's failure: no box was shown (no interactive desktop).
+    // 0 is MessageBoxA's failure: no box was shown (no interactive desktop);
+    // Wine without a display gives -1. Any other answer came from the box the
+    // user saw, so whatever is not Yes counts as No (Wine lets Escape close a
+    // Yes/No box with IDCANCEL, which Windows does not).
     if (answer == IDYES) return Answer::kYes;
-    if (answer == IDNO) return Answer::kNo;
-    return Answer::kNotShown;
+    if (answer <= 0) return Answer::kNotShown;
+    return Answer::kNo;
   }
 };
 
