@@ -234,6 +234,8 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
        "de.po:11: number 8192 again (first at line 7)"},
       {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
        "msgconv --to-code=UTF-8"},
+      {"msgid \"\"\nmsgstr \"Content-Type: text/plain; Charset=iso-8859-2\\n\"\n",
+       "charset iso-8859-2: convert the file first"},
       {GermanPo(Entry(8192, "Warn\xFCng")), "not valid UTF-8"},
       {std::string("MZ\x90\0\x03\0\0\0", 8) + "\nmsgid \"x\"\n",
        "de.po: is not a PO file: it holds binary data (it begins \"MZ\", as a Windows program or "
@@ -247,6 +249,17 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
     } catch (const corvmsg_translation::PoError& e) {
       EXPECT_NE(std::string::npos, std::string(e.what()).find(c.what)) << e.what();
     }
+  }
+}
+
+// The header's charset is a MIME parameter, read without regard to case.
+TEST(Import, ReadsTheCharsetWithoutRegardToCase) {
+  for (const char* contentType : {"text/plain; charset=utf-8", "text/plain; charset=Utf-8",
+                                  "text/plain; CHARSET=UTF-8", "text/plain; charset=us-ascii"}) {
+    SCOPED_TRACE(contentType);
+    const auto result = Import("msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Content-Type: " +
+                               std::string(contentType) + "\\n\"\n\n" + Entry(8192, "Warnung"));
+    EXPECT_EQ(u"Warnung", result.texts.at(8192));
   }
 }
 
