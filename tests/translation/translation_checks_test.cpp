@@ -3,12 +3,18 @@
 #include "corvmsg_translation/translation_checks.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
 #include <cctype>
+#include <cerrno>
+#include <set>
 #include <string_view>
 
+#include "common/text_codec.h"
+#include "corvmsg_translation/languages.h"
 #include "corvmsg_translation/look_alikes.h"
 #include "translation_fixture.h"
 
@@ -107,6 +113,18 @@ const Case kCases[] = {
     {"leading CR lost", 18194, u"\rNo hook", u"Kein Hook", 1252, "edges", "begins with \"\\r\""},
     {"trailing CR added", 12288, u"Bad file.", u"Datei falsch.\r", 1252, "edges",
      "the translation with \"\\r\""},
+    {"leading blank became a no-break space", 4112, u" (build to %s)", u"\u00A0(bis %s)", 1252,
+     "edges",
+     "the translation with U+00A0 (\u00A0) (no-break space, invisible or shown as a blank)"},
+    {"leading blank became U+3000", 4112, u" (build to %s)", u"\u3000(%s \u307E\u3067)", 932,
+     "edges", "the translation with U+3000 (\u3000) (ideographic space, invisible"},
+    {"leading blank lost before a letter", 4112, u" (build to %s)", u"bis %s", 1252, "edges",
+     "the English begins with \" \" (blank, tab, CR, LF), the translation with \"b\""},
+    {"trailing blank added after a letter", 8192, u"Warning", u"Warnung ", 1252, "edges",
+     "the English ends with \"g\""},
+    {"tab replaced by a blank", 4896, u"\tT=%g K.\tP=%g.", u"\tT=%g K. P=%g.", 1252, "line-breaks",
+     "the English has 2 tab(s), the translation 1: keep each tab"},
+    {"tabs kept", 4896, u"\tT=%g K.\tP=%g.", u"\tT=%g K.\tDruck=%g.", 1252, nullptr, ""},
     // Code pages.
     {"Polish letter in a Western library", 8192, u"Warning", u"Ostrze\u017Cenie", 1252, "code-page",
      "U+017C"},
@@ -163,17 +181,26 @@ const Case kCases[] = {
     {"gershayim in a Hebrew abbreviation", 12288, u"Bad file.",
      u"\u05E7\u05D5\u05D1\u05E5 \u05E6\u05D4\u05F4\u05DC.", 1255, nullptr, ""},
     {"control character", 12288, u"Bad file.", u"Datei\afalsch.", 1252, "characters", "U+0007"},
-    // A word fragment: placeholder 1 ends with the English word's first letter.
-    {"word fragment continued", 4528, u"%sistance from atom %Fs %d to atom %Fs %d is %g \u00C5 %s.",
-     u"%sistanz von Atom %Fs %d zu Atom %Fs %d ist %g \u00C5 %s.", 1252, nullptr, ""},
-    {"word fragment not continued", 4528,
-     u"%sistance from atom %Fs %d to atom %Fs %d is %g \u00C5 %s.",
-     u"%s Abstand von Atom %Fs %d zu Atom %Fs %d ist %g \u00C5 %s.", 1252, "placeholders",
-     "ends with the first letter of \"Distance\" and the text continues that word"},
-    {"word fragment in a script without that letter", 4528,
-     u"%sistance from atom %Fs %d to atom %Fs %d is %g \u00C5 %s.",
-     u"%s: \u05DE\u05E8\u05D7\u05E7 %Fs %d - %Fs %d: %g \u05D0\u05E0\u05D2\u05E1\u05D8\u05E8\u05D5\u05DD %s.",
-     1255, nullptr, ""},
+    {"C1 control 1252 holds", 12288, u"Bad file.", u"Datei\u0081falsch.", 1252, "characters",
+     "control characters other than LF, CR and tab: U+0081"},
+    {"soft hyphen 1252 holds", 12288, u"Bad file.", u"Datei\u00ADname falsch.", 1252, "characters",
+     "U+00AD (\u00AD) (soft hyphen, invisible or shown as a blank): leave them out"},
+    {"soft hyphen 1251 holds", 12288, u"Bad file.", u"\u0424\u0430\u00AD\u0439\u043B.", 1251,
+     "characters", "U+00AD"},
+    {"zero width space 1252 lacks", 12288, u"Bad file.", u"Datei\u200Bname.", 1252, "code-page",
+     "U+200B (\u200B) (zero width space, invisible or shown as a blank)"},
+    {"no-break space before a colon", 12288, u"Bad file.", u"Fichier\u00A0: faux.", 1252, nullptr,
+     ""},
+    {"zero width non-joiner in Persian", 8192, u"Warning", u"\u0647\u0634\u062F\u200C\u0627\u0631",
+     1256, nullptr, ""},
+    {"Greek question mark in 1253", 12288, u"Continue?",
+     u"\u03A3\u03C5\u03BD\u03AD\u03C7\u03B5\u03B9\u03B1\u037E", 1253, "code-page",
+     "(GREEK QUESTION MARK): code page 1253 has U+003B (;) instead"},
+    {"placeholder typed with the full-width percent sign", 12288, u"Atom %d is bad.",
+     u"\u539F\u5B50\uFF05d\u9519\u8BEF\u3002", 936, "placeholders",
+     "\"\u539F\u5B50\uFF05d\u9519\u8BEF\u3002\" holds U+FF05 (FULLWIDTH PERCENT SIGN), which starts "
+     "no placeholder"},
+    {"mark before a digit", 8224, u"&1 Open", u"&1 \u00D6ffnen", 1252, nullptr, ""},
     // The tables' own rules.
     {"description of 79 characters", 26624, u"Buffer size.", std::u16string(78, u'x') + u".", 1252,
      nullptr, ""},
@@ -194,6 +221,17 @@ const Case kCases[] = {
     {"error of 157 characters", 12288, u"Bad.", std::u16string(156, u'x') + u".", 1252, "length",
      "2 to 156"},
     {"one character", 8192, u"Warning", u"W", 1252, "length", "has 1"},
+    {"77 Hangul syllables and a stop: 155 bytes", 12288, u"Bad.",
+     std::u16string(77, u'\uAC00') + u".", 949, nullptr, ""},
+    {"78 Hangul syllables and a stop: 157 bytes", 12288, u"Bad.",
+     std::u16string(78, u'\uAC00') + u".", 949, "length",
+     "has 79 characters, which take 157 bytes in code page 949"},
+    {"156 Hangul syllables", 12288, u"Bad.", std::u16string(155, u'\uAC00') + u".", 949, "length",
+     "take 311 bytes"},
+    {"a description of 40 kanji", 26624, u"Buffer size.", std::u16string(40, u'\u5024'), 932,
+     "length",
+     "take 80 bytes in code page 932 (two for most characters of a double-byte code "
+     "page); the script variable descriptions admit at most 79 bytes"},
     // File filters: the patterns stay.
     {"filter descriptions translated", 10032, u"Corvane(*.GVN)|*.gvn|",
      u"Corvane-Dateien (*.GVN)|*.gvn|", 1252, nullptr, ""},
@@ -295,6 +333,126 @@ TEST(TranslationChecks, WordsInsideSentencesStayEnglishOnlyWhereTheApplicationRe
     for (const auto& p : findings) EXPECT_EQ("english-words", p.rule) << all;
     EXPECT_TRUE(findings[0].message.starts_with("\"" + std::string(d.missing) + "\" is missing"))
         << all;
+  }
+}
+
+// A code page's characters as an outside source gives them: iconv's table of
+// the code page, byte by byte, and the lower-case letters among them.
+struct CodePageLetters {
+  bool latinOnly = true;          // every letter beyond ASCII is of the Latin script
+  char16_t lowerBeyondAscii = 0;  // a lower-case letter beyond ASCII, 0 when none
+};
+
+CodePageLetters LettersOf(uint16_t codePage) {
+  CodePageLetters letters;
+  const std::string name = "CP" + std::to_string(codePage);
+  iconv_t cd = iconv_open("UTF-16LE", name.c_str());
+  EXPECT_NE(reinterpret_cast<iconv_t>(-1), cd) << name;
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    char in[1] = {static_cast<char>(b)};
+    char16_t out[2] = {};
+    char* inPtr = in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t inLeft = 1, outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    // A lead byte of a double-byte code page is an incomplete character
+    // (EINVAL), where a byte a code page leaves undefined is invalid.
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+      if (errno == EINVAL) letters.latinOnly = false;
+      continue;
+    }
+    // glibc holds back a letter of 1255 and 1258 for the marks that may follow.
+    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+    const char16_t c = out[0];
+    if (!u_isalpha(c)) continue;
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(c, &status);
+    if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED) continue;  // µ, ˇ
+    if (script != USCRIPT_LATIN) letters.latinOnly = false;
+    if (u_islower(c) && !letters.lowerBeyondAscii) letters.lowerBeyondAscii = c;
+  }
+  iconv_close(cd);
+  return letters;
+}
+
+// 4528, 4544 and 4560 continue their first word after placeholder 1, which
+// ends with the word's first letter. Every language may write ": " and its
+// whole word; a language written in Latin letters (by iconv's table of its
+// code page and Unicode's scripts) may also continue a word of its own that
+// begins with that letter; no language may write the letter again or
+// anything else right after the placeholder. Each form, in every code page
+// of the languages the kit builds.
+TEST(TranslationChecks, AWordFragmentIsContinuedInLatinLettersOrFollowedByAWholeWord) {
+  const corvmsg_translation::EnglishHabits habits(English());
+  std::set<uint16_t> codePages;
+  for (const auto& language : corvmsg_translation::Languages()) codePages.insert(language.codePage);
+  std::set<uint16_t> latin;
+  for (uint16_t codePage : codePages) {
+    SCOPED_TRACE(codePage);
+    const CodePageLetters letters = LettersOf(codePage);
+    if (letters.latinOnly) latin.insert(codePage);
+    const struct {
+      uint16_t number;
+      std::u16string translation;
+      bool passes;
+      const char* shown;  // what the refusal says the application shows
+    } forms[] = {
+        {4528, u"%sistanz %Fs %d - %Fs %d: %g A %s.", true, ""},
+        {4544, u"%s: Winkel %Fs %d - %Fs %d - %Fs %d: %g %s.", true, ""},
+        {4560, u"%sorsionswinkel %Fs %d - %Fs %d - %Fs %d - %Fs %d: %g %s.", true, ""},
+        {4528, std::u16string(u"%s") + letters.lowerBeyondAscii + u"x %Fs %d - %Fs %d: %g A %s.",
+         letters.latinOnly && letters.lowerBeyondAscii, nullptr},
+        {4528, u"%s Abstand %Fs %d - %Fs %d: %g A %s.", false, "\"D Abstand\""},
+        {4528, u"%sAbstand %Fs %d - %Fs %d: %g A %s.", false, "\"DAbstand\""},
+        {4528, u"%sdistanz %Fs %d - %Fs %d: %g A %s.", false, "\"Ddistanz\""},
+        {4544, u"%s:Winkel %Fs %d - %Fs %d - %Fs %d: %g %s.", false, "\"A:Winkel\""},
+        {4560, u"%s:  Winkel %Fs %d - %Fs %d - %Fs %d - %Fs %d: %g %s.", false, "\"T:  Winkel\""},
+    };
+    for (const auto& form : forms) {
+      if (!form.shown && !letters.lowerBeyondAscii) continue;
+      SCOPED_TRACE(common::Utf16ToUtf8(form.translation));
+      std::string messages;
+      for (const auto& p : corvmsg_translation::CheckTranslation(
+               form.number, English().View(form.number), form.translation, habits, codePage))
+        if (p.message.find("placeholder 1 ends with") != std::string::npos) messages += p.message;
+      if (form.passes) {
+        EXPECT_EQ("", messages);
+        continue;
+      }
+      EXPECT_NE(std::string::npos, messages.find("the application shows what follows right after "
+                                                 "that letter (here " +
+                                                 std::string(form.shown ? form.shown : "")))
+          << messages;
+      // The way out the message offers is the one this language has.
+      EXPECT_EQ(letters.latinOnly,
+                messages.find("continue a word that begins with") != std::string::npos)
+          << messages;
+      EXPECT_NE(std::string::npos,
+                messages.find("follow placeholder 1 with \": \" and your whole word"))
+          << messages;
+    }
+  }
+  EXPECT_EQ((std::set<uint16_t>{1250, 1252, 1254, 1257, 1258}), latin);
+}
+
+// The letter a refusal says each fragment's placeholder ends with, and its
+// word, are the ones the English text continues: "%sistance" is the rest of
+// "Distance".
+TEST(TranslationChecks, EachWordFragmentIsTheRestOfItsWord) {
+  const corvmsg_translation::EnglishHabits habits(English());
+  for (const auto& [number, word] :
+       {std::pair<uint16_t, std::string>{4528, "Distance"}, {4544, "Angle"}, {4560, "Torsion"}}) {
+    std::string rest = word.substr(1);
+    for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(English().Utf8(number).starts_with("%s" + rest)) << number;
+    const auto findings = corvmsg_translation::CheckTranslation(
+        number, English().View(number),
+        u"%s x" + std::u16string(English().View(number).substr(2 + rest.size())), habits, 1252);
+    ASSERT_EQ(1u, findings.size()) << number;
+    EXPECT_NE(std::string::npos,
+              findings[0].message.find("placeholder 1 ends with the \"" + word.substr(0, 1) +
+                                       "\" of \"" + word + "\""))
+        << findings[0].message;
   }
 }
 

@@ -238,9 +238,13 @@ std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint
         "a word fragment: placeholder 1 ends with the first letter of \"" +
         std::string(fragment->word) +
         "\", written in English, and this text continues that word; keep placeholder 1 first. "
-        "Where your word begins with that Latin letter, continue it as the English does; where it "
-        "does not (a word with another first letter, or another script such as Hebrew, Persian or "
-        "Thai), follow placeholder 1 with \": \" and write your whole word: \"%s: <word> ...\"");
+        "In every language you may follow placeholder 1 with \": \" and your whole word: "
+        "\"%s: <word> ...\". Where your language is written in Latin letters and your word "
+        "begins with that letter, you may instead continue it in lower case, as the English does; "
+        "do not write that letter again (\"%s" +
+        std::string(1, static_cast<char>(fragment->word[0] | 0x20)) + "...\" is shown \"" +
+        std::string(1, fragment->word[0]) +
+        std::string(1, static_cast<char>(fragment->word[0] | 0x20)) + "...\")");
   for (const TextNote& note : kTextNotes)
     if (note.number == number) notes.push_back(std::string(note.note));
   if (text.find(u"\n\r") != text.npos)
