@@ -468,6 +468,9 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
   std::string unknown = GermanPo(Entry(8192, "Warnung"));
   unknown.replace(unknown.find("Language: de"), 12, "Language: xx");
   WriteFile(Path("xx.po"), unknown);
+  std::string simplified = GermanPo(Entry(8192, "\xE8\xAD\xA6\xE5\x91\x8A"));  // 警告
+  simplified.replace(simplified.find("Language: de"), 12, "Language: zh_CN");
+  WriteFile(Path("zh_TW.po"), simplified);
   const struct {
     std::string arguments;
     int status;
@@ -488,6 +491,13 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
       {"--language=de_DE " CORVMSG_DLL " " + Path("de.po"), 0,
        "de-DE (language 0x407, code page 1252)"},
       {"--language=pl " CORVMSG_DLL " " + Path("none.po"), 1, "code page 1250 cannot hold (U+00C5"},
+      // Refused (1) for the texts with "Å", which neither code page holds.
+      {std::string(CORVMSG_DLL " ") + Path("zh_TW.po"), 1,
+       "zh_TW.po: note: the header's language is zh_CN (Chinese (Simplified), code page 936), "
+       "which this file is checked and built as; the file's name names zh_TW (Chinese "
+       "(Traditional), code page 950): give --language=zh_TW or correct the header"},
+      {"--language=zh_TW " CORVMSG_DLL " " + Path("zh_TW.po"), 1,
+       "note: the header's language is zh_CN; --language=zh_TW builds zh-TW"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
