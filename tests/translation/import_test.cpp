@@ -208,7 +208,7 @@ TEST(Import, ATextWhoseEnglishTheCodePageLacksIsRefusedAndCountedOnce) {
 TEST(Import, TheNumberComesFromMsgctxtOrTheReference) {
   for (const char* keys :
        {"msgctxt \"8192\"\n", "#: corvmsg.dll:8192\n", "#: corvmsg.dll:8192\nmsgctxt \"8192\"\n",
-        "#: other.c:12 corvmsg.dll:8192\n",
+        "#: other.c:12 corvmsg.dll:8192\n", "#: corvmsg.dll:8192 other.c:12\n",
         "#: corvmsg.dll:8192\nmsgctxt \"corvmsg.dll:8192\"\n"}) {
     SCOPED_TRACE(keys);
     const auto result =

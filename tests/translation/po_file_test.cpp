@@ -148,6 +148,9 @@ TEST(PoFile, RefusesMalformedFilesNamingTheLine) {
       {"msgid \"a\\", "p.po:1:", "malformed string"},
       {"msgid \"a\\\"\nmsgstr \"\"\n", "p.po:1:", "lone backslash"},
       {"msgid \"a\\x\"\nmsgstr \"\"\n", "p.po:1:", "\\x without hexadecimal digits"},
+      // A byte-order mark begins the file only.
+      {"msgid \"a\"\nmsgstr \"b\"\n\xEF\xBB\xBFmsgid \"c\"\nmsgstr \"\"\n",
+       "p.po:3:", "unknown keyword"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);

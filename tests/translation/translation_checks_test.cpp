@@ -144,6 +144,12 @@ const Case kCases[] = {
     {"Cyrillic in 1251", 8208, u"Error", u"\u041E\u0448\u0438\u0431\u043A\u0430", 1251, nullptr,
      ""},
     {"Japanese in 932", 8208, u"Error", u"\u30A8\u30E9\u30FC", 932, nullptr, ""},
+    {"a Vietnamese letter in 1250, which holds it in no form", 8192, u"Warning",
+     u"C\u1EA5nh b\u00E1o", 1250, "code-page", "cannot hold U+1EA5"},
+    {"not sign in 932", 8192, u"Warning", u"\u8B66\u544A\u00AC", 932, "code-page",
+     "U+00AC (\u00AC) (NOT SIGN): code page 932 has U+FFE2 (\uFFE2) instead"},
+    {"Ukrainian i beside Latin letters", 8192, u"Warning", u"Warnung \u0456", 1252, "code-page",
+     "(Cyrillic small letter Byelorussian-Ukrainian i, which looks like the Latin \"i\")"},
     {"Cyrillic e beside Latin letters", 8192, u"Warning", u"Warnung \u0435", 1252, "code-page",
      "U+0435 (\u0435) (Cyrillic small letter ie, which looks like the Latin \"e\")"},
     {"narrow no-break space", 8192, u"Price", u"Preis\u202F\u20AC", 1252, "code-page",
@@ -181,8 +187,8 @@ const Case kCases[] = {
     {"gershayim in a Hebrew abbreviation", 12288, u"Bad file.",
      u"\u05E7\u05D5\u05D1\u05E5 \u05E6\u05D4\u05F4\u05DC.", 1255, nullptr, ""},
     {"control character", 12288, u"Bad file.", u"Datei\afalsch.", 1252, "characters", "U+0007"},
-    {"C1 control 1252 holds", 12288, u"Bad file.", u"Datei\u0081falsch.", 1252, "characters",
-     "control characters other than LF, CR and tab: U+0081"},
+    {"C1 controls, one of which 1252 holds", 12288, u"Bad file.", u"Datei\u0081\u009Ffalsch.", 1252,
+     "characters", "control characters other than LF, CR and tab: U+0081, U+009F"},
     {"soft hyphen 1252 holds", 12288, u"Bad file.", u"Datei\u00ADname falsch.", 1252, "characters",
      "U+00AD (\u00AD) (soft hyphen, invisible or shown as a blank): leave them out"},
     {"soft hyphen 1251 holds", 12288, u"Bad file.", u"\u0424\u0430\u00AD\u0439\u043B.", 1251,
@@ -438,6 +444,7 @@ TEST(TranslationChecks, AWordFragmentIsContinuedInLatinLettersOrFollowedByAWhole
         {4528, u"%sdistanz %Fs %d - %Fs %d: %g A %s.", false, "\"Ddistanz\""},
         {4544, u"%s:Winkel %Fs %d - %Fs %d - %Fs %d: %g %s.", false, "\"A:Winkel\""},
         {4560, u"%s:  Winkel %Fs %d - %Fs %d - %Fs %d - %Fs %d: %g %s.", false, "\"T:  Winkel\""},
+        {4560, u"%s: ", false, "\"T: \""},
     };
     for (const auto& form : forms) {
       if (!form.shown && !letters.lowerBeyondAscii) continue;
@@ -484,6 +491,47 @@ TEST(TranslationChecks, EachWordFragmentIsTheRestOfItsWord) {
               findings[0].message.find("placeholder 1 ends with the \"" + word.substr(0, 1) +
                                        "\" of \"" + word + "\""))
         << findings[0].message;
+  }
+}
+
+// Unicode's control characters (ICU's category) are refused in every code
+// page the kit builds, the C1 controls U+0080-U+009F included, which 1252
+// holds in part (U+0081 and four others); and the invisible characters that
+// show as nothing are refused wherever iconv says the code page holds them,
+// as the code-page rule refuses them where it does not.
+TEST(TranslationChecks, ControlsAndInvisibleCharactersAreRefusedInEveryCodePage) {
+  const corvmsg_translation::EnglishHabits habits(English());
+  std::set<uint16_t> codePages;
+  for (const auto& language : corvmsg_translation::Languages()) codePages.insert(language.codePage);
+  const auto rulesRefusing = [&](char16_t c, uint16_t codePage) {
+    std::set<std::string> rules;
+    for (const auto& p : corvmsg_translation::CheckTranslation(
+             12288, u"Bad file.", std::u16string(u"ab") + c + u"cd.", habits, codePage))
+      rules.insert(p.rule);
+    return rules;
+  };
+  for (uint16_t codePage : codePages) {
+    SCOPED_TRACE(codePage);
+    for (char16_t c = 0x80; c < 0xA0; ++c) {
+      ASSERT_EQ(U_CONTROL_CHAR, u_charType(c));
+      EXPECT_EQ(1u, rulesRefusing(c, codePage).count("characters")) << std::hex << int(c);
+    }
+    const std::string name = "CP" + std::to_string(codePage);
+    iconv_t cd = iconv_open(name.c_str(), "UTF-16LE");
+    for (const auto& invisible : corvmsg_translation::InvisibleCharacters()) {
+      if (invisible.mayStand) continue;
+      ASSERT_EQ(U_FORMAT_CHAR, u_charType(invisible.c)) << invisible.name;
+      char16_t in[1] = {invisible.c};
+      char out[8];
+      char* inPtr = reinterpret_cast<char*>(in);
+      char* outPtr = out;
+      size_t inLeft = 2, outLeft = sizeof out;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      const bool held = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
+      EXPECT_EQ(1u, rulesRefusing(invisible.c, codePage).count(held ? "characters" : "code-page"))
+          << invisible.name << (held ? ", which the code page holds" : "");
+    }
+    iconv_close(cd);
   }
 }
 
