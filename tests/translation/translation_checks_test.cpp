@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "common/text_codec.h"
+#include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/languages.h"
 #include "corvmsg_translation/look_alikes.h"
 #include "translation_fixture.h"
@@ -533,6 +534,25 @@ TEST(TranslationChecks, ControlsAndInvisibleCharactersAreRefusedInEveryCodePage)
     }
     iconv_close(cd);
   }
+}
+
+// The digits of Arabic and Persian keyboards, which code page 1256 lacks, are
+// each offered as the ASCII digit of the same value (ICU's digit values).
+TEST(TranslationChecks, KeyboardDigitsAreOfferedAsTheirAsciiDigits) {
+  const corvmsg_translation::EnglishHabits habits(English());
+  for (char16_t first : {u'\u0660', u'\u06F0'})
+    for (char16_t c = first; c < first + 10; ++c) {
+      SCOPED_TRACE(corvmsg_translation::DescribeCharacter(c));
+      const char ascii = static_cast<char>('0' + u_charDigitValue(c));
+      std::string messages;
+      for (const auto& p : corvmsg_translation::CheckTranslation(
+               12416, u"Limit must be greater than 0.",
+               std::u16string(u"\u062D\u062F > ") + c + u".", habits, 1256))
+        messages += p.message;
+      EXPECT_NE(std::string::npos, messages.find("code page 1256 has U+003" +
+                                                 std::string(1, ascii) + " (" + ascii + ")"))
+          << messages;
+    }
 }
 
 // Reordering placeholders is refused with one plain statement per text,
