@@ -54,6 +54,9 @@ const Case kCases[] = {
      "the \"%\" in \"100% des\" starts a placeholder"},
     {"positional placeholders", 12288, u"%s: %d is bad", u"%2$d ist falsch: %1$s", 1252,
      "placeholders", "positional placeholders such as \"%2$d\" are not supported"},
+    {"positional placeholder with an unknown conversion", 12288, u"%s: %d is bad",
+     u"%2$y ist falsch: %d", 1252, "placeholders",
+     "positional placeholders such as \"%2$\" are not supported"},
     {"positional placeholder 9", 12288, u"%d", u"%9$d", 1252, "placeholders",
      "positional placeholders such as \"%9$d\" are not supported"},
     {"escaped percent", 12288, u"Done.", u"100%% fertig.", 1252, "placeholders", "%%"},
@@ -645,6 +648,33 @@ TEST(TranslationChecks, ACodePageRefusalNamesEveryLookAlike) {
     EXPECT_NE(std::string::npos,
               refusal(invisible.c).find("(" + name + ", invisible or shown as a blank)"))
         << name;
+  }
+}
+
+// The look-alike table holds every letter of the Cyrillic and Greek code
+// pages (1251, 1253, by iconv) that Unicode's confusables (ICU) reduce to one
+// Latin letter: those are the letters a translator's keyboard can type in
+// place of a Latin one.
+TEST(TranslationChecks, TheLookAlikeTableHoldsEveryCyrillicAndGreekLookAlike) {
+  std::set<char16_t> table;
+  for (const auto& letter : corvmsg_translation::LookAlikeLetters()) table.insert(letter.c);
+  for (const char* codePage : {"CP1251", "CP1253"}) {
+    iconv_t cd = iconv_open(codePage, "UTF-16LE");
+    for (char16_t c = 0x370; c < 0x530; ++c) {
+      if (!u_isalpha(c)) continue;
+      char16_t in[1] = {c};
+      char out[8];
+      char* inPtr = reinterpret_cast<char*>(in);
+      char* outPtr = out;
+      size_t inLeft = 2, outLeft = sizeof out;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) continue;
+      const std::u16string skeleton = Skeleton(std::u16string(1, c));
+      if (skeleton.size() != 1 || skeleton[0] >= 0x80 || !std::isalpha(skeleton[0])) continue;
+      EXPECT_EQ(1u, table.count(c)) << codePage << " " << corvmsg_translation::DescribeCharacter(c)
+                                    << " looks like \"" << char(skeleton[0]) << "\"";
+    }
+    iconv_close(cd);
   }
 }
 

@@ -44,6 +44,17 @@ constexpr LookAlikeLetter kLetters[] = {
     {u'\u03A4', "Greek capital letter tau", 'T'},
     {u'\u03A7', "Greek capital letter chi", 'X'},
     {u'\u03A5', "Greek capital letter upsilon", 'Y'},
+    {u'\u0396', "Greek capital letter zeta", 'Z'},
+    {u'\u03B1', "Greek small letter alpha", 'a'},
+    {u'\u03B3', "Greek small letter gamma", 'y'},
+    {u'\u03B9', "Greek small letter iota", 'i'},
+    {u'\u03C1', "Greek small letter rho", 'p'},
+    {u'\u03C3', "Greek small letter sigma", 'o'},
+    {u'\u03C5', "Greek small letter upsilon", 'u'},
+    {u'\u0408', "Cyrillic capital letter je", 'J'},
+    {u'\u0423', "Cyrillic capital letter u", 'Y'},
+    {u'\u042C', "Cyrillic capital letter soft sign", 'b'},
+    {u'\u0433', "Cyrillic small letter ghe", 'r'},
 };
 
 constexpr InvisibleCharacter kInvisibles[] = {
