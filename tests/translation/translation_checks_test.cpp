@@ -128,6 +128,8 @@ const Case kCases[] = {
      "the English ends with \"g\""},
     {"tab replaced by a blank", 4896, u"\tT=%g K.\tP=%g.", u"\tT=%g K. P=%g.", 1252, "line-breaks",
      "the English has 2 tab(s), the translation 1: keep each tab"},
+    {"a tab added in a table whose English has tabs", 4096, u"Scanning residue %Fs %d...",
+     u"Rest %Fs %d\twird untersucht...", 1252, nullptr, ""},
     {"tabs kept", 4896, u"\tT=%g K.\tP=%g.", u"\tT=%g K.\tDruck=%g.", 1252, nullptr, ""},
     // Code pages.
     {"Polish letter in a Western library", 8192, u"Warning", u"Ostrze\u017Cenie", 1252, "code-page",
@@ -177,6 +179,8 @@ const Case kCases[] = {
      1252, "english-words", "\"menu-help\" is missing: it is the name of a command"},
     {"file keyword translated", 12288, u"Missing 'endres' record.", u"Satz \u201EEnde\u201C fehlt.",
      1252, "english-words", "\"endres\" is missing: it is a record keyword"},
+    {"a file name extension with a digit", 12288, u"Write the .GZ2 file.",
+     u"Die .GZ-Datei schreiben.", 1252, "english-words", "\".GZ2\" is missing"},
     {"file keyword kept", 12288, u"Missing 'endres' record.", u"Satz \u201Eendres\u201C fehlt.",
      1252, nullptr, ""},
     // Characters no text of the table holds.
