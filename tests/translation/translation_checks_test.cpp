@@ -562,6 +562,27 @@ TEST(TranslationChecks, KeyboardDigitsAreOfferedAsTheirAsciiDigits) {
     }
 }
 
+// The bytes a text takes in a code page, as the length rule counts them,
+// are the bytes Python's codec writes for it: one for ASCII, two for most
+// characters of a double-byte code page, one for each letter of 1252.
+TEST(TranslationChecks, AnsiLengthIsTheBytesOfPythonsCodec) {
+  const std::pair<uint16_t, std::u16string> samples[] = {
+      {932, u"\u539F\u5B50 %d \u304B\u3089 \uFF71\uFF84\uFF91."},  // half-width katakana: 1
+      {936, u"\u539F\u5B50 %d \u5230 ab."},
+      {949, u"\uD55C\uAD6D\uC5B4 %d."},
+      {950, u"\u539F\u5B50 %d \u5230 ab."},
+      {1252, u"H\u00FCckel \u00C5 \u20AC."},
+  };
+  for (const auto& [codePage, text] : samples) {
+    SCOPED_TRACE(codePage);
+    const Output python =
+        RunShell("python3 -c 'import sys; print(len(sys.argv[1].encode(\"cp" +
+                 std::to_string(codePage) + "\")))' '" + common::Utf16ToUtf8(text) + "'");
+    ASSERT_EQ(0, python.status) << python.out;
+    EXPECT_EQ(std::stoul(python.out), corvmsg_translation::AnsiLength(text, codePage));
+  }
+}
+
 // Reordering placeholders is refused with one plain statement per text,
 // however many positional placeholders it has.
 TEST(TranslationChecks, PositionalPlaceholdersAreOneProblemPerText) {
