@@ -12,6 +12,7 @@
 // whole report as one JSON object on standard output instead, and so takes
 // a file, not "-", for the script.
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -62,6 +63,17 @@ const corvmsg_translation::Language* ChooseLanguage(const corvmsg_translation::L
   if (!fromHeader)
     throw corvmsg_translation::PoError(
         poName, 0, "the header's language: " + corvmsg_translation::WhyNoLanguage(header));
+  // A file named for one language ("zh_TW.po") whose header names another
+  // is checked in the header's code page: say so, and how to build the other.
+  const std::string stem = std::filesystem::path(poName).stem().string();
+  const corvmsg_translation::Language* fromName = corvmsg_translation::FindLanguage(stem);
+  if (fromName && fromName != fromHeader)
+    note = "the header's language is " + header + " (" + std::string(fromHeader->englishName) +
+           ", code page " + std::to_string(fromHeader->codePage) + "), which this file is " +
+           "checked and built as; the file's name names " + stem + " (" +
+           std::string(fromName->englishName) + ", code page " +
+           std::to_string(fromName->codePage) + "): give --language=" + stem +
+           " or correct the header";
   return fromHeader;
 }
 
@@ -74,7 +86,7 @@ std::string ReasonsError(const std::string& option, const std::string& list) {
 struct Report {
   std::string poName;
   const corvmsg_translation::Language* language = nullptr;
-  std::string languageNote;  // the header names another language than --language
+  std::string languageNote;  // the header names another language than --language or the file name
   std::set<Kept> gate;       // --fail-on
   std::set<Kept> listed;     // the notes printed one by one: --list and the gate
   bool check = false;        // --check: nothing is written

@@ -212,7 +212,7 @@ TEST(Import, ATextWhoseEnglishTheCodePageLacksIsRefusedAndCountedOnce) {
 TEST(Import, TheNumberComesFromMsgctxtOrTheReference) {
   for (const char* keys :
        {"msgctxt \"8192\"\n", "#: corvmsg.dll:8192\n", "#: corvmsg.dll:8192\nmsgctxt \"8192\"\n",
-        "#: other.c:12 corvmsg.dll:8192\n",
+        "#: other.c:12 corvmsg.dll:8192\n", "#: corvmsg.dll:8192 other.c:12\n",
         "#: corvmsg.dll:8192\nmsgctxt \"corvmsg.dll:8192\"\n"}) {
     SCOPED_TRACE(keys);
     const auto result =
@@ -238,6 +238,8 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
        "de.po:11: number 8192 again (first at line 7)"},
       {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
        "msgconv --to-code=UTF-8"},
+      {"msgid \"\"\nmsgstr \"Content-Type: text/plain; Charset=iso-8859-2\\n\"\n",
+       "charset iso-8859-2: convert the file first"},
       {GermanPo(Entry(8192, "Warn\xFCng")), "not valid UTF-8"},
       {std::string("MZ\x90\0\x03\0\0\0", 8) + "\nmsgid \"x\"\n",
        "de.po: is not a PO file: it holds binary data (it begins \"MZ\", as a Windows program or "
@@ -253,6 +255,17 @@ TEST(Import, RefusesFilesItCannotBuildFrom) {
     } catch (const corvmsg_translation::PoError& e) {
       EXPECT_NE(std::string::npos, std::string(e.what()).find(c.what)) << e.what();
     }
+  }
+}
+
+// The header's charset is a MIME parameter, read without regard to case.
+TEST(Import, ReadsTheCharsetWithoutRegardToCase) {
+  for (const char* contentType : {"text/plain; charset=utf-8", "text/plain; charset=Utf-8",
+                                  "text/plain; CHARSET=UTF-8", "text/plain; charset=us-ascii"}) {
+    SCOPED_TRACE(contentType);
+    const auto result = Import("msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Content-Type: " +
+                               std::string(contentType) + "\\n\"\n\n" + Entry(8192, "Warnung"));
+    EXPECT_EQ(u"Warnung", result.texts.at(8192));
   }
 }
 
@@ -462,6 +475,9 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
   std::string unknown = GermanPo(Entry(8192, "Warnung"));
   unknown.replace(unknown.find("Language: de"), 12, "Language: xx");
   WriteFile(Path("xx.po"), unknown);
+  std::string simplified = GermanPo(Entry(8192, "\xE8\xAD\xA6\xE5\x91\x8A"));  // 警告
+  simplified.replace(simplified.find("Language: de"), 12, "Language: zh_CN");
+  WriteFile(Path("zh_TW.po"), simplified);
   const struct {
     std::string arguments;
     int status;
@@ -482,6 +498,13 @@ TEST_F(ImportCommand, TheLanguageComesFromTheCommandLineOrTheHeader) {
       {"--language=de_DE " CORVMSG_DLL " " + Path("de.po"), 0,
        "de-DE (language 0x407, code page 1252)"},
       {"--language=pl " CORVMSG_DLL " " + Path("none.po"), 1, "code page 1250 cannot hold (U+00C5"},
+      // Refused (1) for the texts with "Å", which neither code page holds.
+      {std::string(CORVMSG_DLL " ") + Path("zh_TW.po"), 1,
+       "zh_TW.po: note: the header's language is zh_CN (Chinese (Simplified), code page 936), "
+       "which this file is checked and built as; the file's name names zh_TW (Chinese "
+       "(Traditional), code page 950): give --language=zh_TW or correct the header"},
+      {"--language=zh_TW " CORVMSG_DLL " " + Path("zh_TW.po"), 1,
+       "note: the header's language is zh_CN; --language=zh_TW builds zh-TW"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

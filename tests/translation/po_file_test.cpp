@@ -66,6 +66,29 @@ TEST_F(PoFileWithGettext, GettextReadsWhatWeWriteAndWeReadWhatItRewrites) {
   ExpectSameEntries(entries, ParsePo(ReadFile(Path("gettext.po")), "gettext.po").entries);
 }
 
+// Carriage returns left at the end of a comment line ("#\r\r\n") are line
+// ends, not text: the comment reads as the writer can write it back, so a
+// file read and written reads back to the same entries.
+TEST(PoFile, ACommentEndingInCarriageReturnsReadsBackAsWritten) {
+  for (const char* comment : {"#\r\r\n", "# checked\r\r\n", "#. extracted\r\r\r\n",
+                              "#: corvmsg.dll:8192\r\r\n", "#, fuzzy\r\r\n", "#,\r\r\n"}) {
+    SCOPED_TRACE(comment);
+    const auto file = ParsePo(std::string(comment) + "msgid \"a\"\nmsgstr \"b\"\n", "c.po");
+    ASSERT_EQ(1u, file.entries.size());
+    const PoEntry& entry = file.entries[0];
+    for (const auto* list :
+         {&entry.translatorComments, &entry.extractedComments, &entry.references, &entry.flags})
+      for (const std::string& text : *list) EXPECT_EQ(std::string::npos, text.find('\r'));
+    const auto reread = ParsePo(FormatPo(file.entries), "c.po");
+    ExpectSameEntries(file.entries, reread.entries);
+    EXPECT_EQ(entry.translatorComments, reread.entries.at(0).translatorComments);
+    EXPECT_EQ(entry.references, reread.entries.at(0).references);
+  }
+  // A carriage return inside a comment is the comment's own.
+  EXPECT_EQ(std::vector<std::string>{"a\rb"},
+            ParsePo("# a\rb\r\nmsgid \"a\"\nmsgstr \"b\"\n", "c.po").entries[0].translatorComments);
+}
+
 // msginit writes Language-Team before Language: a field is found by its whole
 // name, not by a prefix.
 TEST(PoFile, ReadsTheFormsGettextToolsWrite) {
@@ -108,6 +131,9 @@ TEST(PoFile, RefusesMalformedFilesNamingTheLine) {
   } cases[] = {
       {"msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\n", "p.po:2:", "plural forms"},
       {"msgstr \"b\"\n", "p.po:1:", "msgstr without a msgid"},
+      // A merge gone wrong: two translations of one msgid are not glued together.
+      {"\nmsgid \"a\"\nmsgstr \"b\"\nmsgstr \"c\"\n",
+       "p.po:4:", "a second msgstr for the msgid of line 2"},
       {"msgid \"a\"\n\nmsgstr \"b\"\n", "p.po:2:", "has no msgstr"},
       {"msgid \"a\"\nmsgstr \"b\"\nmsgtxt \"c\"\n", "p.po:3:", "unknown keyword 'msgtxt'"},
       {"msgid \"a\\q\"\nmsgstr \"\"\n", "p.po:1:", "unknown escape \\q"},
@@ -122,6 +148,9 @@ TEST(PoFile, RefusesMalformedFilesNamingTheLine) {
       {"msgid \"a\\", "p.po:1:", "malformed string"},
       {"msgid \"a\\\"\nmsgstr \"\"\n", "p.po:1:", "lone backslash"},
       {"msgid \"a\\x\"\nmsgstr \"\"\n", "p.po:1:", "\\x without hexadecimal digits"},
+      // A byte-order mark begins the file only.
+      {"msgid \"a\"\nmsgstr \"b\"\n\xEF\xBB\xBFmsgid \"c\"\nmsgstr \"\"\n",
+       "p.po:3:", "unknown keyword"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);

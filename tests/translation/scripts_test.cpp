@@ -4,6 +4,8 @@
 // message for a language no code page serves. The fixture libraries the
 // build made from tests/translation/fixtures are read back with our reader.
 #include <gtest/gtest.h>
+#include <unicode/unorm2.h>
+#include <unicode/utypes.h>
 
 #include "common/text_codec.h"
 #include "corvmsg_translation/code_pages.h"
@@ -75,6 +77,17 @@ TEST_F(LanguageWithoutRow, GetsOneMessageThatNamesWhatIsMissing) {
   }
 }
 
+// Unicode's composed form of a text, as ICU writes it.
+std::u16string Nfc(std::u16string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+  char16_t out[64] = {};
+  const int32_t length =
+      unorm2_normalize(nfc, text.data(), static_cast<int32_t>(text.size()), out, 64, &status);
+  EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+  return std::u16string(out, static_cast<size_t>(std::max(length, 0)));
+}
+
 TEST(StoredForm, IsWhatTheCodePageHoldsWhateverFormTheTextWasTypedIn) {
   const struct {
     const char* what;
@@ -97,6 +110,10 @@ TEST(StoredForm, IsWhatTheCodePageHoldsWhateverFormTheTextWasTypedIn) {
       {"Lithuanian typed decomposed", u"a\u0328 e\u0307 s\u030C", 1257, u"\u0105 \u0117 \u0161"},
       {"Western letters typed decomposed", u"Hu\u0308ckel A\u030A", 1252, u"H\u00FCckel \u00C5"},
       {"pinyin typed with its first mark composed", u"l\u00FC\u0304", 936, u"l\u01D6"},
+      // The longest sequence of the table wins over the ü it begins with.
+      {"pinyin typed decomposed", u"lu\u0308\u0301 lu\u0308", 936, u"l\u01D8 l\u00FC"},
+      {"Greek iota with dialytika and tonos typed decomposed", u"\u03B9\u0308\u0301 \u03B9\u0308",
+       1253, u"\u0390 \u03CA"},
       {"Arabic yeh with the hamza above typed after it", u"\u064A\u0654", 1256, u"\u0626"},
       {"Hangul typed as conjoining letters", u"\u1112\u1161\u11AB\u1100\u1173", 949,
        u"\uD55C\uADF8"},
@@ -106,6 +123,7 @@ TEST(StoredForm, IsWhatTheCodePageHoldsWhateverFormTheTextWasTypedIn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.stored, corvmsg_translation::StoredForm(c.text, c.codePage));
+    EXPECT_EQ(Nfc(c.text), Nfc(c.stored));
     EXPECT_TRUE(corvmsg_translation::CharactersOutside(c.stored, c.codePage).empty() ||
                 c.stored == c.text);
   }

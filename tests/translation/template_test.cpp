@@ -69,9 +69,11 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
     }
   }
   // Whole tables stay out: the element records, command and variable names,
-  // and smaller ranges such as the legal script values (17904-17906), held here
+  // and smaller ranges such as the Windows Sockets function names
+  // (10240-10259) and the legal script values (17904-17906), held here
   // by number so that a range dropped from the protected list shows.
-  for (int number : {16, 119, 8432, 9680, 17904, 17905, 17906, 20736, 20943, 24576, 25179})
+  for (int number :
+       {16, 119, 8432, 9680, 10240, 10259, 17904, 17905, 17906, 20736, 20943, 24576, 25179})
     EXPECT_EQ(0u, entries.count(static_cast<uint16_t>(number))) << number;
   EXPECT_GT(protectedTexts, 1000u);
   // A text of nothing but a placeholder has nothing to translate.
@@ -133,10 +135,11 @@ TEST(Template, CommentsGiveTheContextATranslatorNeeds) {
        "letter of \"Distance\", which this text continues"},
       {4528,
        "a word fragment: placeholder 1 ends with the first letter of \"Distance\", written in "
-       "English, and this text continues that word; keep placeholder 1 first. Where your word "
-       "begins with that Latin letter, continue it as the English does; where it does not (a word "
-       "with another first letter, or another script such as Hebrew, Persian or Thai), follow "
-       "placeholder 1 with \": \" and write your whole word: \"%s: <word> ...\""},
+       "English, and this text continues that word; keep placeholder 1 first. In every language "
+       "you may follow placeholder 1 with \": \" and your whole word: \"%s: <word> ...\". Where "
+       "your language is written in Latin letters and your word begins with that letter, you may "
+       "instead continue it in lower case, as the English does; do not write that letter again "
+       "(\"%sd...\" is shown \"Dd...\")"},
       {4544,
        "placeholder 1: %s takes a text: the opening of the sentence up to and including the "
        "first letter of \"Angle\", which this text continues"},

@@ -104,8 +104,8 @@ HangulSyllable ComposedHangul(std::u16string_view text) {
           hasTrailing ? 3u : 2u};
 }
 
-// Which characters of the Basic Multilingual Plane a code page holds;
-// computed once per code page. Code page 1252, the English library's, is
+// Which characters of the Basic Multilingual Plane a code page holds, and
+// in how many bytes; computed once per code page. Code page 1252, the English library's, is
 // common's own table, as the platform layer and the reader use it; the
 // others come from iconv: the characters that convert and back unchanged,
 // each as one character of the code page, and the sequences of
@@ -115,9 +115,9 @@ HangulSyllable ComposedHangul(std::u16string_view text) {
 class Repertoire {
  public:
   explicit Repertoire(uint16_t codePage) {
-    holds_.assign(0x10000, false);
+    bytes_.assign(0x10000, 0);
     if (codePage == 1252) {
-      for (uint32_t c = 1; c < 0x10000; ++c) holds_[c] = common::InCp1252(static_cast<char16_t>(c));
+      for (uint32_t c = 1; c < 0x10000; ++c) bytes_[c] = common::InCp1252(static_cast<char16_t>(c));
       return;
     }
     const std::string name = "CP" + std::to_string(codePage);
@@ -131,12 +131,16 @@ class Repertoire {
       const auto encoded = out.Convert(unit);
       if (!encoded) continue;
       const auto decoded = back.Convert(*encoded);
-      holds_[c] = decoded && *decoded == unit && !IsSequence(*encoded, back);
+      if (decoded && *decoded == unit && !IsSequence(*encoded, back))
+        bytes_[c] = static_cast<uint8_t>(encoded->size());
     }
+    // Held as the sequence its stored form writes.
     for (const StoredFormRow& row : kStoredForms)
-      if (row.codePage == codePage && row.from.size() == 1) holds_[row.from[0]] = true;
+      if (row.codePage == codePage && row.from.size() == 1)
+        bytes_[row.from[0]] = static_cast<uint8_t>(row.to.size());
   }
-  bool Holds(char16_t c) const { return holds_[c]; }
+  bool Holds(char16_t c) const { return bytes_[c] > 0; }
+  size_t Bytes(char16_t c) const { return bytes_[c]; }
 
  private:
   // Whether iconv wrote one character as several: its first byte reads as
@@ -145,7 +149,7 @@ class Repertoire {
     return encoded.size() > 1 && back.Convert(encoded.substr(0, 1)).has_value();
   }
 
-  std::vector<bool> holds_;
+  std::vector<uint8_t> bytes_;  // 0 where the code page lacks the character
 };
 
 const Repertoire& RepertoireOf(uint16_t codePage) {
@@ -173,6 +177,13 @@ std::vector<char16_t> CharactersOutside(std::u16string_view text, uint16_t codeP
     if (!repertoire.Holds(c) && std::find(outside.begin(), outside.end(), c) == outside.end())
       outside.push_back(c);
   return outside;
+}
+
+size_t AnsiLength(std::u16string_view text, uint16_t codePage) {
+  const Repertoire& repertoire = RepertoireOf(codePage);
+  size_t bytes = 0;
+  for (char16_t c : text) bytes += std::max<size_t>(repertoire.Bytes(c), 1);
+  return bytes;
 }
 
 std::u16string StoredForm(std::u16string_view text, uint16_t codePage) {

@@ -66,6 +66,9 @@ class Parser {
   }
 
   void ReadComment(std::string_view line) {
+    // Carriage returns at the end of a comment are what is left of a line
+    // end ("#\r\r\n"), which the writer could not write back as text.
+    while (line.ends_with('\r')) line.remove_suffix(1);
     auto rest = [&](size_t from) {
       std::string_view text = line.substr(from);
       if (text.starts_with(" ")) text.remove_prefix(1);
@@ -114,7 +117,8 @@ class Parser {
         field_ = Field::kId;
       }
     } else if (keyword == "msgstr") {
-      if (!sawId_ || sawStr_) Fail("msgstr without a msgid before it");
+      if (sawStr_) Fail("a second msgstr for the msgid of line " + std::to_string(entry_.line));
+      if (!sawId_) Fail("msgstr without a msgid before it");
       sawStr_ = true;
       field_ = Field::kStr;
     } else if (keyword == "msgid_plural" || keyword.starts_with("msgstr[")) {

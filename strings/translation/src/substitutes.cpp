@@ -31,7 +31,8 @@ constexpr std::pair<char16_t, char16_t> kSubstitutes[] = {
 // Persian keyboard types the Farsi yeh and the Persian digits, code page 1256
 // holds the Arabic yeh and the ASCII digits (as Windows' own Persian locale
 // writes its digits); the Arabic-Indic digits of Arabic keyboards are ASCII
-// digits in 1256 too.
+// digits in 1256 too; a Greek layout types U+037E for the question mark,
+// which is ";" (as 1253 and every other code page writes it).
 constexpr std::pair<char16_t, char16_t> kKeyboardSubstitutes[] = {
     {u'\u06CC', u'\u064A'},  // ARABIC LETTER FARSI YEH, ARABIC LETTER YEH
     {u'\u06F0', u'0'},      {u'\u06F1', u'1'}, {u'\u06F2', u'2'}, {u'\u06F3', u'3'},
@@ -40,6 +41,7 @@ constexpr std::pair<char16_t, char16_t> kKeyboardSubstitutes[] = {
     {u'\u0660', u'0'},      {u'\u0661', u'1'}, {u'\u0662', u'2'}, {u'\u0663', u'3'},
     {u'\u0664', u'4'},      {u'\u0665', u'5'}, {u'\u0666', u'6'}, {u'\u0667', u'7'},
     {u'\u0668', u'8'},      {u'\u0669', u'9'},  // ARABIC-INDIC DIGITs
+    {u'\u037E', u';'},                          // GREEK QUESTION MARK, which is ";" after NFC
 };
 
 bool Holds(char16_t c, uint16_t codePage) {

@@ -121,6 +121,11 @@ void ComparePlaceholders(std::u16string_view english, std::u16string_view transl
                   " starts a placeholder: write the percent sign as a word, or leave it out";
         break;
       }
+    // An East Asian keyboard types the full-width "％", which printf does not read.
+    if (const size_t wide = translation.find(u'\uFF05'); wide != translation.npos)
+      detail += "; " + AsWritten(translation, wide, 1) +
+                " holds U+FF05 (FULLWIDTH PERCENT SIGN), which starts no placeholder: write "
+                "the placeholder with the ASCII \"%\"";
     findings.push_back({.message = detail, .rule = RuleId(TranslationRule::kPlaceholders)});
   }
 }
@@ -153,10 +158,10 @@ Marks CountMarks(std::u16string_view text) {
   return marks;
 }
 
-// What a dangling mark stands before, for its refusal: a character beyond
-// ASCII by its name, since a combining mark or an invisible one does not
-// show apart from its neighbours.
-std::string DescribeWhatMarkPrecedes(char16_t c) {
+// A character for a refusal (what a dangling mark stands before, what a
+// text begins with): beyond ASCII by its name, since a combining mark or an
+// invisible one does not show apart from its neighbours.
+std::string DescribeNamed(char16_t c) {
   if (c == 0) return "the end of the text";
   if (c < 0x80) return c == u' ' ? std::string("a blank") : DescribeCharacter(c);
   const std::string lookAlike = LookAlikeNote(c);
@@ -181,8 +186,7 @@ void CompareMarks(std::u16string_view english, std::u16string_view translation,
   else if (got.dangling)
     findings.push_back({.message = "a mnemonic mark \"&\" must stand before the letter or digit it "
                                    "underlines, not before " +
-                                   DescribeWhatMarkPrecedes(got.before) +
-                                   " (\"&&\" for a literal ampersand)",
+                                   DescribeNamed(got.before) + " (\"&&\" for a literal ampersand)",
                         .rule = RuleId(TranslationRule::kMenuMarks)});
 }
 
@@ -196,20 +200,28 @@ std::u16string_view TrailingEdge(std::u16string_view text) {
   return last == text.npos ? text : text.substr(last + 1);
 }
 
+// What a text begins or ends with: its blanks, tabs, CR and LF there, else
+// the character that stands there, by its name beyond ASCII, since a
+// no-break space or U+3000 looks like the blank it replaces.
+std::string DescribeEdge(std::u16string_view text, std::u16string_view edge, bool front) {
+  if (!edge.empty() || text.empty()) return edge.empty() ? "nothing" : Quoted(edge);
+  const char16_t c = front ? text.front() : text.back();
+  return c < 0x80 ? Quoted(std::u16string_view(&c, 1)) : DescribeNamed(c);
+}
+
 void CompareEdges(std::u16string_view english, std::u16string_view translation,
                   std::vector<Finding>& findings) {
-  const auto describe = [](std::u16string_view edge) {
-    return edge.empty() ? std::string("nothing") : Quoted(edge);
-  };
   if (LeadingEdge(english) != LeadingEdge(translation))
-    findings.push_back({.message = "the English begins with " + describe(LeadingEdge(english)) +
+    findings.push_back({.message = "the English begins with " +
+                                   DescribeEdge(english, LeadingEdge(english), true) +
                                    " (blank, tab, CR, LF), the translation with " +
-                                   describe(LeadingEdge(translation)),
+                                   DescribeEdge(translation, LeadingEdge(translation), true),
                         .rule = RuleId(TranslationRule::kEdges)});
   if (TrailingEdge(english) != TrailingEdge(translation))
-    findings.push_back({.message = "the English ends with " + describe(TrailingEdge(english)) +
+    findings.push_back({.message = "the English ends with " +
+                                   DescribeEdge(english, TrailingEdge(english), false) +
                                    " (blank, tab, CR, LF), the translation with " +
-                                   describe(TrailingEdge(translation)),
+                                   DescribeEdge(translation, TrailingEdge(translation), false),
                         .rule = RuleId(TranslationRule::kEdges)});
 }
 
@@ -237,6 +249,15 @@ void CheckCharacters(std::u16string_view translation, uint16_t codePage,
   if (!controls.empty())
     findings.push_back({.message = "control characters other than LF, CR and tab: " + controls,
                         .rule = RuleId(TranslationRule::kCharacters)});
+  std::string invisible;
+  for (const InvisibleCharacter& c : InvisibleCharacters())
+    if (!c.mayStand && translation.find(c.c) != translation.npos &&
+        CharactersOutside(std::u16string_view(&c.c, 1), codePage).empty())
+      invisible += (invisible.empty() ? "" : ", ") + DescribeNamed(c.c);
+  if (!invisible.empty())
+    findings.push_back({.message = "invisible characters, which show as nothing or at random: " +
+                                   invisible + ": leave them out",
+                        .rule = RuleId(TranslationRule::kCharacters)});
   const size_t gershayim = HebrewWordQuotes(translation, codePage);
   if (gershayim > 0)
     findings.push_back(
@@ -258,16 +279,30 @@ void CheckCharacters(std::u16string_view translation, uint16_t codePage,
          .rule = RuleId(TranslationRule::kCodePage)});
 }
 
+// The length limit holds for the characters and for the bytes the 8-bit
+// LoadString writes in the language's code page: the application sizes its
+// buffers for the English texts, which are as many bytes as characters, and
+// a text cut short in a double-byte code page may end with half a character.
 void CheckTableRules(uint16_t number, std::u16string_view translation, const TableHabits& habits,
-                     std::vector<Finding>& findings) {
+                     uint16_t codePage, std::vector<Finding>& findings) {
   const TextTable* table = TableOf(number);
   const size_t longest = table ? table->longest : corvmsg_rules::kLongestText;
+  const std::string tableName(table ? table->Name() : "table");
+  const size_t bytes = AnsiLength(translation, codePage);
   if (translation.size() < corvmsg_rules::kShortestText || translation.size() > longest)
-    findings.push_back(
-        {.message = "has " + std::to_string(translation.size()) + " characters; the " +
-                    std::string(table ? table->Name() : "table") + " admit " +
-                    std::to_string(corvmsg_rules::kShortestText) + " to " + std::to_string(longest),
-         .rule = RuleId(TranslationRule::kLength)});
+    findings.push_back({.message = "has " + std::to_string(translation.size()) +
+                                   " characters; the " + tableName + " admit " +
+                                   std::to_string(corvmsg_rules::kShortestText) + " to " +
+                                   std::to_string(longest),
+                        .rule = RuleId(TranslationRule::kLength)});
+  else if (bytes > longest)
+    findings.push_back({.message = "has " + std::to_string(translation.size()) +
+                                   " characters, which take " + std::to_string(bytes) +
+                                   " bytes in code page " + std::to_string(codePage) +
+                                   " (two for most characters of a double-byte code page); the " +
+                                   tableName + " admit at most " + std::to_string(longest) +
+                                   " bytes, the buffer an 8-bit caller gives for its longest text",
+                        .rule = RuleId(TranslationRule::kLength)});
   const bool oneLine = table && table->oneLine;
   const struct {
     char16_t c;
@@ -350,32 +385,65 @@ void CompareLineBreakForm(std::u16string_view english, std::u16string_view trans
          .rule = RuleId(TranslationRule::kCharacters)});
 }
 
+// A tab lines up a column; a blank in its place does not. (A table whose
+// English has no tab admits none: the table rules say so.)
+void CompareTabs(std::u16string_view english, std::u16string_view translation,
+                 std::vector<Finding>& findings) {
+  const auto tabs = [](std::u16string_view text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), u'\t'));
+  };
+  if (tabs(english) > 0 && tabs(english) != tabs(translation))
+    findings.push_back({.message = "the English has " + std::to_string(tabs(english)) +
+                                   " tab(s), the translation " + std::to_string(tabs(translation)) +
+                                   ": keep each tab, which lines up a column as a blank does not",
+                        .rule = RuleId(TranslationRule::kLineBreaks)});
+}
+
 // The code pages of languages written in Latin letters, whose translators
 // can continue a word that begins with an English letter.
 constexpr uint16_t kLatinScriptCodePages[] = {1250, 1252, 1254, 1257, 1258};
 
 // The geometry reports whose first placeholder ends with the first letter
-// of their first word ("D" of "Distance"), which the text continues: in a
-// language written in Latin letters the translation continues a word of its
-// own that begins with that letter, so a lower-case letter follows the
-// placeholder. (Other scripts cannot; their template comment says what
-// they write.)
+// of their first word (the "D" of "Distance"), which the text continues.
+// What follows the placeholder is shown right after that letter, so a
+// translation takes one of two forms: in every language ": " and its whole
+// word ("%s: Abstand", shown "D: Abstand"); or the rest of a word that
+// begins with that letter, in lower case ("%sistanz", shown "Distanz"), in
+// a language written in Latin letters, and elsewhere only in Latin letters
+// (the English word kept). The letter itself again ("%sdálenost", shown
+// "Ddálenost") is a whole word written after the letter the placeholder
+// already gives.
 void CompareWordFragment(uint16_t number, std::u16string_view translation, uint16_t codePage,
                          std::vector<Finding>& findings) {
   const std::string_view word = WordFragmentOf(number);
-  if (word.empty() || std::find(std::begin(kLatinScriptCodePages), std::end(kLatinScriptCodePages),
-                                codePage) == std::end(kLatinScriptCodePages))
-    return;
   const corvmsg_rules::FormatScan got = corvmsg_rules::ScanFormat(translation);
-  if (got.conversions.empty()) return;  // the placeholder rule says so
-  const size_t after = got.conversions[0].offset + got.conversions[0].spec.size();
-  if (after < translation.size() && u_islower(translation[after])) return;
-  findings.push_back({.message = "placeholder 1 ends with the first letter of \"" +
-                                 std::string(word) +
-                                 "\" and the text continues that word: go on with the rest of a "
-                                 "word that begins with that letter, in lower case, right after "
-                                 "the placeholder",
-                      .rule = RuleId(TranslationRule::kPlaceholders)});
+  if (word.empty() || got.conversions.empty()) return;  // the placeholder rule says so
+  const bool latin = std::find(std::begin(kLatinScriptCodePages), std::end(kLatinScriptCodePages),
+                               codePage) != std::end(kLatinScriptCodePages);
+  const char16_t letter = static_cast<char16_t>(word.front());
+  const std::u16string_view rest =
+      translation.substr(got.conversions[0].offset + got.conversions[0].spec.size());
+  const bool wholeWord = rest.starts_with(u": ") && rest.size() > 2 && rest[2] != u' ';
+  const bool continued = !rest.empty() && u_islower(rest.front()) &&
+                         (latin || (rest.front() >= u'a' && rest.front() <= u'z')) &&
+                         rest.front() != static_cast<char16_t>(letter | 0x20);
+  if (wholeWord || continued) return;
+  // The letter and what follows it up to the end of the next word.
+  const size_t nextWord = std::min(rest.find_first_not_of(u" :"), rest.size());
+  const std::string shown =
+      Quoted(std::u16string(1, letter) + std::u16string(rest.substr(0, rest.find(u' ', nextWord))));
+  const std::string forms =
+      std::string(latin ? "continue a word that begins with \"" + std::string(1, word.front()) +
+                              "\" in lower case (\"%s" + std::string(word.substr(1)) +
+                              "\"), or follow"
+                        : "follow") +
+      " placeholder 1 with \": \" and your whole word (\"%s: <word>\")";
+  findings.push_back(
+      {.message = "placeholder 1 ends with the \"" + std::string(1, word.front()) + "\" of \"" +
+                  std::string(word) +
+                  "\" and the application shows what follows right after that letter (here " +
+                  shown + "): " + forms,
+       .rule = RuleId(TranslationRule::kPlaceholders)});
 }
 
 // The words the template marks to stay English must be in the translation
@@ -450,8 +518,9 @@ std::vector<Finding> CheckTranslation(uint16_t number, std::u16string_view engli
   CompareMarks(english, translation, findings);
   CompareEdges(english, translation, findings);
   CheckCharacters(translation, codePage, findings);
-  CheckTableRules(number, translation, habits.Of(number), findings);
+  CheckTableRules(number, translation, habits.Of(number), codePage, findings);
   CompareLineBreakForm(english, translation, findings);
+  CompareTabs(english, translation, findings);
   CompareWordFragment(number, translation, codePage, findings);
   CompareEnglishWords(number, english, translation, habits, findings);
   CompareFilter(english, translation, findings);

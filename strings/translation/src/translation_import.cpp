@@ -65,11 +65,13 @@ std::u16string Utf16(const std::string& text, const std::string& poName, size_t 
 }
 
 void RequireUtf8(const PoFile& po, const std::string& poName) {
+  // A MIME parameter: its name and value are read without regard to case.
   const std::string contentType = po.HeaderField("Content-Type");
-  const size_t charset = contentType.find("charset=");
+  std::string upper = contentType;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const size_t charset = upper.find("CHARSET=");
   if (charset == std::string::npos) return;
-  std::string name = contentType.substr(charset + 8);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string name = upper.substr(charset + 8);
   if (name != "UTF-8" && name != "CHARSET" && name != "ASCII" && name != "US-ASCII")
     throw PoError(poName, po.Header()->line,
                   "charset " + contentType.substr(charset + 8) +

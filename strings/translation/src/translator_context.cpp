@@ -138,21 +138,64 @@ std::vector<std::u16string> FileNameExtensions(std::u16string_view text) {
   return extensions;
 }
 
-// Letters that single texts name as values the application reads as they
-// stand, which no rule above finds.
+// The words single texts hold that the application, Windows or a script
+// reads as they stand, which no rule above finds: one row per decision,
+// each with what the word is (the template's note and the refusal say it).
 struct TextWord {
   uint16_t number = 0;
   std::u16string_view word;
+  EnglishWord::Kind kind = EnglishWord::kKeyword;
   std::string_view what;
 };
 constexpr std::string_view kChirality = "a chirality the application reads as it stands";
 constexpr std::string_view kPdbLocation = "a value of the PDB Location field";
 constexpr std::string_view kAccess = "an access code the script language gives as it stands";
+constexpr std::string_view kRenderMethods = "render-method values as the script language takes them";
+constexpr std::string_view kSettingsFile = "the name of the application's settings file";
+constexpr std::string_view kSettingsKey = "a key of the application's settings file";
+constexpr std::string_view kSystemFile = "the name of a file of Windows";
+using enum EnglishWord::Kind;
 constexpr TextWord kTextWords[] = {
-    {5713, u"A", kPdbLocation}, {14641, u"A", kPdbLocation}, {17280, u"R", kChirality},
-    {17280, u"S", kChirality},  {17296, u"R", kChirality},   {17296, u"S", kChirality},
-    {26703, u"A", kChirality},  {26703, u"R", kChirality},   {26703, u"S", kChirality},
-    {26883, u"R", kAccess},     {26883, u"W", kAccess},      {26883, u"RW", kAccess},
+    {5713, u"A", kKeyword, kPdbLocation},
+    {12376, u"WINSOCK.DLL", kKeyword, kSystemFile},
+    {13088, u"corv.ini", kKeyword, kSettingsFile},
+    {14641, u"A", kKeyword, kPdbLocation},
+    {15408, u"Corv.ini", kKeyword, kSettingsFile},
+    {16208, u"CurrentFile", kKeyword, kSettingsKey},
+    {16208, u"corv.ini", kKeyword, kSettingsFile},
+    {16320, u"corv.ini", kKeyword, kSettingsFile},
+    {16320, u"FileFormat", kKeyword, kSettingsKey},
+    {16640, u"corv.ini", kKeyword, kSettingsFile},
+    {17137, u"WINSOCK.DLL", kKeyword, kSystemFile},
+    {17280, u"R", kKeyword, kChirality},
+    {17280, u"S", kKeyword, kChirality},
+    {17296, u"R", kKeyword, kChirality},
+    {17296, u"S", kKeyword, kChirality},
+    {17424, u"{sticks}", kKeyword, kRenderMethods},
+    {17425, u"{spheres}", kKeyword, kRenderMethods},
+    {17426, u"{disks,spheres}", kKeyword, kRenderMethods},
+    {17428, u"{disks,spheres}", kKeyword, kRenderMethods},
+    {18196, u"WIN.INI", kKeyword, kSystemFile},
+    {26641, u"x", kValue, {}},
+    {26641, u"y", kValue, {}},
+    {26641, u"z", kValue, {}},
+    {26641, u"line", kValue, {}},
+    {26703, u"A", kKeyword, kChirality},
+    {26703, u"R", kKeyword, kChirality},
+    {26703, u"S", kKeyword, kChirality},
+    {26739, u"none", kValue, {}},
+    {26739, u"switched", kValue, {}},
+    {26739, u"shifted", kValue, {}},
+    {26883, u"R", kKeyword, kAccess},
+    {26883, u"W", kKeyword, kAccess},
+    {26883, u"RW", kKeyword, kAccess},
+    {27094, u"s", kValue, {}},
+    {27094, u"d", kValue, {}},
+    {27094, u"t", kValue, {}},
+    {27094, u"a", kValue, {}},
+    {27204, u"none", kValue, {}},
+    {27204, u"log", kValue, {}},
+    {27204, u"message", kValue, {}},
 };
 
 // Menu commands that texts name by their path: the menu, then the item,
@@ -271,7 +314,9 @@ std::vector<EnglishWord> WordsThatStayEnglish(const reader::StringLibrary& engli
           {std::u16string(keyword), EnglishWord::kKeyword, "a record keyword of the file format"});
   for (const TextWord& word : kTextWords)
     if (word.number == number && HasWord(text, word.word))
-      words.push_back({std::u16string(word.word), EnglishWord::kKeyword, std::string(word.what)});
+      words.push_back(
+          {std::u16string(word.word), word.kind,
+           word.kind == kValue ? "a value of the script language" : std::string(word.what)});
   for (std::u16string& extension : FileNameExtensions(text))
     words.push_back({std::move(extension), EnglishWord::kKeyword, "a file name extension"});
   return words;
@@ -323,9 +368,13 @@ std::vector<std::string> ContextNotes(const reader::StringLibrary& english, uint
         "a word fragment: placeholder 1 ends with the first letter of \"" +
         std::string(fragment->word) +
         "\", written in English, and this text continues that word; keep placeholder 1 first. "
-        "Where your word begins with that Latin letter, continue it as the English does; where it "
-        "does not (a word with another first letter, or another script such as Hebrew, Persian or "
-        "Thai), follow placeholder 1 with \": \" and write your whole word: \"%s: <word> ...\"");
+        "In every language you may follow placeholder 1 with \": \" and your whole word: "
+        "\"%s: <word> ...\". Where your language is written in Latin letters and your word "
+        "begins with that letter, you may instead continue it in lower case, as the English does; "
+        "do not write that letter again (\"%s" +
+        std::string(1, static_cast<char>(fragment->word[0] | 0x20)) + "...\" is shown \"" +
+        std::string(1, fragment->word[0]) +
+        std::string(1, static_cast<char>(fragment->word[0] | 0x20)) + "...\")");
   for (const TextNote& note : kTextNotes)
     if (note.number == number) notes.push_back(std::string(note.note));
   for (const MenuPath& menu : kMenuPaths)

@@ -27,6 +27,11 @@ std::optional<std::u16string> Utf16FromUtf8(std::string_view text);
 // once, in order of appearance.
 std::vector<char16_t> CharactersOutside(std::u16string_view text, uint16_t codePage);
 
+// The bytes `text` takes in code page `codePage`, as the 8-bit LoadString
+// writes it into its caller's buffer: two for most characters of a
+// double-byte code page. A character the code page lacks counts one.
+size_t AnsiLength(std::u16string_view text, uint16_t codePage);
+
 // `text` as a library in code page `codePage` stores it, whatever form it
 // was typed in: a character the code page holds only as a base letter and
 // combining marks (Vietnamese "ấ" in 1258: "â" and U+0301; Hebrew

@@ -19,10 +19,15 @@ struct LookAlikeLetter {
 };
 
 // A blank or mark that shows as an ordinary space or as nothing; the name is
-// Unicode's, written in lower case.
+// Unicode's, written in lower case. A translation may hold the blanks, which
+// show as one, and the joiners and direction marks, which shape and order
+// Persian, Arabic and Hebrew text; the others (a soft hyphen, a zero width
+// space) change nothing a reader sees and are refused wherever the code page
+// holds them.
 struct InvisibleCharacter {
   char16_t c;
   std::string_view name;
+  bool mayStand;
 };
 
 std::span<const LookAlikeLetter> LookAlikeLetters();
