@@ -143,9 +143,11 @@ class FormattingFunctionsFillThePlaceholders(unittest.TestCase):
         12608: ["i:1037", "s:gamma"],  # "%ld", then "%Fs"
         17472: ["i:48879"],  # "%lx"
         12320: ["s:delta", "f:1.5", "f:2500000"],  # "%s", "%g" in both forms
+        13122: ["i:65", "s:epsilon", "i:77"],  # "%c"
     }
-    FILLED_AS_MEANT = ["msvcrt _snprintf", "msvcrt _snwprintf", "mingw snprintf, portable",
-                       "mingw snwprintf, portable", "ucrt snprintf, portable", "ucrt snwprintf, portable"]
+    FILLED_AS_MEANT = ["msvcrt _snprintf", "msvcrt _snwprintf", "msvcrt _snprintf, portable",
+                       "msvcrt _snwprintf, portable", "mingw snprintf, portable", "mingw snwprintf, portable",
+                       "ucrt snprintf, portable", "ucrt snwprintf, portable"]
 
     @classmethod
     def setUpClass(cls):
@@ -172,7 +174,7 @@ class FormattingFunctionsFillThePlaceholders(unittest.TestCase):
 
     def test_every_kind_is_in_a_text_filled(self):
         kinds = {kind for number in self.CASES for kind in re.findall(r"%[.\d]*[lF]?[a-z]", self.texts[number])}
-        self.assertEqual({"%Fs", "%.150Fs", "%ld", "%lx", "%g", "%s"}, kinds)
+        self.assertEqual({"%Fs", "%.150Fs", "%ld", "%lx", "%g", "%s", "%c"}, kinds)
 
     def test_msvcrt_and_the_portable_placeholders_fill_the_texts_as_meant(self):
         for number in self.CASES:

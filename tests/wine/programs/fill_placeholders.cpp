@@ -207,6 +207,10 @@ int main(int argc, char** argv) {
     row("wsprintfW", filled, result);
     filled = Fill(__mingw_snwprintf, unicode, wide, result);
     row("mingw snwprintf", filled, result);
+    filled = Fill(msvcrtNarrow, PortablePlaceholders(ansi), narrow, result);
+    row("msvcrt _snprintf, portable", filled, result);
+    filled = Fill(msvcrtWide, PortablePlaceholders(unicode), wide, result);
+    row("msvcrt _snwprintf, portable", filled, result);
     filled = Fill(__mingw_snprintf, PortablePlaceholders(ansi), narrow, result);
     row("mingw snprintf, portable", filled, result);
     filled = Fill(__mingw_snwprintf, PortablePlaceholders(unicode), wide, result);

@@ -161,11 +161,14 @@ int wmain(int argc, wchar_t** argv) {
   lines += "release=" + CompareReleases(ReadRelease(argv[1]), release) + "\n";
   for (int i = 4; i < argc; ++i) {
     const UINT number = static_cast<UINT>(std::wcstoul(argv[i], nullptr, 10));
-    wchar_t wide[kBuffer] = {};
+    // The wide text through the pointer form, which hands back the text in
+    // the library, not ended by a NUL, and its length.
+    const wchar_t* text = nullptr;
+    const int length = LoadStringW(library, number, reinterpret_cast<LPWSTR>(&text), 0);
+    const std::wstring wide = length > 0 ? std::wstring(text, static_cast<size_t>(length)) : L"";
     char ansi[kBuffer] = {};
-    LoadStringW(library, number, wide, kBuffer);
     LoadStringA(library, number, ansi, kBuffer);
-    lines += "text " + std::to_string(number) + "\t" + Escape(std::wstring(wide)) + "\t" +
+    lines += "text " + std::to_string(number) + "\t" + Escape(wide) + "\t" +
              Escape(std::string(ansi)) + "\t" + Escape(Converted(wide, CP_ACP)) + "\t" +
              Escape(Converted(wide, release.codePage)) + "\n";
   }
