@@ -12,6 +12,8 @@ libraries as image resources, by absolute path.
 - How the application tells which language it loaded (the string table's
   language, the version block's Translation, its locale and reading order)
   and that the library is of the English one's release (the version block).
+- That mirroring the process's layout mirrors its windows and message boxes
+  (on an Xvfb display of the suite's own).
 """
 
 import re
@@ -245,6 +247,29 @@ class TheApplicationTellsWhatItLoaded(unittest.TestCase):
                     self.assertEqual(row.library.parent.name == row.locale, row.reading_layout is not None)
 
 
+    def test_a_missing_language_folder_is_error_2(self):
+        missing = Suite.artefacts / "xx-XX" / "corvmsg.dll"
+        done = Suite.prefix.run(f"{required_env('WINE_PROGRAMS_DIR')}/language_library.exe",
+                                windows_path(english_library()), windows_path(missing),
+                                windows_path(Suite.artefacts / "missing.txt"))
+        self.assertEqual(1, done.returncode)
+        self.assertEqual(f"language_library: cannot load {windows_path(missing)} as an image resource (error 2)",
+                         done.stderr.decode().strip())
+
+
+class RightToLeftLayout(unittest.TestCase):
+    def test_the_process_layout_mirrors_windows_and_message_boxes(self):
+        for options, mirrored in (([], "0"), (["--rtl"], "1")):
+            with self.subTest(options=options):
+                out = Suite.artefacts / f"layout{''.join(options)}.txt"
+                out.unlink(missing_ok=True)
+                done = Suite.prefix.run(f"{required_env('WINE_PROGRAMS_DIR')}/mirrored_layout.exe", *options,
+                                        windows_path(out))
+                self.assertEqual(0, done.returncode, done.stderr.decode(errors="replace"))
+                self.assertEqual([f"process-layoutrtl={mirrored}", f"window-layoutrtl={mirrored}",
+                                  f"box-layoutrtl={mirrored}", "box-answer=1"], out.read_text("ascii").splitlines())
+
+
 class TheVersionBlockTellsTheRelease(unittest.TestCase):
     @staticmethod
     def copy_with(library, name, old, new, after=b""):
@@ -281,4 +306,4 @@ class TheVersionBlockTellsTheRelease(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    main("corvmsg_application", programs=["msgattrib"], locales=list(LOCALES.values()))
+    main("corvmsg_application", needs_display=True, programs=["msgattrib"], locales=list(LOCALES.values()))

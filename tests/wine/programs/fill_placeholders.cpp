@@ -120,17 +120,23 @@ Argument Parse(const std::string& field) {
   return argument;
 }
 
+// A text filled: what the function returned, and the text it wrote, escaped.
+struct Filled {
+  int result;
+  std::string text;
+};
+
 template <typename Char, typename Printf>
-std::string Fill(Printf printf, const std::basic_string<Char>& format, const Slots& slots,
-                 int& result) {
+Filled Fill(Printf printf, const std::basic_string<Char>& format, const Slots& slots) {
   std::vector<Char> buffer(kBuffer, Char(0));
-  result = printf(buffer.data(), kBuffer - 1, format.c_str(), slots[0], slots[1], slots[2],
-                  slots[3], slots[4], slots[5], slots[6], slots[7]);
-  std::basic_string<Char> filled(buffer.data());
+  const int result = printf(buffer.data(), kBuffer - 1, format.c_str(), slots[0], slots[1],
+                            slots[2], slots[3], slots[4], slots[5], slots[6], slots[7]);
+  const std::basic_string<Char> filled(buffer.data());
   if constexpr (sizeof(Char) == 1) {
-    return string_dump::Escape(filled.data(), filled.size());
+    return {result, string_dump::Escape(filled.data(), filled.size())};
   } else {
-    return string_dump::Escape(reinterpret_cast<const char16_t*>(filled.data()), filled.size());
+    return {result,
+            string_dump::Escape(reinterpret_cast<const char16_t*>(filled.data()), filled.size())};
   }
 }
 
@@ -188,37 +194,22 @@ int main(int argc, char** argv) {
     const std::string ansi = ansiText;
     const std::wstring unicode = wideText;
 
-    const auto row = [&](const char* function, const std::string& filled, int result) {
-      out << number << '\t' << function << '\t' << result << '\t' << filled << '\n';
+    const auto row = [&](const char* function, const Filled& filled) {
+      out << number << '\t' << function << '\t' << filled.result << '\t' << filled.text << '\n';
     };
-    int result = 0;
-    std::string filled;
-    filled = Fill(msvcrtNarrow, ansi, narrow, result);
-    row("msvcrt _snprintf", filled, result);
-    filled = Fill(msvcrtWide, unicode, wide, result);
-    row("msvcrt _snwprintf", filled, result);
-    filled = Fill(__mingw_snprintf, ansi, narrow, result);
-    row("mingw snprintf", filled, result);
-    filled = Fill(UcrtSnprintf, ansi, narrow, result);
-    row("ucrt snprintf", filled, result);
-    filled = Fill(WsprintfA, ansi, narrow, result);
-    row("wsprintfA", filled, result);
-    filled = Fill(WsprintfW, unicode, wide, result);
-    row("wsprintfW", filled, result);
-    filled = Fill(__mingw_snwprintf, unicode, wide, result);
-    row("mingw snwprintf", filled, result);
-    filled = Fill(msvcrtNarrow, PortablePlaceholders(ansi), narrow, result);
-    row("msvcrt _snprintf, portable", filled, result);
-    filled = Fill(msvcrtWide, PortablePlaceholders(unicode), wide, result);
-    row("msvcrt _snwprintf, portable", filled, result);
-    filled = Fill(__mingw_snprintf, PortablePlaceholders(ansi), narrow, result);
-    row("mingw snprintf, portable", filled, result);
-    filled = Fill(__mingw_snwprintf, PortablePlaceholders(unicode), wide, result);
-    row("mingw snwprintf, portable", filled, result);
-    filled = Fill(UcrtSnprintf, PortablePlaceholders(ansi), narrow, result);
-    row("ucrt snprintf, portable", filled, result);
-    filled = Fill(UcrtSnwprintf, PortablePlaceholders(unicode), wide, result);
-    row("ucrt snwprintf, portable", filled, result);
+    row("msvcrt _snprintf", Fill(msvcrtNarrow, ansi, narrow));
+    row("msvcrt _snwprintf", Fill(msvcrtWide, unicode, wide));
+    row("mingw snprintf", Fill(__mingw_snprintf, ansi, narrow));
+    row("ucrt snprintf", Fill(UcrtSnprintf, ansi, narrow));
+    row("wsprintfA", Fill(WsprintfA, ansi, narrow));
+    row("wsprintfW", Fill(WsprintfW, unicode, wide));
+    row("mingw snwprintf", Fill(__mingw_snwprintf, unicode, wide));
+    row("msvcrt _snprintf, portable", Fill(msvcrtNarrow, PortablePlaceholders(ansi), narrow));
+    row("msvcrt _snwprintf, portable", Fill(msvcrtWide, PortablePlaceholders(unicode), wide));
+    row("mingw snprintf, portable", Fill(__mingw_snprintf, PortablePlaceholders(ansi), narrow));
+    row("mingw snwprintf, portable", Fill(__mingw_snwprintf, PortablePlaceholders(unicode), wide));
+    row("ucrt snprintf, portable", Fill(UcrtSnprintf, PortablePlaceholders(ansi), narrow));
+    row("ucrt snwprintf, portable", Fill(UcrtSnwprintf, PortablePlaceholders(unicode), wide));
   }
   return 0;
 }
