@@ -17,7 +17,7 @@ libraries as image resources, by absolute path.
 """
 
 import re
-import shutil
+import struct
 import subprocess
 import unittest
 from pathlib import Path
@@ -283,6 +283,24 @@ class TheVersionBlockTellsTheRelease(unittest.TestCase):
         copy.write_bytes(data[:at] + new + data[at + len(old):])
         return copy
 
+    @staticmethod
+    def copy_without_version_block(library):
+        """A copy of the library whose version resource (type 16) is given
+        another type in the root of its resource tree: a library without a
+        version block."""
+        data = bytearray(library.read_bytes())
+        pe = int.from_bytes(data[0x3C:0x40], "little")
+        sections, optional = struct.unpack_from("<H", data, pe + 6)[0], struct.unpack_from("<H", data, pe + 20)[0]
+        headers = [pe + 24 + optional + 40 * i for i in range(sections)]
+        root = next(struct.unpack_from("<I", data, at + 20)[0] for at in headers if data[at:at + 8] == b".rsrc\0\0\0")
+        entries = sum(struct.unpack_from("<HH", data, root + 12))
+        types = [root + 16 + 8 * i for i in range(entries)]
+        struct.pack_into("<I", data, next(at for at in types if struct.unpack_from("<I", data, at)[0] == 16), 0x7FFF)
+        copy = Suite.artefacts / "no-version" / "corvmsg.dll"
+        copy.parent.mkdir(exist_ok=True)
+        copy.write_bytes(data)
+        return copy
+
     def test_libraries_of_the_release_and_of_another(self):
         german = language_library("de-DE")
         signature = (0xFEEF04BD).to_bytes(4, "little")
@@ -299,6 +317,7 @@ class TheVersionBlockTellsTheRelease(unittest.TestCase):
              "differs: FileVersion 8.0.0.9, English 8.0.0.0"),
             (self.copy_with(german, "other-product", "Corvane".encode("utf-16-le"), "Corvanf".encode("utf-16-le"),
                             after="ProductName".encode("utf-16-le")), "differs: ProductName Corvanf, English Corvane"),
+            (self.copy_without_version_block(german), "unknown: a version block cannot be read"),
         ]
         for library, release in rows:
             with self.subTest(library=library.parent.name):

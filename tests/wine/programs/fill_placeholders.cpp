@@ -84,16 +84,17 @@ int WsprintfW(wchar_t* buffer, size_t, const wchar_t* format, ...) {
 template <typename Char>
 std::basic_string<Char> PortablePlaceholders(std::basic_string<Char> text) {
   for (size_t at = text.find(Char('%')); at != text.npos; at = text.find(Char('%'), at + 1)) {
-    size_t end = at + 1;
+    size_t end = at + 1;  // past the precision: "%.150Fs"
     while (end < text.size() &&
            (text[end] == Char('.') || (text[end] >= '0' && text[end] <= '9'))) {
       ++end;
     }
-    const bool sizeMarked =
-        end + 1 < text.size() && text[end] == Char('F') && text[end + 1] == Char('s');
-    if (sizeMarked) text.erase(end, 1);
-    if (sizeof(Char) > 1 && end < text.size() && text[end] == Char('s'))
+    if (end + 1 < text.size() && text[end] == Char('F') && text[end + 1] == Char('s')) {
+      text.erase(end, 1);
+    }
+    if (sizeof(Char) > 1 && end < text.size() && text[end] == Char('s')) {
       text.insert(end, 1, Char('l'));
+    }
   }
   return text;
 }
