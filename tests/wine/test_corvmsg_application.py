@@ -305,13 +305,18 @@ class TheVersionBlockTellsTheRelease(unittest.TestCase):
         german = language_library("de-DE")
         signature = (0xFEEF04BD).to_bytes(4, "little")
         at = german.read_bytes().index(signature)
-        fixed = german.read_bytes()[at:at + 16]  # signature, structure, file version (high, low)
-        other_fixed = fixed[:12] + (1).to_bytes(4, "little")
+        # Signature, structure version, file version and product version
+        # (each high, then low half).
+        fixed = german.read_bytes()[at:at + 24]
+        other_file = fixed[:12] + (1).to_bytes(4, "little") + fixed[16:]
+        other_product = fixed[:20] + (2).to_bytes(4, "little")
         rows = [
             (english_library(), "same"),
             (german, "same"),
             (fixture_library("ar-SA"), "same"),
-            (self.copy_with(german, "other-fixed", fixed, other_fixed), "differs: fixed file 8.0.0.1, English 8.0.0.0"),
+            (self.copy_with(german, "other-file", fixed, other_file), "differs: fixed file 8.0.0.1, English 8.0.0.0"),
+            (self.copy_with(german, "other-product-version", fixed, other_product),
+             "differs: fixed product 8.0.0.2, English 8.0.0.0"),
             (self.copy_with(german, "other-strings", "8.0.0.0".encode("utf-16-le"), "8.0.0.9".encode("utf-16-le"),
                             after="FileVersion".encode("utf-16-le")),
              "differs: FileVersion 8.0.0.9, English 8.0.0.0"),
