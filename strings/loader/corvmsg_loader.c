@@ -128,5 +128,6 @@ HMODULE CorvmsgLoadLibrary(const wchar_t* applicationFolder, const wchar_t* loca
     SetLastError(ERROR_FILENAME_EXCED_RANGE);
     return NULL;
   }
-  return LoadLibraryExW(path, NULL, LOAD_LIBRARY_AS_DATAFILE);
+  /* Mapped as an image of resources, no code run, as docs/application.md advises. */
+  return LoadLibraryExW(path, NULL, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
 }
