@@ -25,6 +25,13 @@ run-clang-tidy -quiet -j "$jobs" -p "$build" -extra-arg=-fno-color-diagnostics \
 # clang-tidy colours its findings even when told not to; the colour codes
 # are dropped so that a finding reported from several files shows once.
 sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E '(warning|error): ' | sort -u || true
+# The one name clang-tidy cannot see, made in GoogleTest's macros: a test
+# suite is named after what it tests, without "Test" (its file says that).
+suites=$(git ls-files -z 'tests/*.cpp' | xargs -0 grep -HnE '^(TEST|TEST_F|TEST_P|TYPED_TEST)\( *[A-Za-z0-9_]*Test,' || true)
+if [ -n "$suites" ]; then
+  printf '%s\n' "$suites" | sed 's/$/: a test suite named with "Test" at its end/'
+  status=1
+fi
 if [ "${status:-0}" -ne 0 ] || grep -qE '(warning|error): ' "$build/clang-tidy.log"; then
   echo "check-tidy: findings above (full log: $build/clang-tidy.log)" >&2
   exit 1

@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReplaceFileTest : public testsupport::ScratchFolder {
+class FileReplacement : public testsupport::ScratchFolder {
  protected:
   // A character device to write to: for root, whom nothing stops from
   // replacing /dev/null should the rule break, a null device of its own in
@@ -47,7 +47,7 @@ class ReplaceFileTest : public testsupport::ScratchFolder {
   }
 };
 
-TEST_F(ReplaceFileTest, WritesANewFileAndReplacesAnOldOneWithTheGivenMode) {
+TEST_F(FileReplacement, WritesANewFileAndReplacesAnOldOneWithTheGivenMode) {
   const std::string path = Path("hive.reg");
   common::WriteResult result = common::ReplaceFile(path, std::string("first\0one", 9), 0640);
   ASSERT_TRUE(result.Ok()) << result.error;
@@ -59,7 +59,7 @@ TEST_F(ReplaceFileTest, WritesANewFileAndReplacesAnOldOneWithTheGivenMode) {
   EXPECT_EQ(Names(), std::vector<std::string>{"hive.reg"});
 }
 
-TEST_F(ReplaceFileTest, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary) {
+TEST_F(FileReplacement, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary) {
   const std::string path = Path("lib.dll");
   std::ofstream(path) << "old";
 
@@ -85,7 +85,7 @@ TEST_F(ReplaceFileTest, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary)
 // The one rule for every output file: what each kind of path becomes. A
 // link stays a link and its file is written; a folder, a device or a pipe
 // is refused as it stands, whatever names it.
-TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
+TEST_F(FileReplacement, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
   const std::string regular = Path("regular"), folder = Path("folder"), pipe = Path("pipe");
   const std::string device = DeviceNode();
   std::ofstream(regular) << "old";
@@ -159,7 +159,7 @@ TEST_F(ReplaceFileTest, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
   }
 }
 
-TEST_F(ReplaceFileTest, ADashWritesToStandardOutput) {
+TEST_F(FileReplacement, ADashWritesToStandardOutput) {
   testing::internal::CaptureStdout();
   const common::WriteResult result = common::WriteOutput("-", "to the terminal");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "to the terminal");

@@ -286,6 +286,32 @@ class CheckTidyVerdict(unittest.TestCase):
         self.assertEqual(2, done.returncode)
         self.assertIn("configure first", done.stderr)
 
+    def test_a_test_suite_named_with_test_at_its_end_fails_the_check(self):
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-tidy-names-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        (scratch / "scripts").mkdir()
+        (scratch / "tests/area").mkdir(parents=True)
+        shutil.copy(Path(env("SOURCE_DIR")) / "scripts/check-tidy.sh", scratch / "scripts/check-tidy.sh")
+        shutil.copy(Path(env("SOURCE_DIR")) / "scripts/job-count.sh", scratch / "scripts/job-count.sh")
+        (scratch / "build").mkdir()
+        (scratch / "build/compile_commands.json").write_text("[]\n")
+        environment = stand_ins(scratch / "bin", {"run-clang-tidy": "exit 0\n"})
+        # (the test file, check-tidy's status, what it says)
+        cases = [("TEST(HiveFile, Loads) {}\nTEST_F(Latest, Saves) {}\n", 0, "check-tidy: no findings"),
+                 ("TEST(HiveFile, Loads) {}\nTEST_F(HiveFileTest, Saves) {}\n", 1,
+                  'tests/area/a_test.cpp:2:TEST_F(HiveFileTest, Saves) {}: a test suite named with "Test" at its end'),
+                 ("TEST_P( CopyTest, Copies) {}\n", 1, "TEST_P( CopyTest, Copies) {}: a test suite named")]
+        for text, status, says in cases:
+            with self.subTest(text=text):
+                shutil.rmtree(scratch / ".git", ignore_errors=True)
+                (scratch / "tests/area/a_test.cpp").write_text(text)
+                subprocess.run(["git", "init", "-q", scratch], check=True)
+                subprocess.run(["git", "-C", scratch, "add", "."], check=True)
+                done = subprocess.run(["sh", scratch / "scripts/check-tidy.sh"], capture_output=True, text=True,
+                                      timeout=60, env=environment)
+                self.assertEqual(status, done.returncode, done.stdout + done.stderr)
+                self.assertIn(says, done.stdout + done.stderr)
+
 
 class CheckScriptsVerdict(unittest.TestCase):
     """check-scripts.sh fails on a shellcheck or pyflakes finding and on a

@@ -33,7 +33,7 @@ std::vector<ListedBlock> ReadListing() {
 
 // The order of the names decides what a run has copied when it stops at a
 // missing setting, so every block is held name by name, in order.
-TEST(CatalogueTest, EveryBlockHoldsTheListedNamesInOrder) {
+TEST(Catalogue, EveryBlockHoldsTheListedNamesInOrder) {
   const std::vector<ListedBlock> listing = ReadListing();
   const auto catalogue = SettingsCatalogue();
   ASSERT_EQ(listing.size(), 32u) << "cannot read " << CATALOGUE_LISTING;
@@ -49,7 +49,7 @@ TEST(CatalogueTest, EveryBlockHoldsTheListedNamesInOrder) {
 
 // The program copies 526 settings: the listing holds them, and the test
 // above holds the catalogue to the listing block by block.
-TEST(CatalogueTest, ListingHolds526Settings) {
+TEST(Catalogue, ListingHolds526Settings) {
   std::size_t listed = 0;
   for (const ListedBlock& block : ReadListing()) listed += block.names.size();
   EXPECT_EQ(listed, 526u) << "in " << CATALOGUE_LISTING;
@@ -67,7 +67,7 @@ std::size_t FirstBlock(std::string_view section) {
 
 // Rules of the names' spelling that decide what a missing setting's message
 // shows and which per-user name a value gets first.
-TEST(CatalogueTest, SpellingsThatDecideWhatIsReported) {
+TEST(Catalogue, SpellingsThatDecideWhatIsReported) {
   const auto catalogue = SettingsCatalogue();
   // The first amber visit, up to bio+, writes capitals.
   for (std::size_t block = FirstBlock("amber"); block < FirstBlock("bio+"); ++block) {
@@ -85,7 +85,7 @@ TEST(CatalogueTest, SpellingsThatDecideWhatIsReported) {
     EXPECT_NE(name, "IntegralPath");
 }
 
-TEST(CatalogueTest, MissingAmberValueIsReportedInCapitals) {
+TEST(Catalogue, MissingAmberValueIsReportedInCapitals) {
   SetupHarness h;
   InstallEverything(h.registry);
   FindKey(h.Machine(), kMachineKey + "\\amber\\amber2")->RemoveValue(u"FileFormat");
@@ -100,7 +100,7 @@ TEST(CatalogueTest, MissingAmberValueIsReportedInCapitals) {
   EXPECT_TRUE(stopped->Values().empty());
 }
 
-TEST(CatalogueTest, CompleteWalkCreatesEverySectionKey) {
+TEST(Catalogue, CompleteWalkCreatesEverySectionKey) {
   SetupHarness h;
   InstallEverything(h.registry);
 

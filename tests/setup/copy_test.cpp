@@ -12,9 +12,9 @@ struct CopyCase {
   std::string expected;     // per-user value as stored, or "" when the copy stops
 };
 
-class CopySettingDataTest : public ::testing::TestWithParam<CopyCase> {};
+class CopySettingData : public ::testing::TestWithParam<CopyCase> {};
 
-TEST_P(CopySettingDataTest, CopiesCleanedTextOrStops) {
+TEST_P(CopySettingData, CopiesCleanedTextOrStops) {
   SetupHarness h;
   PutRawString(MakeKey(h.Machine(), kMachineKey + "\\Compute"), "Optimizer",
                GetParam().machineData);
@@ -32,7 +32,7 @@ TEST_P(CopySettingDataTest, CopiesCleanedTextOrStops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Data, CopySettingDataTest,
+    Data, CopySettingData,
     ::testing::Values(CopyCase{"Plain", "SteepestDescents\0"s, "SteepestDescents\0"s},
                       CopyCase{"CutAtEmbeddedNul", "abc\0def\0"s, "abc\0"s},
                       CopyCase{"LeadingBlanksLost", "  abc\0"s, "abc\0"s},
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"TooLong", std::string(255, 'v') + '\0', ""}),
     [](const auto& instance) { return instance.param.label; });
 
-TEST(CopySettingTest, MissingValueMessageNamesKeySectionAndValue) {
+TEST(CopySetting, MissingValueMessageNamesKeySectionAndValue) {
   SetupHarness h;
   try {
     h.form.CopySetting("Path", "CorvLogPath");
@@ -64,7 +64,7 @@ TEST(CopySettingTest, MissingValueMessageNamesKeySectionAndValue) {
       "Please install Corvane 3.0 (while logged on as Administrator) before setting up the user registry");
 }
 
-TEST(CopySettingTest, NestedSectionCreatesItsParentKeys) {
+TEST(CopySetting, NestedSectionCreatesItsParentKeys) {
   SetupHarness h;
   PutString(MakeKey(h.Machine(), kMachineKey + "\\bio+\\charmm22"), "FileFormat", "Text");
 
@@ -73,7 +73,7 @@ TEST(CopySettingTest, NestedSectionCreatesItsParentKeys) {
   EXPECT_EQ(StoredText(h.User(), kUserKey + "\\bio+\\charmm22", "FileFormat"), "Text\0"s);
 }
 
-TEST(CopySettingTest, FindsTheValueWhateverItsCaseAndOverwritesTheUserValue) {
+TEST(CopySetting, FindsTheValueWhateverItsCaseAndOverwritesTheUserValue) {
   SetupHarness h;
   PutString(MakeKey(h.Machine(), kMachineKey + "\\amber\\amber2"), "fileformat", "Text");
   PutString(MakeKey(h.User(), kUserKey + "\\amber\\amber2"), "FileFormat", "Dbf");
@@ -87,14 +87,14 @@ TEST(CopySettingTest, FindsTheValueWhateverItsCaseAndOverwritesTheUserValue) {
   EXPECT_EQ(StoredText(h.User(), kUserKey + "\\amber\\amber2", "FileFormat"), "Text\0"s);
 }
 
-TEST(CutAtNulTest, ReturnsTheTextBeforeTheFirstNul) {
+TEST(CutAtNul, ReturnsTheTextBeforeTheFirstNul) {
   const std::pair<std::string, std::string> cases[] = {
       {"", ""}, {"abc", "abc"}, {"abc\0def"s, "abc"}, {"\0abc"s, ""}, {"a\0b\0"s, "a"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(UsernestSetup::CutAtNul(text), expected);
 }
 
-TEST(TempPathsTest, FolderOf255CharactersIsWrittenWhole) {
+TEST(TempPaths, FolderOf255CharactersIsWrittenWhole) {
   SetupHarness h;
   h.tempFolder.folder = "C:\\" + std::string(251, 't') + "\\";
   ASSERT_EQ(h.tempFolder.folder.size(), 255u);
@@ -106,7 +106,7 @@ TEST(TempPathsTest, FolderOf255CharactersIsWrittenWhole) {
             h.tempFolder.folder + '\0');
 }
 
-TEST(TempPathsTest, FolderThatDoesNotFitOrFailingCallGivesTwoEmptyValues) {
+TEST(TempPaths, FolderThatDoesNotFitOrFailingCallGivesTwoEmptyValues) {
   for (const bool fails : {false, true}) {
     SetupHarness h;
     h.tempFolder.folder = "C:\\" + std::string(252, 't') + "\\";

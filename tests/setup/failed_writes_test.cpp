@@ -62,7 +62,7 @@ const std::string kPreferences = kUserKey + "\\Preferences";
 // A run over an installation where one per-user create or write is refused
 // or does not last: the boxes go as always, the refused value is missing,
 // and only a completed run ends 6.
-TEST(FailedUserWritesTest, OnlyACompletedRunEnds6) {
+TEST(FailedUserWrites, OnlyACompletedRunEnds6) {
   const struct {
     const char* label;
     void (*refuse)(RefusingCalls&);
@@ -110,7 +110,7 @@ TEST(FailedUserWritesTest, OnlyACompletedRunEnds6) {
 
 // Which calls count, one call at a time on the count over the in-memory
 // registry, where only HKEY_CURRENT_USER is writable.
-TEST(FailedUserWritesTest, CountsRefusedCreatesOpensAndStoresBelowTheUserOnly) {
+TEST(FailedUserWrites, CountsRefusedCreatesOpensAndStoresBelowTheUserOnly) {
   const struct {
     const char* label;
     long (*call)(platform::RegistryCalls&);
@@ -225,7 +225,7 @@ class OneHandleCalls final : public platform::RegistryCalls {
 
 // A store refused in a key opened for reading counts not, even when the key
 // has the handle of a key that was open for writing before it was closed.
-TEST(FailedUserWritesTest, AClosedKeysHandleForgetsThatItWasOpenForWriting) {
+TEST(FailedUserWrites, AClosedKeysHandleForgetsThatItWasOpenForWriting) {
   OneHandleCalls calls;
   platform::CountingRegistryCalls counted(calls);
   KeyHandle key = 0;

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HiveFileTest : public testsupport::ScratchFolder {
+class HiveFile : public testsupport::ScratchFolder {
  protected:
   std::size_t EntriesInFolder() const {
     return static_cast<std::size_t>(
@@ -26,7 +26,7 @@ class HiveFileTest : public testsupport::ScratchFolder {
   }
 };
 
-TEST_F(HiveFileTest, MissingFileIsAnEmptyHive) {
+TEST_F(HiveFile, MissingFileIsAnEmptyHive) {
   platform::RegKey root;
   EXPECT_FALSE(platform::LoadHiveFile((folder_ / "none.reg").string(), "HKEY_CURRENT_USER", root));
   EXPECT_TRUE(root.Subkeys().empty());
@@ -36,7 +36,7 @@ TEST_F(HiveFileTest, MissingFileIsAnEmptyHive) {
 // Only a regular file is read, also through a symbolic link; a link to
 // nothing is a missing hive, and anything else is refused with what it is.
 // (A pipe, which must not be waited on, is run end to end under a timeout.)
-TEST_F(HiveFileTest, OnlyARegularFileIsReadAndALinkIsFollowed) {
+TEST_F(HiveFile, OnlyARegularFileIsReadAndALinkIsFollowed) {
   const fs::path regular = folder_ / "real.reg", link = folder_ / "link.reg";
   std::ofstream(regular) << "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE]\n";
   fs::create_symlink(regular, link);
@@ -68,7 +68,7 @@ TEST_F(HiveFileTest, OnlyARegularFileIsReadAndALinkIsFollowed) {
   }
 }
 
-TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
+TEST_F(HiveFile, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
   platform::RegKey root;
   PutString(MakeKey(root, "SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\Path"), "CorvTempPath", "/tmp/");
   const fs::path path = folder_ / "user.reg";
@@ -86,7 +86,7 @@ TEST_F(HiveFileTest, SaveThenLoadGivesTheSameHiveAndLeavesNoTemporaryFile) {
             std::string("/tmp/\0", 6));
 }
 
-TEST_F(HiveFileTest, SaveCreatesMissingFolders) {
+TEST_F(HiveFile, SaveCreatesMissingFolders) {
   platform::RegKey root;
   const fs::path path = folder_ / "a" / "b" / "user.reg";
   const common::WriteResult saved =
@@ -95,7 +95,7 @@ TEST_F(HiveFileTest, SaveCreatesMissingFolders) {
   EXPECT_TRUE(fs::exists(path));
 }
 
-TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
+TEST_F(HiveFile, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
   platform::RegKey root;
   PutString(MakeKey(root, "SOFTWARE"), "New", "value");
 
@@ -117,7 +117,7 @@ TEST_F(HiveFileTest, FailedSaveSaysWhichFileAndKeepsTheOldOne) {
 // The user hive under the one rule of every output: through a link the
 // file it names is saved and the link kept; a pipe (standing for any file
 // that is not regular) is refused as it is.
-TEST_F(HiveFileTest, SaveThroughALinkKeepsTheLinkAndAPipeIsRefused) {
+TEST_F(HiveFile, SaveThroughALinkKeepsTheLinkAndAPipeIsRefused) {
   platform::RegKey root;
   PutString(MakeKey(root, "SOFTWARE"), "New", "value");
   const fs::path target = folder_ / "real.reg", link = folder_ / "user.reg";
@@ -139,7 +139,7 @@ TEST_F(HiveFileTest, SaveThroughALinkKeepsTheLinkAndAPipeIsRefused) {
   EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
-TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlashWhenTheCodePageHoldsIt) {
+TEST(PortableTempFolder, TakesTmpdirWithAClosingSlashWhenTheCodePageHoldsIt) {
   struct Case {
     const char* tmpdir;  // null: unset
     std::string expected;
@@ -168,7 +168,7 @@ TEST(PortableTempFolderTest, TakesTmpdirWithAClosingSlashWhenTheCodePageHoldsIt)
   }
 }
 
-TEST(PortableTempFolderTest, FolderLongerThan255CharactersIsNotWritten) {
+TEST(PortableTempFolder, FolderLongerThan255CharactersIsNotWritten) {
   const std::string fits = "/" + std::string(253, 't');     // 255 with the closing slash
   const std::string tooLong = "/" + std::string(254, 't');  // 256
   platform::PortableTempFolder temp;
@@ -186,7 +186,7 @@ TEST(PortableTempFolderTest, FolderLongerThan255CharactersIsNotWritten) {
 }
 
 // Each hive says what named it, for the messages about its file.
-TEST(HiveLocationsTest, EnvironmentThenDataFolderThenHome) {
+TEST(HiveLocations, EnvironmentThenDataFolderThenHome) {
   setenv("USERNEST_MACHINE_HIVE", "/srv/machine.reg", 1);
   setenv("USERNEST_USER_HIVE", "/srv/user.reg", 1);
   platform::HiveLocations given = platform::HiveLocationsFromEnvironment();

@@ -117,9 +117,9 @@ struct DataCase {
   std::string expected;  // per-user REG_SZ text with its NUL, or kStops
 };
 
-class HostileDataTest : public ::testing::TestWithParam<DataCase> {};
+class HostileData : public ::testing::TestWithParam<DataCase> {};
 
-TEST_P(HostileDataTest, ReadsAnyTypeAsTextAndCopiesItOrStops) {
+TEST_P(HostileData, ReadsAnyTypeAsTextAndCopiesItOrStops) {
   const DataCase& c = GetParam();
   WatchedHarness h;
   PutValue(MakeKey(h.Machine(), kMachineKey + "\\Compute"), u"Optimizer", c.type, c.bytes);
@@ -140,7 +140,7 @@ TEST_P(HostileDataTest, ReadsAnyTypeAsTextAndCopiesItOrStops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Types, HostileDataTest,
+    Types, HostileData,
     ::testing::Values(
         // A number is read as its four little-endian bytes.
         DataCase{"DwordDigitThenNuls", platform::kRegDword, "1\0\0\0"s, "1\0"s},
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return instance.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
-    Sizes, HostileDataTest,
+    Sizes, HostileData,
     ::testing::Values(
         DataCase{"Bytes254", platform::kRegSz, std::string(253, 'x') + '\0',
                  std::string(253, 'x') + '\0'},
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return instance.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
-    ErrorText, HostileDataTest,
+    ErrorText, HostileData,
     ::testing::Values(
         DataCase{"ExactlyError", platform::kRegSz, "Error\0"s, kStops},
         // Blanks before the text are trimmed away by the read, so this is "Error" too.
@@ -200,9 +200,9 @@ struct TextCase {
   std::u16string userData;     // its text, or empty when the copy stops
 };
 
-class HostileTextTest : public ::testing::TestWithParam<TextCase> {};
+class HostileText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(HostileTextTest, ConvertsThroughTheAnsiCodePage) {
+TEST_P(HostileText, ConvertsThroughTheAnsiCodePage) {
   const TextCase& c = GetParam();
   WatchedHarness h;
   MakeKey(h.Machine(), kMachineKey + "\\Compute")
@@ -225,7 +225,7 @@ TEST_P(HostileTextTest, ConvertsThroughTheAnsiCodePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Characters, HostileTextTest,
+    Characters, HostileText,
     ::testing::Values(
         TextCase{"CodePage1252Data", u"Unit", u"\u00C5ngstr\u00F6m, 25\u00B0C, H\u00FCckel \u20AC",
                  "Unit", u"Unit", u"\u00C5ngstr\u00F6m, 25\u00B0C, H\u00FCckel \u20AC"},
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"QuestionMarkNameIsNotAWildcard", u"Unit?", u"x", "Unit?", u"Unit?", u"x"}),
     [](const auto& instance) { return instance.param.label; });
 
-TEST(HostileKeysTest, KeyWithoutValuesOrAKeyWhereAValueShouldBeStops) {
+TEST(HostileKeys, KeyWithoutValuesOrAKeyWhereAValueShouldBeStops) {
   struct Case {
     const char* label;
     void (*plant)(platform::RegKey& product);
@@ -275,7 +275,7 @@ TEST(HostileKeysTest, KeyWithoutValuesOrAKeyWhereAValueShouldBeStops) {
   }
 }
 
-TEST(HostileKeysTest, UserSideValuesNamedLikeTheSectionOrOfAnotherTypeDoNotStopTheCopy) {
+TEST(HostileKeys, UserSideValuesNamedLikeTheSectionOrOfAnotherTypeDoNotStopTheCopy) {
   WatchedHarness h;
   PutString(MakeKey(h.Machine(), kMachineKey + "\\Compute"), "Optimizer", "Newton");
   platform::RegKey& userProduct = MakeKey(h.User(), kUserKey);
@@ -299,7 +299,7 @@ TEST(HostileKeysTest, UserSideValuesNamedLikeTheSectionOrOfAnotherTypeDoNotStopT
 // A whole run over an installation whose first settings hold odd but
 // readable data: every one is copied as text and the run completes; then
 // the same with one unreadable value in the middle.
-TEST(HostileInstallationTest, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable) {
+TEST(HostileInstallation, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable) {
   const std::vector<std::pair<DataCase, bool>> planted = {
       {{"dword", platform::kRegDword, "7\0\0\0"s, "7\0"s}, true},
       {{"binary", platform::kRegBinary, "\x01\x02\0"s, "\x01\x02\0"s}, true},
@@ -349,7 +349,7 @@ TEST(HostileInstallationTest, WholeRunCopiesOddDataAsTextAndStopsAtTheUnreadable
 
 // Whatever the user's hive holds is saved so that it loads back the same: a
 // saved hive that no longer parses would stop every later run.
-TEST(HostileUserHiveTest, OddNamesSurviveASaveAndALoad) {
+TEST(HostileUserHive, OddNamesSurviveASaveAndALoad) {
   struct Case {
     const char* label;
     std::u16string keyName;
@@ -407,7 +407,7 @@ TEST(HostileUserHiveTest, OddNamesSurviveASaveAndALoad) {
 
 // Keys nest at most 512 levels deep, as in the registry; a hive file with a
 // deeper key is refused with its file and line instead of being loaded.
-TEST(HostileUserHiveTest, KeysDeeperThanTheRegistryAllowsAreRefused) {
+TEST(HostileUserHive, KeysDeeperThanTheRegistryAllowsAreRefused) {
   const auto hive = [](std::size_t depth, bool remove) {
     std::string path = "HKEY_CURRENT_USER";
     for (std::size_t i = 0; i < depth; ++i) path += "\\k";

@@ -6,14 +6,14 @@ namespace {
 
 using namespace std::string_literals;
 
-class MemoryRegistryTest : public ::testing::Test {
+class InMemoryRegistry : public ::testing::Test {
  protected:
   platform::MemoryRegistry registry_;
   platform::RegKey& Machine() { return *registry_.Root(platform::kLocalMachine); }
   platform::RegKey& User() { return *registry_.Root(platform::kCurrentUser); }
 };
 
-TEST_F(MemoryRegistryTest, QueryReportsMissingKeysValuesAndShortBuffers) {
+TEST_F(InMemoryRegistry, QueryReportsMissingKeysValuesAndShortBuffers) {
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "abcd");
   platform::KeyHandle key = 0;
   EXPECT_EQ(registry_.OpenKeyEx(platform::kLocalMachine, "SOFTWARE\\Missing", 0, platform::kKeyRead,
@@ -42,7 +42,7 @@ TEST_F(MemoryRegistryTest, QueryReportsMissingKeysValuesAndShortBuffers) {
 // What the calls give where Windows' calls are asked at their edges: a
 // root that is none, a null subkey (the root itself), a query without a
 // buffer (the size alone).
-TEST_F(MemoryRegistryTest, EdgesOfTheCallsAsWindowsAnswersThem) {
+TEST_F(InMemoryRegistry, EdgesOfTheCallsAsWindowsAnswersThem) {
   PutString(User(), "AtRoot", "abc");
   platform::KeyHandle key = 0;
   EXPECT_EQ(registry_.OpenKeyEx(0x80000007, "SOFTWARE", 0, platform::kKeyRead, &key),
@@ -59,7 +59,7 @@ TEST_F(MemoryRegistryTest, EdgesOfTheCallsAsWindowsAnswersThem) {
   EXPECT_EQ(registry_.OpenKeyCount(), 0u);
 }
 
-TEST_F(MemoryRegistryTest, OnlyTheCurrentUserIsWritable) {
+TEST_F(InMemoryRegistry, OnlyTheCurrentUserIsWritable) {
   MakeKey(Machine(), "SOFTWARE\\Test");
   platform::KeyHandle key = 0;
   EXPECT_EQ(
@@ -85,7 +85,7 @@ TEST_F(MemoryRegistryTest, OnlyTheCurrentUserIsWritable) {
   EXPECT_EQ(registry_.OpenKeyCount(), 0u);
 }
 
-TEST_F(MemoryRegistryTest, CreateKeepsTheFirstSpellingOfEveryLevel) {
+TEST_F(InMemoryRegistry, CreateKeepsTheFirstSpellingOfEveryLevel) {
   platform::KeyHandle key = 0;
   ASSERT_EQ(registry_.CreateKey(platform::kCurrentUser, "Software\\Quorrel", &key),
             platform::kSuccess);
@@ -102,7 +102,7 @@ TEST_F(MemoryRegistryTest, CreateKeepsTheFirstSpellingOfEveryLevel) {
             platform::kBadPathname);
 }
 
-TEST_F(MemoryRegistryTest, TextsConvertBetweenWindows1252AndUtf16) {
+TEST_F(InMemoryRegistry, TextsConvertBetweenWindows1252AndUtf16) {
   platform::KeyHandle key = 0;
   ASSERT_EQ(registry_.CreateKey(platform::kCurrentUser, "Caf\xE9", &key), platform::kSuccess);
   const std::string text = "\x80 5 \xE9t\xE9\0"s;  // euro sign, e acute
@@ -131,7 +131,7 @@ TEST_F(MemoryRegistryTest, TextsConvertBetweenWindows1252AndUtf16) {
   registry_.CloseKey(key);
 }
 
-TEST_F(MemoryRegistryTest, NonTextDataIsTakenAsBytes) {
+TEST_F(InMemoryRegistry, NonTextDataIsTakenAsBytes) {
   MakeKey(User(), "K").SetValue(u"Bin", platform::kRegBinary, {0x00, 0xFF, 0x41});
   platform::KeyHandle key = 0;
   ASSERT_EQ(registry_.OpenKeyEx(platform::kCurrentUser, "K", 0, platform::kKeyRead, &key),

@@ -26,7 +26,7 @@ const platform::RegValue& ValueOf(platform::RegKey& root, const std::string& key
   return *value;
 }
 
-TEST(RegFileReadTest, Version5InUtf16WithEveryValueType) {
+TEST(RegFileRead, Version5InUtf16WithEveryValueType) {
   const std::u16string text =
       u"Windows Registry Editor Version 5.00\r\n"
       u"\r\n"
@@ -56,7 +56,7 @@ TEST(RegFileReadTest, Version5InUtf16WithEveryValueType) {
   EXPECT_TRUE(ValueOf(root, key, u"Empty").data.empty());
 }
 
-TEST(RegFileReadTest, Regedit4InTheAnsiCodePage) {
+TEST(RegFileRead, Regedit4InTheAnsiCodePage) {
   const std::string text =
       "REGEDIT4\n"
       "\n"
@@ -73,7 +73,7 @@ TEST(RegFileReadTest, Regedit4InTheAnsiCodePage) {
             Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}));
 }
 
-TEST(RegFileReadTest, DeletionsOfKeysAndValues) {
+TEST(RegFileRead, DeletionsOfKeysAndValues) {
   const std::string text =
       "REGEDIT4\r\n"
       "[HKEY_CURRENT_USER\\A\\B]\r\n"
@@ -99,7 +99,7 @@ TEST(RegFileReadTest, DeletionsOfKeysAndValues) {
   EXPECT_EQ(a->Subkeys().front().Values().front().name, u"Keep");
 }
 
-TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
+TEST(RegFileRead, MalformedInputNamesFileAndLine) {
   struct Case {
     std::string text;
     int line;
@@ -156,7 +156,7 @@ TEST(RegFileReadTest, MalformedInputNamesFileAndLine) {
 
 // The forms regedit accepts besides those it writes, each read as regedit
 // reads it: the value V of key A.
-TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
+TEST(RegFileRead, AcceptsWhatRegeditAccepts) {
   struct Case {
     const char* label;
     std::string body;  // after the header line
@@ -217,7 +217,7 @@ TEST(RegFileReadTest, AcceptsWhatRegeditAccepts) {
   }
 }
 
-TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
+TEST(RegFileWrite, WritesVersion5InUtf16WithCrLf) {
   platform::RegKey root;
   platform::RegKey& key = MakeKey(root, "SOFTWARE\\Quorrel");
   key.SetValue(u"Path", 1, platform::StringData(u"C:\\Temp\\ \"q\" \u20AC"));
@@ -253,7 +253,7 @@ TEST(RegFileWriteTest, WritesVersion5InUtf16WithCrLf) {
   EXPECT_EQ(bytes, Utf16File(expected));
 }
 
-TEST(RegFileWriteTest, RoundTripKeepsEveryValueExactly) {
+TEST(RegFileWrite, RoundTripKeepsEveryValueExactly) {
   platform::RegKey original;
   platform::RegKey& key = MakeKey(original, "Software\\Caf\xE9\\Types");
   key.SetValue(u"Text", 1, platform::StringData(u"plain"));

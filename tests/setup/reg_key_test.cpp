@@ -30,7 +30,7 @@ std::vector<std::u16string> ValueNames(const platform::RegKey& key) {
   return names;
 }
 
-TEST(RegKeyTest, NamesThatFoldAlikeAreOneNameAndKeepTheirFirstSpelling) {
+TEST(RegKey, NamesThatFoldAlikeAreOneNameAndKeepTheirFirstSpelling) {
   struct Case {
     std::u16string first;
     std::u16string again;
@@ -60,7 +60,7 @@ TEST(RegKeyTest, NamesThatFoldAlikeAreOneNameAndKeepTheirFirstSpelling) {
   }
 }
 
-TEST(RegKeyTest, WideKeyFindsEveryNameAndKeepsItsOrder) {
+TEST(RegKey, WideKeyFindsEveryNameAndKeepsItsOrder) {
   constexpr int kCount = 20000;
   platform::RegKey key;
   std::vector<platform::RegKey*> added;
@@ -86,7 +86,7 @@ TEST(RegKeyTest, WideKeyFindsEveryNameAndKeepsItsOrder) {
 
 // Short lists are searched item by item, longer ones through their index:
 // both ways, with `fill` items before the three of the test.
-TEST(RegKeyTest, DeletionThenReAddTakesTheNewSpellingAtTheEnd) {
+TEST(RegKey, DeletionThenReAddTakesTheNewSpellingAtTheEnd) {
   for (const int fill : {0, 20}) {
     SCOPED_TRACE(fill);
     platform::RegKey key;
@@ -126,7 +126,7 @@ TEST(RegKeyTest, DeletionThenReAddTakesTheNewSpellingAtTheEnd) {
   }
 }
 
-TEST(RegKeyTest, OrderAndSpellingSurviveASaveAndAReload) {
+TEST(RegKey, OrderAndSpellingSurviveASaveAndAReload) {
   platform::RegKey root;
   platform::RegKey& wide = root.Subkey(u"Software").Subkey(u"Wide");
   // Names in an order that is neither sorted nor hashed, some respelled.

@@ -47,7 +47,7 @@ class RecordingCalls final : public platform::RegistryCalls {
   platform::MemoryRegistry& inner_;
 };
 
-class RegistryTest : public ::testing::Test {
+class RegistryModule : public ::testing::Test {
  protected:
   platform::MemoryRegistry memory_;
   RecordingCalls calls_{memory_};
@@ -57,7 +57,7 @@ class RegistryTest : public ::testing::Test {
   platform::RegKey& User() { return *memory_.Root(platform::kCurrentUser); }
 };
 
-TEST(RootFromNameTest, MatchesTheSevenRootNamesExactly) {
+TEST(RootFromName, MatchesTheSevenRootNamesExactly) {
   const std::pair<const char*, std::uint32_t> cases[] = {
       {"HKEY_CLASSES_ROOT", 0x80000000},
       {"HKEY_CURRENT_USER", 0x80000001},
@@ -74,7 +74,7 @@ TEST(RootFromNameTest, MatchesTheSevenRootNamesExactly) {
   for (const auto& [name, handle] : cases) EXPECT_EQ(Registry::RootFromName(name), handle) << name;
 }
 
-TEST(SplitKeyPathTest, SeparatesRootAtTheFirstBackslash) {
+TEST(SplitKeyPath, SeparatesRootAtTheFirstBackslash) {
   struct Case {
     std::string path;
     std::uint32_t root;
@@ -98,7 +98,7 @@ TEST(SplitKeyPathTest, SeparatesRootAtTheFirstBackslash) {
   }
 }
 
-TEST_F(RegistryTest, ReadTakesTheBufferAsTextTrimmedAndWithoutItsLastCharacter) {
+TEST_F(RegistryModule, ReadTakesTheBufferAsTextTrimmedAndWithoutItsLastCharacter) {
   const std::pair<std::string, std::string> cases[] = {
       {"abc\0"s, "abc"},
       {"  abc\0"s, "abc"},
@@ -122,7 +122,7 @@ TEST_F(RegistryTest, ReadTakesTheBufferAsTextTrimmedAndWithoutItsLastCharacter) 
   EXPECT_EQ(memory_.OpenKeyCount(), 0u);
 }
 
-TEST_F(RegistryTest, ReadQueriesAFreshBufferOf255BytesWithTheReadMask) {
+TEST_F(RegistryModule, ReadQueriesAFreshBufferOf255BytesWithTheReadMask) {
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "first");
   EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Value"), "first");
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "second");
@@ -135,12 +135,12 @@ TEST_F(RegistryTest, ReadQueriesAFreshBufferOf255BytesWithTheReadMask) {
   EXPECT_EQ(calls_.log, twice);
 }
 
-TEST_F(RegistryTest, ReadOfDataOfAnyTypeTakesItsBytes) {
+TEST_F(RegistryModule, ReadOfDataOfAnyTypeTakesItsBytes) {
   MakeKey(Machine(), "SOFTWARE\\Test").SetValue(u"Number", platform::kRegDword, {'A', 'B', 'C', 0});
   EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Test", "Number"), "ABC");
 }
 
-TEST_F(RegistryTest, ReadSentinels) {
+TEST_F(RegistryModule, ReadSentinels) {
   PutString(MakeKey(Machine(), "SOFTWARE\\Test"), "Value", "x");
   EXPECT_EQ(registry_.ReadTextValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Missing", "Value"), "");
   EXPECT_EQ(calls_.lastResult, platform::kFileNotFound);
@@ -150,7 +150,7 @@ TEST_F(RegistryTest, ReadSentinels) {
   EXPECT_EQ(memory_.OpenKeyCount(), 0u);
 }
 
-TEST_F(RegistryTest, RootNameAloneNamesTheRootKey) {
+TEST_F(RegistryModule, RootNameAloneNamesTheRootKey) {
   PutString(User(), "AtRoot", "yes");
   EXPECT_EQ(registry_.ReadTextValue("HKEY_CURRENT_USER", "AtRoot"), "yes");
 
@@ -159,7 +159,7 @@ TEST_F(RegistryTest, RootNameAloneNamesTheRootKey) {
   EXPECT_TRUE(User().Subkeys().empty());
 }
 
-TEST_F(RegistryTest, PathsWithoutUsableRootTouchNothingAndForgetThePreviousRoot) {
+TEST_F(RegistryModule, PathsWithoutUsableRootTouchNothingAndForgetThePreviousRoot) {
   PutString(MakeKey(User(), "SOFTWARE"), "Value", "x");
   const char* const paths[] = {"hkey_current_user\\SOFTWARE", "SOFTWARE\\Quorrel",
                                "HKEY_CURRENT_USER\\SOFTWARE\\", "HKEY_MACHINE\\SOFTWARE"};
@@ -176,7 +176,7 @@ TEST_F(RegistryTest, PathsWithoutUsableRootTouchNothingAndForgetThePreviousRoot)
   EXPECT_EQ(User().Subkeys().size(), 1u);
 }
 
-TEST_F(RegistryTest, EnsureKeyCreatesMissingLevelsAndKeepsExistingKeys) {
+TEST_F(RegistryModule, EnsureKeyCreatesMissingLevelsAndKeepsExistingKeys) {
   PutString(MakeKey(User(), "SOFTWARE\\Quorrel"), "Kept", "x");
 
   registry_.EnsureKey("HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22");
@@ -188,14 +188,14 @@ TEST_F(RegistryTest, EnsureKeyCreatesMissingLevelsAndKeepsExistingKeys) {
                 "create 80000001 SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\bio+\\charmm22", "close"}));
 }
 
-TEST_F(RegistryTest, EnsureKeyThatFailsIsSilent) {
+TEST_F(RegistryModule, EnsureKeyThatFailsIsSilent) {
   registry_.EnsureKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\New");  // an ordinary user may not create it
   EXPECT_EQ(calls_.lastResult, platform::kAccessDenied);
   EXPECT_EQ(FindKey(Machine(), "SOFTWARE"), nullptr);
   EXPECT_EQ(memory_.OpenKeyCount(), 0u);
 }
 
-TEST_F(RegistryTest, WriteStoresTextWithItsNulAsRegSz) {
+TEST_F(RegistryModule, WriteStoresTextWithItsNulAsRegSz) {
   MakeKey(User(), "SOFTWARE\\Test");
   registry_.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "Text", "C:\\Temp\\");
   registry_.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "Empty", "");
@@ -208,13 +208,13 @@ TEST_F(RegistryTest, WriteStoresTextWithItsNulAsRegSz) {
                             "open 80000001 SOFTWARE\\Test 20006", "set Empty 1 1", "close"}));
 }
 
-TEST_F(RegistryTest, WriteToMissingKeyStoresNothing) {
+TEST_F(RegistryModule, WriteToMissingKeyStoresNothing) {
   registry_.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Missing", "Text", "x");
   EXPECT_EQ(calls_.lastResult, platform::kFileNotFound);
   EXPECT_EQ(FindKey(User(), "SOFTWARE"), nullptr);
 }
 
-TEST_F(RegistryTest, EmptyValueNameIsTheDefaultValue) {
+TEST_F(RegistryModule, EmptyValueNameIsTheDefaultValue) {
   MakeKey(User(), "SOFTWARE\\Test");
   registry_.WriteTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", "", "default");
   EXPECT_EQ(registry_.ReadTextValue("HKEY_CURRENT_USER\\SOFTWARE\\Test", ""), "default");

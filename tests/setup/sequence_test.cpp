@@ -39,7 +39,7 @@ std::size_t CountValues(const platform::RegKey& key) {
   return count;
 }
 
-class SequenceTest : public ::testing::Test {
+class Sequence : public ::testing::Test {
  protected:
   SetupHarness h_;
 };
@@ -49,9 +49,9 @@ struct BrokenInstallation {
   void (*prepare)(platform::RegKey& machine);
 };
 
-class NotInstalledTest : public ::testing::TestWithParam<BrokenInstallation> {};
+class NotInstalled : public ::testing::TestWithParam<BrokenInstallation> {};
 
-TEST_P(NotInstalledTest, ShowsNotInstalledAfterWritingTheTwoFolderValues) {
+TEST_P(NotInstalled, ShowsNotInstalledAfterWritingTheTwoFolderValues) {
   SetupHarness h;
   GetParam().prepare(h.Machine());
 
@@ -70,7 +70,7 @@ TEST_P(NotInstalledTest, ShowsNotInstalledAfterWritingTheTwoFolderValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Installations, NotInstalledTest,
+    Installations, NotInstalled,
     ::testing::Values(
         BrokenInstallation{"NoProductKey", [](platform::RegKey&) {}},
         BrokenInstallation{"PathWithoutCorvExePath",
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const auto& instance) { return instance.param.label; });
 
-TEST_F(SequenceTest, AnswerNoCompletesAtOnceWithOnlyTheFolderValues) {
+TEST_F(Sequence, AnswerNoCompletesAtOnceWithOnlyTheFolderValues) {
   InstallEverything(h_.registry);
   h_.dialogs.answers = {Answer::kNo};
 
@@ -113,7 +113,7 @@ TEST_F(SequenceTest, AnswerNoCompletesAtOnceWithOnlyTheFolderValues) {
 
 // No interactive desktop: the question box fails. The run goes on as after
 // No, boxes included, and ends with an outcome of its own.
-TEST_F(SequenceTest, QuestionNotShownGoesOnAsNoAndSaysSo) {
+TEST_F(Sequence, QuestionNotShownGoesOnAsNoAndSaysSo) {
   InstallEverything(h_.registry);
   h_.dialogs.answers = {Answer::kNotShown};
 
@@ -128,7 +128,7 @@ TEST_F(SequenceTest, QuestionNotShownGoesOnAsNoAndSaysSo) {
   EXPECT_EQ(h_.registry.OpenKeyCount(), 0u);
 }
 
-TEST_F(SequenceTest, AnswerYesCopiesEverySettingAndTheFolderValues) {
+TEST_F(Sequence, AnswerYesCopiesEverySettingAndTheFolderValues) {
   InstallEverything(h_.registry);
   h_.dialogs.answers = {Answer::kYes};
 
@@ -151,7 +151,7 @@ TEST_F(SequenceTest, AnswerYesCopiesEverySettingAndTheFolderValues) {
   EXPECT_EQ(h_.registry.OpenKeyCount(), 0u);
 }
 
-TEST_F(SequenceTest, MissingSettingStopsTheCatalogueAndSkipsTheRest) {
+TEST_F(Sequence, MissingSettingStopsTheCatalogueAndSkipsTheRest) {
   InstallEverything(h_.registry);
   FindKey(h_.Machine(), kMachineKey + "\\amber\\amber99")->RemoveValue(u"FILEFORMAT");
   h_.dialogs.answers = {Answer::kYes};
@@ -170,7 +170,7 @@ TEST_F(SequenceTest, MissingSettingStopsTheCatalogueAndSkipsTheRest) {
   EXPECT_EQ(h_.registry.OpenKeyCount(), 0u);
 }
 
-TEST_F(SequenceTest, MissingFolderValueEndsAfterTheCatalogue) {
+TEST_F(Sequence, MissingFolderValueEndsAfterTheCatalogue) {
   InstallEverything(h_.registry);
   FindKey(h_.Machine(), kMachineKey + "\\Path")->RemoveValue(u"CorvParmPath");
   h_.dialogs.answers = {Answer::kYes};
@@ -182,7 +182,7 @@ TEST_F(SequenceTest, MissingFolderValueEndsAfterTheCatalogue) {
   EXPECT_EQ(StoredText(h_.User(), kUserKey + "\\Path", "CorvScriptPath"), "<none>");
 }
 
-TEST_F(SequenceTest, SecondRunOverwritesCopiedValuesAndLeavesOthersAlone) {
+TEST_F(Sequence, SecondRunOverwritesCopiedValuesAndLeavesOthersAlone) {
   InstallEverything(h_.registry);
   h_.dialogs.answers = {Answer::kYes, Answer::kYes};
   ASSERT_EQ(h_.form.Form_Load(), SetupOutcome::kCompleted);
@@ -206,7 +206,7 @@ TEST_F(SequenceTest, SecondRunOverwritesCopiedValuesAndLeavesOthersAlone) {
             std::string("D:\\Temp\\") + '\0');
 }
 
-TEST(ExitStatusTest, EachEndHasItsOwnStatus) {
+TEST(ExitStatus, EachEndHasItsOwnStatus) {
   EXPECT_EQ(ExitStatus(SetupOutcome::kCompleted), 0);
   EXPECT_EQ(ExitStatus(SetupOutcome::kDeclined), 1);
   EXPECT_EQ(ExitStatus(SetupOutcome::kNotInstalled), 2);
@@ -216,7 +216,7 @@ TEST(ExitStatusTest, EachEndHasItsOwnStatus) {
 
 // On Windows a failed per-user create or write changes only the status of a
 // run that would end 0; the other ends keep theirs.
-TEST(ExitStatusTest, FailedUserWritesTurnOnlyACompletedRunInto6) {
+TEST(ExitStatus, FailedUserWritesTurnOnlyACompletedRunInto6) {
   const struct {
     SetupOutcome outcome;
     std::uint32_t failedUserWrites;

@@ -15,7 +15,7 @@ struct AnswerCase {
   Answer expected;
 };
 
-TEST(TerminalDialogTest, ReadsYesNoAnswers) {
+TEST(TerminalDialog, ReadsYesNoAnswers) {
   const AnswerCase cases[] = {
       {"y\n", Answer::kYes},       {"YES\n", Answer::kYes},
       {"\n", Answer::kYes},        {"  Yes \r\n", Answer::kYes},
@@ -32,7 +32,7 @@ TEST(TerminalDialogTest, ReadsYesNoAnswers) {
   }
 }
 
-TEST(TerminalDialogTest, ShowsCaptionTextWithLineBreaksAndAsksAgain) {
+TEST(TerminalDialog, ShowsCaptionTextWithLineBreaksAndAsksAgain) {
   std::istringstream in("what\ny\n");
   std::ostringstream out;
   platform::TerminalDialogs dialogs(in, out);
@@ -43,7 +43,7 @@ TEST(TerminalDialogTest, ShowsCaptionTextWithLineBreaksAndAsksAgain) {
   EXPECT_NE(shown.find("Please answer yes or no."), std::string::npos) << shown;
 }
 
-TEST(TerminalDialogTest, OkBoxTakesAnyLineOrTheEndOfInput) {
+TEST(TerminalDialog, OkBoxTakesAnyLineOrTheEndOfInput) {
   for (const char* input : {"\n", "whatever\n", ""}) {
     std::istringstream in(input);
     std::ostringstream out;

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(UsernestExeTest, IsA32BitGuiProgram) {
+TEST(UsernestExe, IsA32BitGuiProgram) {
   const auto exe = reader::StringLibrary::OpenFile(USERNEST_EXE);
   EXPECT_EQ(exe.Headers().machine, 0x014C);
   EXPECT_FALSE(exe.Headers().pe32plus);
@@ -13,7 +13,7 @@ TEST(UsernestExeTest, IsA32BitGuiProgram) {
   EXPECT_EQ(exe.Headers().characteristics & 0x2000, 0);  // not a DLL
 }
 
-TEST(UsernestExeTest, CarriesItsVersionBlock) {
+TEST(UsernestExe, CarriesItsVersionBlock) {
   const auto exe = reader::StringLibrary::OpenFile(USERNEST_EXE);
   const auto version = exe.Version();
   ASSERT_TRUE(version.has_value());
