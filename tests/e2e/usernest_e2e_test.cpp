@@ -144,7 +144,8 @@ TEST_F(UsernestEndToEnd, NoWritesOnlyTheTemporaryFolderValues) {
       u"[HKEY_CURRENT_USER\\SOFTWARE\\Quorrel\\Corvane Lite\\3.0\\AbInitio]\r\n"
       u"\"IntegralPath\"=\"" +
       common::Utf8ToUtf16(TempFolder()) + u"\"\r\n\r\n";
-  EXPECT_EQ(common::Utf16ToUtf8(Utf16FileText(ReadBytes(userHive_))), common::Utf16ToUtf8(expected));
+  EXPECT_EQ(common::Utf16ToUtf8(Utf16FileText(ReadBytes(userHive_))),
+            common::Utf16ToUtf8(expected));
 }
 
 TEST_F(UsernestEndToEnd, MissingSettingStopsTheCopyWithItsMessage) {

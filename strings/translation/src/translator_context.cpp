@@ -150,7 +150,8 @@ struct TextWord {
 constexpr std::string_view kChirality = "a chirality the application reads as it stands";
 constexpr std::string_view kPdbLocation = "a value of the PDB Location field";
 constexpr std::string_view kAccess = "an access code the script language gives as it stands";
-constexpr std::string_view kRenderMethods = "render-method values as the script language takes them";
+constexpr std::string_view kRenderMethods =
+    "render-method values as the script language takes them";
 constexpr std::string_view kSettingsFile = "the name of the application's settings file";
 constexpr std::string_view kSettingsKey = "a key of the application's settings file";
 constexpr std::string_view kSystemFile = "the name of a file of Windows";
