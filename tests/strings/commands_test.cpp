@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "corvmsg_fixture.h"
-#include "corvmsg_rules/figures.h"
 #include "corvmsg_rules/name_lookup.h"
+#include "figures.h"
 #include "fixed_texts.h"
 
 namespace {
