@@ -240,6 +240,29 @@ class Signing(unittest.TestCase):
         self.assertIn(f"write-checksum.sh: {missing}: no such file", done.stderr)
         self.assertEqual([], list(missing.parent.iterdir()))
 
+    def test_the_build_step_removes_a_binary_whose_signing_failed(self):
+        # cmake/finish_shipped_binary.sh, the build's last step of a shipped
+        # binary: a failed signing must not leave an unsigned file behind,
+        # or the next build would ship it; without a certificate it writes
+        # the checksum.
+        finish = Path(env("SIGN_SCRIPT")).parent.parent / "cmake/finish_shipped_binary.sh"
+        environment = {k: v for k, v in os.environ.items() if not k.startswith("CORVANE_SIGN_")}
+        environment["PATH"] = self.path
+        for what, settings, status in (("a wrong password", {"CORVANE_SIGN_PKCS12": str(self.pkcs12),
+                                                             "CORVANE_SIGN_PASSWORD": "not-" + PASSWORD}, 1),
+                                       ("no certificate", {}, 0)):
+            with self.subTest(case=what):
+                copy = self.scratch_copy("corvmsg.dll")
+                (copy.parent / (copy.name + ".sha256")).write_text("stale\n")
+                done = subprocess.run([shutil.which("sh"), finish, copy], env=dict(environment, **settings),
+                                      capture_output=True, text=True, timeout=120)
+                self.assertEqual(status, done.returncode, done.stdout + done.stderr)
+                if status:
+                    self.assertEqual([], [p.name for p in copy.parent.glob(copy.name + "*")])
+                else:
+                    self.assertEqual(f"{hashlib.sha256(copy.read_bytes()).hexdigest()}  {copy.name}\n",
+                                     (copy.parent / (copy.name + ".sha256")).read_text())
+
     def test_files_without_a_password_sign_with_an_empty_password(self):
         for what, pkcs12 in self.pkcs12_without_password.items():
             with self.subTest(case=what):
