@@ -1,7 +1,8 @@
 """The scripts that guard a release, on prepared inputs: the byte-for-byte
 comparison of check-reproducible.sh on two build trees made from one build
-(no second build), the extraction of the README's commands that CI runs,
-check-tidy.sh's and check-scripts.sh's verdicts, job-count.sh, and the scripts that set up the machine
+(no second build), the extraction of the README's commands that CI runs and
+CI's refusals before it bootstraps, check-tidy.sh's and check-scripts.sh's
+verdicts, job-count.sh, and the scripts that set up the machine
 (install-deps.sh, make-locales.sh) with stand-ins for the programs that
 would change it."""
 
@@ -259,6 +260,47 @@ class ReadmeCommands(unittest.TestCase):
                     self.assertEqual(2, done.returncode, done.stderr)
                     self.assertEqual("", done.stdout)
                     self.assertIn("usage: readme-command.sh N [README]", done.stderr)
+
+
+class CiRefusesBeforeBootstrapping(unittest.TestCase):
+    """.ci/run on a copy of the repository's layout, with stand-ins for id,
+    git, debootstrap and the archive lookup: it stops, before it bootstraps
+    anything, when it is not root or the README lacks one of its two
+    commands, and goes on to bootstrap when both are there."""
+
+    def test_root_and_both_readme_commands_or_no_bootstrap(self):
+        scratch = Path(tempfile.mkdtemp(prefix="corvane-ci-"))
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        source = Path(env("SOURCE_DIR"))
+        (scratch / ".ci").mkdir()
+        (scratch / "scripts").mkdir()
+        shutil.copyfile(source / ".ci/run", scratch / ".ci/run")
+        shutil.copy(source / "scripts/readme-command.sh", scratch / "scripts/readme-command.sh")
+        (scratch / "scripts/debian-archive.sh").write_text('#!/bin/sh\necho "archive-of-$1"\n')
+        (scratch / "scripts/debian-archive.sh").chmod(0o755)
+        calls = scratch / "calls"
+        both = "# Corvane\n\n    ./install-and-run\n\n    ./every-test\n"
+        # (user id, README, status, what standard error says, debootstrap called)
+        cases = [("1000", both, 1, "ci: must run as root", False),
+                 ("0", "# Corvane\n\n    ./install-and-run\n", 1, "has fewer than 2 commands", False),
+                 ("0", "# Corvane\n", 1, "has fewer than 1 commands", False),
+                 ("0", both, 1, "ci: bootstrapping Debian 12 (minbase) took", True)]
+        for uid, readme, status, says, bootstrapped in cases:
+            with self.subTest(uid=uid, readme=readme):
+                (scratch / "README.md").write_text(readme)
+                calls.write_text("")
+                environment = stand_ins(scratch / "bin", {
+                    "id": f"echo {uid}\n", "git": "echo 0123abcd\n",
+                    "debootstrap": f'echo "debootstrap $*" >>{calls}\nexit 1\n'})
+                environment["CORVANE_CI_ROOT"] = str(scratch / "root")
+                done = subprocess.run(["sh", scratch / ".ci/run"], capture_output=True, text=True,
+                                      timeout=60, env=environment)
+                self.assertEqual(status, done.returncode, done.stdout + done.stderr)
+                self.assertIn(says, done.stdout + done.stderr)
+                made = calls.read_text().splitlines()
+                self.assertEqual(bootstrapped, len(made) == 1, made)
+                if bootstrapped:
+                    self.assertIn("archive-of-bookworm", made[0])
 
 
 class CheckTidyVerdict(unittest.TestCase):
