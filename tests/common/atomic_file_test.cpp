@@ -3,6 +3,7 @@
 #include "common/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +80,19 @@ TEST_F(FileReplacement, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary)
     EXPECT_NE(result.error.find("Permission denied"), std::string::npos) << result.error;
     fs::permissions(folder_, fs::perms::owner_all);
   }
+
+  // A write cut short after the temporary file was made (a full disk, as a
+  // file size limit of two bytes stands for one that holds for root too).
+  rlimit limit{};
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &limit));
+  rlimit small = limit;
+  small.rlim_cur = 2;
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+  result = common::ReplaceFile(path, "longer than the limit", 0644);
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(result.error, "cannot save " + path + ": write failed: " + std::strerror(EFBIG));
   EXPECT_EQ(testsupport::ReadBytes(path), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"lib.dll"});
 }
