@@ -3,10 +3,12 @@
 // strtable makes of such a fault: XML_ParserCreateNS creates no parser (as
 // when memory runs out) while FAIL_XML_PARSER is set, and iconv_open knows
 // no conversion from or to the name in MISSING_ICONV_CODE_PAGE (as a
-// system without that code page). Otherwise both are the libraries' own.
+// system without that code page), and fsync of a folder fails with an I/O
+// error while FAIL_FOLDER_SYNC is set. Otherwise all are the libraries' own.
 #include <dlfcn.h>
 #include <expat.h>
 #include <iconv.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -37,6 +39,17 @@ iconv_t iconv_open(const char* to, const char* from) {
   }
   static const auto kNext = Next<iconv_t (*)(const char*, const char*)>("iconv_open");
   return kNext(to, from);
+}
+
+int fsync(int fd) {
+  struct stat status {};
+  if (std::getenv("FAIL_FOLDER_SYNC") != nullptr && fstat(fd, &status) == 0 &&
+      S_ISDIR(status.st_mode)) {
+    errno = EIO;
+    return -1;
+  }
+  static const auto kNext = Next<int (*)(int)>("fsync");
+  return kNext(fd);
 }
 
 }  // extern "C"
