@@ -167,7 +167,8 @@ TEST(Cp1252, BestFitWritesFullwidthFormsAsTheirAsciiCharacters) {
 TEST(Cp1252, BestFitIsWinesTableOfTheCodePage) {
   std::ifstream in(WINE_CP1252_NLS, std::ios::binary);
   const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_GT(table.size(), 2u) << "cannot read " << WINE_CP1252_NLS;
+  ASSERT_GT(table.size(), 2u) << "cannot read Wine's table of code page 1252 (" << WINE_CP1252_NLS
+                              << "): install the Debian package libwine";
   const auto word = [&](size_t index) {
     return common::ReadLe16(reinterpret_cast<const uint8_t*>(table.data()) + index * 2);
   };
