@@ -3,14 +3,18 @@
 // strtable makes of such a fault: XML_ParserCreateNS creates no parser (as
 // when memory runs out) while FAIL_XML_PARSER is set, and iconv_open knows
 // no conversion from or to the name in MISSING_ICONV_CODE_PAGE (as a
-// system without that code page), and fsync of a folder fails with an I/O
-// error while FAIL_FOLDER_SYNC is set. Otherwise all are the libraries' own.
+// system without that code page), fsync of a folder fails with an I/O
+// error while FAIL_FOLDER_SYNC is set, and while INTERRUPT_WRITES is set a
+// write to a regular file is first interrupted by a signal before it writes
+// anything, then writes at most 7 bytes (as a slow device may). Otherwise
+// all are the libraries' own.
 #include <dlfcn.h>
 #include <expat.h>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +55,23 @@ int fsync(int fd) {
   }
   static const auto kNext = Next<int (*)(int)>("fsync");
   return kNext(fd);
+}
+
+ssize_t write(int fd, const void* data, size_t size) {
+  constexpr size_t kMostBytes = 7;
+  static bool interrupted = false;
+  struct stat status {};
+  if (std::getenv("INTERRUPT_WRITES") != nullptr && fstat(fd, &status) == 0 &&
+      S_ISREG(status.st_mode)) {
+    interrupted = !interrupted;
+    if (interrupted) {
+      errno = EINTR;
+      return -1;
+    }
+    size = std::min(size, kMostBytes);
+  }
+  static const auto kNext = Next<ssize_t (*)(int, const void*, size_t)>("write");
+  return kNext(fd, data, size);
 }
 
 }  // extern "C"

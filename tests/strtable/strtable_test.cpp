@@ -552,18 +552,26 @@ TEST_F(StrtableTool, StampCodePageRefusesACodePageThatIsNoNumberWithoutWriting) 
   }
 }
 
+// Whether the build runs under AddressSanitizer, which must be the first
+// library loaded: then nothing can be preloaded before it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // A fault of the machine (no memory for the XML parser, a code page the
 // system's iconv lacks) is one too, whatever the input. One met after the
 // output is in place (an I/O error syncing its folder) is a file error that
 // says so: the new file is there, but it may not last a crash.
 TEST_F(StrtableTool, AFaultOfTheMachineSaysWhatFailed) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
-#endif
-#endif
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
   const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
   const std::string texts = (folder_ / "texts.tsv").string();
   const std::string preload = std::string("LD_PRELOAD=") + MACHINE_FAULTS + " ";
@@ -591,6 +599,20 @@ TEST_F(StrtableTool, AFaultOfTheMachineSaysWhatFailed) {
     EXPECT_EQ(run.status, c.status) << run.out;
     EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
   }
+  const testpe::Bytes written = Read(texts);
+  EXPECT_EQ(std::string(written.begin(), written.end()), Strtable("dump " + dll).out);
+}
+
+// A write that a signal interrupts, or that writes only part of what it was
+// given, is carried on until the whole file is written.
+TEST_F(StrtableTool, InterruptedAndShortWritesAreCarriedOn) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
+  const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
+  const std::string texts = (folder_ / "texts.tsv").string();
+  const ToolRun run =
+      Strtable("dump " + dll + " " + texts, true,
+               std::string("LD_PRELOAD=") + MACHINE_FAULTS + " INTERRUPT_WRITES=1 ");
+  EXPECT_EQ(run.status, 0) << run.out;
   const testpe::Bytes written = Read(texts);
   EXPECT_EQ(std::string(written.begin(), written.end()), Strtable("dump " + dll).out);
 }
