@@ -586,7 +586,7 @@ TEST_F(StrtableTool, AFaultOfTheMachineSaysWhatFailed) {
        "strtable verify: internal error: XML: cannot create a parser: out of memory\n"},
       {"MISSING_ICONV_CODE_PAGE=CP1250", "language cs " + dll, 0, 3,
        "strtable language: internal error: code page 1250 is not known to iconv (CP1250)\n"},
-      {"FAIL_FOLDER_SYNC=1", "dump " + dll + " " + texts, 0, 2,
+      {"FAIL_FOLDER_SYNC=EIO", "dump " + dll + " " + texts, 0, 2,
        "strtable dump: cannot save " + texts + ": the file was replaced, but its folder " +
            folder_.string() + " could not be synced: Input/output error\n"},
   };
@@ -604,17 +604,23 @@ TEST_F(StrtableTool, AFaultOfTheMachineSaysWhatFailed) {
 }
 
 // A write that a signal interrupts, or that writes only part of what it was
-// given, is carried on until the whole file is written.
-TEST_F(StrtableTool, InterruptedAndShortWritesAreCarriedOn) {
+// given, is carried on, and a file system that cannot sync a folder at all
+// (it says EINVAL) fails nothing: the whole file is written, and no more said.
+TEST_F(StrtableTool, TheWriterCarriesOnWhereNothingFailed) {
   if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
   const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
+  const std::string expected = Strtable("dump " + dll).out;
   const std::string texts = (folder_ / "texts.tsv").string();
-  const ToolRun run =
-      Strtable("dump " + dll + " " + texts, true,
-               std::string("LD_PRELOAD=") + MACHINE_FAULTS + " INTERRUPT_WRITES=1 ");
-  EXPECT_EQ(run.status, 0) << run.out;
-  const testpe::Bytes written = Read(texts);
-  EXPECT_EQ(std::string(written.begin(), written.end()), Strtable("dump " + dll).out);
+  for (const char* fault : {"INTERRUPT_WRITES=1", "FAIL_FOLDER_SYNC=EINVAL"}) {
+    SCOPED_TRACE(fault);
+    fs::remove(texts);
+    const ToolRun run = Strtable("dump " + dll + " " + texts, true,
+                                 std::string("LD_PRELOAD=") + MACHINE_FAULTS + " " + fault + " ");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "");
+    const testpe::Bytes written = Read(texts);
+    EXPECT_EQ(std::string(written.begin(), written.end()), expected);
+  }
 }
 
 }  // namespace
