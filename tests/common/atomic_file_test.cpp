@@ -116,6 +116,9 @@ TEST_F(FileReplacement, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
     fs::create_symlink(i == 0 ? regular : Path("chain" + std::to_string(i - 1)),
                        Path("chain" + std::to_string(i)));
   fs::create_symlink("loop", Path("loop"));
+  // A block device node of its own (loop0's numbers), which only root can make.
+  const std::string block = Path("block");
+  const bool hasBlock = mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) == 0;
   const std::string socketPath = Path("socket");
   const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
@@ -143,9 +146,13 @@ TEST_F(FileReplacement, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
       {Path("loop"), "", "too many levels of symbolic links"},
       {pipe, "", "a pipe: only a regular file is replaced"},
       {socketPath, "", "a socket: only a regular file is replaced"},
+      {block, "", "a block device: only a regular file is replaced"},
+      // A path through a regular file, which stat cannot follow.
+      {regular + "/below", "", "cannot be read: " + std::string(std::strerror(ENOTDIR))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
+    if (c.path == block && !hasBlock) continue;
     std::ofstream(regular) << "old";
     fs::remove(Path("missing"));
     fs::remove(Path("absent"));
