@@ -3,6 +3,7 @@
 #include "common/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +80,19 @@ TEST_F(FileReplacement, AFailureSaysWhatFailedAndLeavesTheOldFileAndNoTemporary)
     EXPECT_NE(result.error.find("Permission denied"), std::string::npos) << result.error;
     fs::permissions(folder_, fs::perms::owner_all);
   }
+
+  // A write cut short after the temporary file was made (a full disk, as a
+  // file size limit of two bytes stands for one that holds for root too).
+  rlimit limit{};
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &limit));
+  rlimit small = limit;
+  small.rlim_cur = 2;
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+  result = common::ReplaceFile(path, "longer than the limit", 0644);
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(result.error, "cannot save " + path + ": write failed: " + std::strerror(EFBIG));
   EXPECT_EQ(testsupport::ReadBytes(path), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"lib.dll"});
 }
@@ -101,6 +116,9 @@ TEST_F(FileReplacement, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
     fs::create_symlink(i == 0 ? regular : Path("chain" + std::to_string(i - 1)),
                        Path("chain" + std::to_string(i)));
   fs::create_symlink("loop", Path("loop"));
+  // A block device node of its own (loop0's numbers), which only root can make.
+  const std::string block = Path("block");
+  const bool hasBlock = mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) == 0;
   const std::string socketPath = Path("socket");
   const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
@@ -128,9 +146,13 @@ TEST_F(FileReplacement, OnlyARegularFileIsReplacedAndALinkKeepsPointingAtIt) {
       {Path("loop"), "", "too many levels of symbolic links"},
       {pipe, "", "a pipe: only a regular file is replaced"},
       {socketPath, "", "a socket: only a regular file is replaced"},
+      {block, "", "a block device: only a regular file is replaced"},
+      // A path through a regular file, which stat cannot follow.
+      {regular + "/below", "", "cannot be read: " + std::string(std::strerror(ENOTDIR))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
+    if (c.path == block && !hasBlock) continue;
     std::ofstream(regular) << "old";
     fs::remove(Path("missing"));
     fs::remove(Path("absent"));

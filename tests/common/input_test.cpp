@@ -1,9 +1,14 @@
 // The shared pieces for outside input and messages: where an input error
 // lies, reading a whole file, hexadecimal numbers.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "common/hex.h"
 #include "common/input_error.h"
@@ -81,6 +86,41 @@ TEST_F(ReadRegularFile, ReadsUpToTheLimitAndTellsAMissingFile) {
   } catch (const common::InputError& e) {
     EXPECT_EQ(e.what(), path + ": cannot read the file: larger than 5 bytes");
   }
+}
+
+// The error the next read(2) of this process fails with once, before it
+// reads anything; 0: none. The test program's own read stands in for the C
+// library's, so that a fault of the machine can be made to order.
+int failNextRead = 0;
+
+}  // namespace
+
+extern "C" ssize_t read(int fd, void* buffer, size_t size) {
+  if (failNextRead != 0) {
+    errno = std::exchange(failNextRead, 0);
+    return -1;
+  }
+  static const auto kNext =
+      reinterpret_cast<ssize_t (*)(int, void*, size_t)>(dlsym(RTLD_NEXT, "read"));
+  return kNext(fd, buffer, size);
+}
+
+namespace {
+
+// A read that a signal interrupts is read again; one that fails says why.
+TEST_F(ReadRegularFile, ReadsAgainWhenInterruptedAndSaysWhyAReadFailed) {
+  const std::string path = (folder_ / "data.bin").string();
+  std::ofstream(path, std::ios::binary) << "whole";
+  failNextRead = EINTR;
+  EXPECT_EQ(common::ReadRegularFile(path), "whole");
+  failNextRead = EIO;
+  try {
+    common::ReadRegularFile(path);
+    ADD_FAILURE() << "a failed read gave a file";
+  } catch (const common::InputError& e) {
+    EXPECT_EQ(e.what(), path + ": cannot read the file: " + std::strerror(EIO));
+  }
+  EXPECT_EQ(failNextRead, 0);
 }
 
 TEST(Hex, UpperCaseDigitsPaddedToTheWidthAfterThePrefix) {

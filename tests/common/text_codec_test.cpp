@@ -6,8 +6,12 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+
+#include "common/little_endian.h"
 
 namespace {
 
@@ -151,6 +155,39 @@ TEST(Cp1252, BestFitWritesFullwidthFormsAsTheirAsciiCharacters) {
   for (char16_t c = 0xFF01; c <= 0xFF5E; ++c) {
     SCOPED_TRACE(static_cast<int>(c));
     EXPECT_EQ(common::BestFitCp1252(c), c == 0xFF1F ? -1 : c - 0xFEE0);
+  }
+}
+
+// The best fit of every code unit, held against Wine's table of the code
+// page (c_1252.nls, what its WideCharToMultiByte reads): a header of as
+// many 16-bit words as its first word says, then the offset in words past
+// the next word of the byte written for each of the 65536 code units. A
+// unit outside the code page that it writes as anything but '?' has that
+// byte as its best fit; every other unit has none.
+TEST(Cp1252, BestFitIsWinesTableOfTheCodePage) {
+  std::ifstream in(WINE_CP1252_NLS, std::ios::binary);
+  const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(table.size(), 2u) << "cannot read Wine's table of code page 1252 (" << WINE_CP1252_NLS
+                              << "): install the Debian package libwine";
+  const auto word = [&](size_t index) {
+    return common::ReadLe16(reinterpret_cast<const uint8_t*>(table.data()) + index * 2);
+  };
+  const size_t header = word(0);
+  ASSERT_EQ(word(1), 1252);  // the code page
+  ASSERT_EQ(word(2), 1);     // one byte per character
+  const size_t units = (header + word(header) + 1) * 2;
+  ASSERT_GE(table.size(), units + 0x10000);
+  for (char32_t c = 0; c <= 0xFFFF; ++c) {
+    const auto unit = static_cast<char16_t>(c);
+    if (unit >= 0xD800 && unit <= 0xDFFF) continue;
+    const auto written = static_cast<unsigned char>(table[units + c]);
+    SCOPED_TRACE(static_cast<int>(c));
+    if (common::InCp1252(unit)) {
+      EXPECT_EQ(static_cast<unsigned char>(common::CharToCp1252(unit, Cp1252Fallback::kBestFit)),
+                written);
+    } else {
+      EXPECT_EQ(common::BestFitCp1252(unit), written == '?' ? -1 : int{written});
+    }
   }
 }
 

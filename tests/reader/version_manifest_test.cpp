@@ -84,6 +84,9 @@ TEST(VersionBlock, DamageIsRefusedWithWhatAndWhere) {
        "Translation value runs past its entry", translation},
       {"block longer than its data", 0, static_cast<uint16_t>(good.size() + 8),
        "version block entry length", 0},
+      // An entry's length, value length and type take six bytes of its own.
+      {"Translation entry shorter than its own header", translation, 4,
+       "version block entry length 4 does not fit its parent", translation},
       {"key not VS_VERSION_INFO", 6, 'W', "version block key is not VS_VERSION_INFO", 0},
   };
   for (const auto& c : cases) {

@@ -73,6 +73,14 @@ TEST(PeChecksum, FoldsTheCarriesOfALargeFile) {
   EXPECT_EQ(reader::PeChecksum(large, 0x40), 0xFFFFu + large.size());
 }
 
+// A file of odd length ends in a word padded with a zero byte, whatever
+// lies in memory after its last byte (here a byte the vector held before).
+TEST(PeChecksum, PadsAnOddLastByteWithZero) {
+  testpe::Bytes odd(0x102, 0xA5);
+  odd.resize(0x101);
+  EXPECT_EQ(reader::PeChecksum(odd, 0x40), ReferencePeChecksum(odd, 0x40));
+}
+
 class StrtableTool : public testsupport::ScratchFolder {
  protected:
   std::string Write(const testpe::Bytes& bytes, const char* name = "lib.dll") {
@@ -258,6 +266,7 @@ TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
   } numbers[] = {
       {"0017", 0, "Bond length 1.5 \xC3\x85\n"},  // decimal, whatever its zeros
       {"0x11", 0, "Bond length 1.5 \xC3\x85\n"}, {"1x11", 2, ""}, {"17x", 2, ""}, {"''", 2, ""},
+      {"18446744073709551633", 2, ""},  // 2^64 + 17: too large to read at all, not 17 or 0
   };
   for (const auto& n : numbers) {
     const ToolRun run = Strtable("fetch " + path + " " + n.number, true);
@@ -543,28 +552,43 @@ TEST_F(StrtableTool, StampCodePageRefusesACodePageThatIsNoNumberWithoutWriting) 
   }
 }
 
-// A fault of the machine (no memory for the XML parser, a code page the
-// system's iconv lacks) is one too, whatever the input.
-TEST_F(StrtableTool, AFaultOfTheMachineIsAnInternalFault) {
+// Whether the build runs under AddressSanitizer, which must be the first
+// library loaded: then nothing can be preloaded before it.
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
+constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
 #endif
+#else
+constexpr bool kAddressSanitizer = false;
 #endif
+
+// A fault of the machine (no memory for the XML parser, a code page the
+// system's iconv lacks) is one too, whatever the input. One met after the
+// output is in place (an I/O error syncing its folder) is a file error that
+// says so: the new file is there, but it may not last a crash.
+TEST_F(StrtableTool, AFaultOfTheMachineSaysWhatFailed) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
   const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
+  const std::string texts = (folder_ / "texts.tsv").string();
   const std::string preload = std::string("LD_PRELOAD=") + MACHINE_FAULTS + " ";
   const struct {
     std::string fault;
     std::string arguments;
     int statusWithout;  // a small library lacks the figures of the full table
+    int status;
     std::string says;
   } cases[] = {
-      {"FAIL_XML_PARSER=1", "verify " + dll, 1,
+      {"FAIL_XML_PARSER=1", "verify " + dll, 1, 3,
        "strtable verify: internal error: XML: cannot create a parser: out of memory\n"},
-      {"MISSING_ICONV_CODE_PAGE=CP1250", "language cs " + dll, 0,
+      {"MISSING_ICONV_CODE_PAGE=CP1250", "language cs " + dll, 0, 3,
        "strtable language: internal error: code page 1250 is not known to iconv (CP1250)\n"},
+      {"FAIL_FOLDER_SYNC=EIO", "dump " + dll + " " + texts, 0, 2,
+       "strtable dump: cannot save " + texts + ": the file was replaced, but its folder " +
+           folder_.string() + " could not be synced: Input/output error\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -572,8 +596,30 @@ TEST_F(StrtableTool, AFaultOfTheMachineIsAnInternalFault) {
     EXPECT_EQ(without.status, c.statusWithout) << without.out;
     EXPECT_EQ(without.out.find("internal error"), std::string::npos) << without.out;
     const ToolRun run = Strtable(c.arguments, true, preload + c.fault + " ");
-    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(run.status, c.status) << run.out;
     EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+  }
+  const testpe::Bytes written = Read(texts);
+  EXPECT_EQ(std::string(written.begin(), written.end()), Strtable("dump " + dll).out);
+}
+
+// A write that a signal interrupts, or that writes only part of what it was
+// given, is carried on, and a file system that cannot sync a folder at all
+// (it says EINVAL) fails nothing: the whole file is written, and no more said.
+TEST_F(StrtableTool, TheWriterCarriesOnWhereNothingFailed) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
+  const std::string dll = Write(testpe::Build(testpe::Library()), "lib.dll");
+  const std::string expected = Strtable("dump " + dll).out;
+  const std::string texts = (folder_ / "texts.tsv").string();
+  for (const char* fault : {"INTERRUPT_WRITES=1", "FAIL_FOLDER_SYNC=EINVAL"}) {
+    SCOPED_TRACE(fault);
+    fs::remove(texts);
+    const ToolRun run = Strtable("dump " + dll + " " + texts, true,
+                                 std::string("LD_PRELOAD=") + MACHINE_FAULTS + " " + fault + " ");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "");
+    const testpe::Bytes written = Read(texts);
+    EXPECT_EQ(std::string(written.begin(), written.end()), expected);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/utypes.h>
 
+#include "common/hex.h"
 #include "common/text_codec.h"
 #include "corvmsg_translation/code_pages.h"
 #include "corvmsg_translation/languages.h"
@@ -39,6 +40,20 @@ TEST(ScriptLanguages, PlatformCodesFindTheirRow) {
     EXPECT_EQ(c.languageId, language->languageId);
     EXPECT_EQ(c.codePage, language->codePage);
   }
+}
+
+// Without a code, `language` lists the whole table in its order, one line
+// per language as looking it up prints it.
+TEST(LanguageList, IsEveryRowOfTheTable) {
+  std::string expected;
+  for (const corvmsg_translation::Language& language : corvmsg_translation::Languages())
+    expected += std::string(language.poCode) + "\t" + std::string(language.localeName) + "\t" +
+                common::Hex(language.languageId, 4) + "\t" + std::to_string(language.codePage) +
+                "\t" + std::string(language.englishName) + "\n";
+  const Output listed = Strtable("language");
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.out, expected);
+  EXPECT_EQ(Strtable("language de").out, "de\tde-DE\t0x0407\t1252\tGerman\n");
 }
 
 class LanguageWithoutRow : public ScratchFolder {};
