@@ -321,6 +321,24 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
   }
 }
 
+// Without a manifest, each manifest rule says so once and reads nothing more.
+TEST(LibraryChecks, AMissingManifestIsReportedOnceByEachManifestRule) {
+  ImageSpec spec = testpe::Library();
+  spec.resources.pop_back();
+  std::string report;
+  FailingChecks(spec, &report);
+  std::string manifestLines;
+  for (size_t start = 0; start < report.size();) {
+    const size_t end = report.find('\n', start) + 1;
+    if (report.compare(start, 9, "manifest-") == 0)
+      manifestLines += report.substr(start, end - start);
+    start = end;
+  }
+  EXPECT_EQ(manifestLines,
+            "manifest-encoding: no manifest (type 24, name 2)\n"
+            "manifest-content: no manifest (type 24, name 2)\n");
+}
+
 // A rule broken once is reported once: among every check of the library,
 // figures included, a "%%" adds one finding, that of no-double-percent.
 TEST(LibraryChecks, ADoublePercentFailsOneCheckOnce) {

@@ -240,6 +240,27 @@ TEST_F(StrtableTool, VerifyTranslationRunsEveryCheckThatHoldsInEveryLanguage) {
   EXPECT_GE(everyLanguage, 20u);
 }
 
+// verify-translation holds every resource to the language it is given and
+// every data entry to that language's code page, as verify does for English.
+TEST_F(StrtableTool, VerifyTranslationHoldsEveryResourceToTheLanguageAndItsCodePage) {
+  const std::string english = Write(testpe::Build(testpe::Library()), "english.dll");
+  testpe::VersionSpec version = testpe::GoodVersion();
+  version.tables[0].tableKey = u"040704E4";
+  version.translation = {0x0407, 0x04E4};
+  testpe::ImageSpec german = testpe::Library(testpe::GoodTexts(), version);
+  for (testpe::Resource& r : german.resources) r.language = 1031;
+  german.resources.back().language = 1033;  // the manifest
+  german.resources.front().codePage = 1250;
+  const ToolRun run =
+      Strtable("verify-translation --language=de " + english + " " + Write(testpe::Build(german)));
+  EXPECT_EQ(run.status, 1);
+  std::set<std::string> failed = FailedChecks(run.out);
+  for (const std::string& figures : FigureCheckNames()) failed.erase(figures);
+  EXPECT_EQ(failed, (std::set<std::string>{"languages", "code-pages"})) << run.out;
+  for (const char* line : {"is not in language 1031\n", "code page is not 1252 (1): 2\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+}
+
 TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {
   const std::string path = Write(testpe::Build(testpe::Library()));
   const ToolRun fetch = Strtable("fetch " + path + " 16 0x11 0X12");
