@@ -148,6 +148,16 @@ TEST(Figures, ConversionScannerReadsFlagsWidthPrecisionAndLength) {
   }
 }
 
+// A text stands in the reader's pool with the next text right after it, no
+// NUL between: "%F" at its end stays "%F" though an "s" follows.
+TEST(Figures, ConversionScannerStopsAtTheEndOfAPooledText) {
+  const std::vector<char16_t> pooled = {u'x', u'=', u'%', u'F', u's'};
+  const corvmsg_rules::FormatScan scan =
+      corvmsg_rules::ScanFormat(std::u16string_view(pooled.data(), 4));
+  ASSERT_EQ(scan.conversions.size(), 1u);
+  EXPECT_EQ(scan.conversions[0].spec, "%F");
+}
+
 TEST(Figures, SentenceGapsFollowTheirDefinition) {
   struct Case {
     std::u16string text;

@@ -34,6 +34,11 @@ class TemplateWithGettext : public ScratchFolder {};
 TEST_F(TemplateWithGettext, MsgfmtChecksTheTemplateAndATranslationMadeFromIt) {
   const Output check = RunShell("msgfmt --check -o /dev/null " CORVMSG_TEMPLATE);
   EXPECT_EQ(0, check.status) << check.out;
+  // Its header, with the fields a translator fills in, is fuzzy to gettext
+  // as xgettext writes it, and no entry else is.
+  const Output fuzzy = RunShell("msgattrib --only-fuzzy --force-po " CORVMSG_TEMPLATE);
+  EXPECT_NE(std::string::npos, fuzzy.out.find("#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n")) << fuzzy.out;
+  EXPECT_EQ(std::string::npos, fuzzy.out.find("\nmsgctxt ")) << fuzzy.out;
   // A translator starts with msginit and fills in texts with any tool.
   const Output init = RunShell(
       "msginit --no-translator --locale=de_DE -i " CORVMSG_TEMPLATE " -o " + Path("de.po"));
