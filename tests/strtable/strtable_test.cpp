@@ -238,6 +238,39 @@ TEST_F(StrtableTool, VerifyTranslationRunsEveryCheckThatHoldsInEveryLanguage) {
       EXPECT_TRUE(failed.count(check.name)) << check.name << " did not run\n" << run.out;
     }
   EXPECT_GE(everyLanguage, 20u);
+  // One report reads in one order: the image, the resource tree, the texts,
+  // the version block, the manifest, what the translation keeps, then the
+  // figures.
+  std::vector<std::string> order;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("FAIL ")) {
+      const std::string name = line.substr(5, line.find(':') - 5);
+      if (order.empty() || order.back() != name) order.push_back(name);
+    }
+  EXPECT_EQ(order, (std::vector<std::string>{"machine",
+                                             "subsystem",
+                                             "os-version",
+                                             "dll",
+                                             "no-exports",
+                                             "resource-types",
+                                             "resource-names",
+                                             "block-layout",
+                                             "block-has-text",
+                                             "no-nul",
+                                             "no-quotes",
+                                             "text-length",
+                                             "no-crlf",
+                                             "no-trailing-blank",
+                                             "no-double-percent",
+                                             "version-fixed",
+                                             "manifest-encoding",
+                                             "manifest-content",
+                                             "translation",
+                                             "figures-table",
+                                             "figures-allocation",
+                                             "figures-placeholders"}))
+      << run.out;
 }
 
 // verify-translation holds every resource to the language it is given and
