@@ -175,6 +175,7 @@ TEST(Figures, SentenceGapsFollowTheirDefinition) {
       {u"strength (a.u.) of the static electric field", {}},  // a dotted abbreviation
       {u"(387, 487, 486dx, Pentium, etc.) Then", {}},         // etc.
       {u"e.g. Carbon", {}},
+      {u"Made in the U.S. Then", {}},                                 // an abbreviation in capitals
       {u"current method or basis set:  Basis-set count is %d.", {}},  // a colon ends no sentence
       {u"Line too long in %s.\n There may be data lost.", {}},        // a line feed
       {u"Filename %s.  extension", {}},                               // a lower-case word
