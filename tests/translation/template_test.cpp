@@ -85,6 +85,21 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
   EXPECT_EQ(0u, entries.count(12374));
 }
 
+// A text is offered when a letter stands outside its placeholders: digits,
+// blanks and punctuation around them are nothing to translate.
+TEST(Template, OffersATextOnlyWhenALetterStandsOutsideItsPlaceholders) {
+  const struct {
+    std::u16string_view text;
+    bool offered;
+  } cases[] = {
+      {u"%d / %d ...", false}, {u"(%s) - 1.5: [%Fs]", false}, {u"%d x", true},
+      {u"Atom %d", true},      {u"%s \u00C5", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.offered, corvmsg_translation::Translatable(4096, c.text))
+        << std::string(c.text.begin(), c.text.end());
+}
+
 TEST(Template, CommentsSayWhatEachTextIsAndWhatItMustKeep) {
   const auto entries = TemplateByNumber();
   const auto& help = entries.at(20627);
