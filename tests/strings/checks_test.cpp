@@ -307,6 +307,11 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
              "</assembly>"));
        },
        {"manifest-content"}},
+      {"assembly in another namespace",
+       [] {
+         return WithManifest(ManifestWith("urn:schemas-microsoft-com:asm.v1", "urn:example:asm"));
+       },
+       {"manifest-content"}},
       {"unclosed element",
        [] { return WithManifest(ManifestWith("</security>", "")); },
        {"manifest-content"}},
@@ -319,6 +324,51 @@ TEST(LibraryChecks, EachBrokenImageFailsTheRulesItBreaks) {
     std::string report;
     EXPECT_EQ(FailingChecks(c.make(), &report), c.failing) << c.what << "\n" << report;
   }
+}
+
+// The lines of one rule in a report of FailingChecks.
+std::string LinesOf(const std::string& report, const std::string& rule) {
+  std::string lines;
+  for (size_t start = 0; start < report.size();) {
+    const size_t end = report.find('\n', start) + 1;
+    if (report.compare(start, rule.size() + 2, rule + ": ") == 0)
+      lines += report.substr(start, end - start);
+    start = end;
+  }
+  return lines;
+}
+
+// A block stored twice (in two languages) is one finding with its number;
+// string resources named by text are each an unexpected name, and no block.
+TEST(LibraryChecks, ABlockStoredTwiceIsNamedAndNamedResourcesAreNoBlocks) {
+  std::string twice, named;
+  FailingChecks(WithImage([](ImageSpec& s) {
+                  s.resources.push_back({6, 2, 1031, testpe::StringBlock({{0, u"ok"}})});
+                }),
+                &twice);
+  EXPECT_EQ(LinesOf(twice, "resource-names"),
+            "resource-names: string blocks stored more than once 2\n");
+  FailingChecks(
+      WithImage([](ImageSpec& s) {
+        for (const char16_t* name : {u"ONE", u"TWO"})
+          s.resources.push_back({6, 0, 1033, testpe::StringBlock({{0, u"ok"}}), 1252, name});
+      }),
+      &named);
+  EXPECT_EQ(LinesOf(named, "resource-names").find("more than once"), std::string::npos) << named;
+  EXPECT_NE(LinesOf(named, "resource-names").find("unexpected name of resource"), std::string::npos)
+      << named;
+}
+
+// Without a manifest, each manifest rule says so once and reads nothing more.
+TEST(LibraryChecks, AMissingManifestIsReportedOnceByEachManifestRule) {
+  ImageSpec spec = testpe::Library();
+  spec.resources.pop_back();
+  std::string report;
+  FailingChecks(spec, &report);
+  EXPECT_EQ(LinesOf(report, "manifest-encoding"),
+            "manifest-encoding: no manifest (type 24, name 2)\n");
+  EXPECT_EQ(LinesOf(report, "manifest-content"),
+            "manifest-content: no manifest (type 24, name 2)\n");
 }
 
 // A rule broken once is reported once: among every check of the library,

@@ -100,6 +100,8 @@ TEST(Figures, EachFigureCountsWhatItsDefinitionSays) {
       {"a description without its name", corvmsg_rules::VariableFigures, {{24576, u"uhf"}, {26624, u"UHF."}, {26625, u"RHF."}}, "description-without-name", 1, {26625}},
       {"a name holds digits 1 to 4 only", corvmsg_rules::CommandFigures, {{20736, u"menu-a4"}, {20737, u"menu-a5"}, {20738, u"menu-a_"}, {20739, u"menu-a0"}}, "name-alphabet", 3, {20737, 20738, 20739}},
       {"case order folds letters alone", corvmsg_rules::VariableFigures, {{24576, u"a@"}, {24577, u"a_"}}, "variable-name-case-order", 0, {}},
+      {"a command name without the menu- prefix", corvmsg_rules::CommandFigures, {{20736, u"menu-a"}, {20737, u"file-open"}, {20738, u"menu"}}, "name-without-menu-prefix", 2, {20737, 20738}},
+      {"variable names with a capital", corvmsg_rules::VariableFigures, {{24576, u"atom"}, {24577, u"imageRGB"}, {24578, u"Z"}}, "variable-name-capitals", 2, {24577, 24578}},
       // clang-format on
   };
   for (const FigureCase& c : cases) {
@@ -146,6 +148,16 @@ TEST(Figures, ConversionScannerReadsFlagsWidthPrecisionAndLength) {
   }
 }
 
+// A text stands in the reader's pool with the next text right after it, no
+// NUL between: "%F" at its end stays "%F" though an "s" follows.
+TEST(Figures, ConversionScannerStopsAtTheEndOfAPooledText) {
+  const std::vector<char16_t> pooled = {u'x', u'=', u'%', u'F', u's'};
+  const corvmsg_rules::FormatScan scan =
+      corvmsg_rules::ScanFormat(std::u16string_view(pooled.data(), 4));
+  ASSERT_EQ(scan.conversions.size(), 1u);
+  EXPECT_EQ(scan.conversions[0].spec, "%F");
+}
+
 TEST(Figures, SentenceGapsFollowTheirDefinition) {
   struct Case {
     std::u16string text;
@@ -163,6 +175,7 @@ TEST(Figures, SentenceGapsFollowTheirDefinition) {
       {u"strength (a.u.) of the static electric field", {}},  // a dotted abbreviation
       {u"(387, 487, 486dx, Pentium, etc.) Then", {}},         // etc.
       {u"e.g. Carbon", {}},
+      {u"Made in the U.S. Then", {}},                                 // an abbreviation in capitals
       {u"current method or basis set:  Basis-set count is %d.", {}},  // a colon ends no sentence
       {u"Line too long in %s.\n There may be data lost.", {}},        // a line feed
       {u"Filename %s.  extension", {}},                               // a lower-case word
@@ -178,6 +191,9 @@ TEST(Figures, SentenceGapsFollowTheirDefinition) {
   // the reader's pool: nothing past its end is read (the sanitizer run sees it).
   const std::vector<char16_t> pooled = {u'E', u'n', u'd', u'.', u')'};
   EXPECT_TRUE(corvmsg_rules::SentenceGaps(std::u16string_view(pooled.data(), 4)).empty());
+  // Nor is a blank at its end followed by the next text's capital a gap.
+  const std::vector<char16_t> blankAtEnd = {u'E', u'n', u'd', u'.', u' ', u'N'};
+  EXPECT_TRUE(corvmsg_rules::SentenceGaps(std::u16string_view(blankAtEnd.data(), 5)).empty());
 }
 
 // A figure another check holds is printed, but fails only that check.

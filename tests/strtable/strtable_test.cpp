@@ -246,6 +246,60 @@ TEST_F(StrtableTool, VerifyTranslationRunsEveryCheckThatHoldsInEveryLanguage) {
       EXPECT_TRUE(failed.count(check.name)) << check.name << " did not run\n" << run.out;
     }
   EXPECT_GE(everyLanguage, 20u);
+  // One report reads in one order: the image, the resource tree, the texts,
+  // the version block, the manifest, what the translation keeps, then the
+  // figures.
+  std::vector<std::string> order;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("FAIL ")) {
+      const std::string name = line.substr(5, line.find(':') - 5);
+      if (order.empty() || order.back() != name) order.push_back(name);
+    }
+  EXPECT_EQ(order, (std::vector<std::string>{"machine",
+                                             "subsystem",
+                                             "os-version",
+                                             "dll",
+                                             "no-exports",
+                                             "resource-types",
+                                             "resource-names",
+                                             "block-layout",
+                                             "block-has-text",
+                                             "no-nul",
+                                             "no-quotes",
+                                             "text-length",
+                                             "no-crlf",
+                                             "no-trailing-blank",
+                                             "no-double-percent",
+                                             "version-fixed",
+                                             "manifest-encoding",
+                                             "manifest-content",
+                                             "translation",
+                                             "figures-table",
+                                             "figures-allocation",
+                                             "figures-placeholders"}))
+      << run.out;
+}
+
+// verify-translation holds every resource to the language it is given and
+// every data entry to that language's code page, as verify does for English.
+TEST_F(StrtableTool, VerifyTranslationHoldsEveryResourceToTheLanguageAndItsCodePage) {
+  const std::string english = Write(testpe::Build(testpe::Library()), "english.dll");
+  testpe::VersionSpec version = testpe::GoodVersion();
+  version.tables[0].tableKey = u"040704E4";
+  version.translation = {0x0407, 0x04E4};
+  testpe::ImageSpec german = testpe::Library(testpe::GoodTexts(), version);
+  for (testpe::Resource& r : german.resources) r.language = 1031;
+  german.resources.back().language = 1033;  // the manifest
+  german.resources.front().codePage = 1250;
+  const ToolRun run =
+      Strtable("verify-translation --language=de " + english + " " + Write(testpe::Build(german)));
+  EXPECT_EQ(run.status, 1);
+  std::set<std::string> failed = FailedChecks(run.out);
+  for (const std::string& figures : FigureCheckNames()) failed.erase(figures);
+  EXPECT_EQ(failed, (std::set<std::string>{"languages", "code-pages"})) << run.out;
+  for (const char* line : {"is not in language 1031\n", "code page is not 1252 (1): 2\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 }
 
 TEST_F(StrtableTool, FetchAndDumpPrintTheTexts) {

@@ -439,11 +439,12 @@ TEST_F(ImportCommand, TheWordCountLeavesOutPlaceholdersAndRepeatsThatPocountCoun
 TEST(WordCount, CountsWordsAVendorQuotes) {
   const auto count = corvmsg_translation::CountWords(
       {u"Open the file", u"Atom %d of %Fs", u"&Open", u"1.50 %g (%s)", u"Open the file",
-       u"Bond Ångström\nlength", u"in \u2014 out \u2026 \u2192"});
-  EXPECT_EQ(6u, count.texts);
+       u"Bond Ångström\nlength", u"in \u2014 out \u2026 \u2192", u"2 \u00D7 3 \u00F7 4 nm"});
+  EXPECT_EQ(7u, count.texts);
   EXPECT_EQ(1u, count.repeats);
-  // A dash, an ellipsis or an arrow between blanks is no word.
-  EXPECT_EQ(3u + 2 + 1 + 0 + 3 + 2, count.words);
+  // A dash, an ellipsis, an arrow, a multiplication or division sign between
+  // blanks is no word.
+  EXPECT_EQ(3u + 2 + 1 + 0 + 3 + 2 + 1, count.words);
 }
 
 TEST_F(ImportCommand, WritesNothingWhenATranslationIsRefused) {

@@ -132,6 +132,8 @@ TEST(StoredForm, IsWhatTheCodePageHoldsWhateverFormTheTextWasTypedIn) {
       {"Arabic yeh with the hamza above typed after it", u"\u064A\u0654", 1256, u"\u0626"},
       {"Hangul typed as conjoining letters", u"\u1112\u1161\u11AB\u1100\u1173", 949,
        u"\uD55C\uADF8"},
+      {"a leading Hangul letter without a vowel after it stays", u"\u1100x \u1100", 949,
+       u"\u1100x \u1100"},
       {"the angstrom sign 932 holds stays, where NFC would write \u00C5", u"\u212B", 932,
        u"\u212B"},
   };

@@ -34,6 +34,11 @@ class TemplateWithGettext : public ScratchFolder {};
 TEST_F(TemplateWithGettext, MsgfmtChecksTheTemplateAndATranslationMadeFromIt) {
   const Output check = RunShell("msgfmt --check -o /dev/null " CORVMSG_TEMPLATE);
   EXPECT_EQ(0, check.status) << check.out;
+  // Its header, with the fields a translator fills in, is fuzzy to gettext
+  // as xgettext writes it, and no entry else is.
+  const Output fuzzy = RunShell("msgattrib --only-fuzzy --force-po " CORVMSG_TEMPLATE);
+  EXPECT_NE(std::string::npos, fuzzy.out.find("#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n")) << fuzzy.out;
+  EXPECT_EQ(std::string::npos, fuzzy.out.find("\nmsgctxt ")) << fuzzy.out;
   // A translator starts with msginit and fills in texts with any tool.
   const Output init = RunShell(
       "msginit --no-translator --locale=de_DE -i " CORVMSG_TEMPLATE " -o " + Path("de.po"));
@@ -78,6 +83,21 @@ TEST(Template, HoldsEveryTextThatMayBeTranslatedAndNoOther) {
   EXPECT_GT(protectedTexts, 1000u);
   // A text of nothing but a placeholder has nothing to translate.
   EXPECT_EQ(0u, entries.count(12374));
+}
+
+// A text is offered when a letter stands outside its placeholders: digits,
+// blanks and punctuation around them are nothing to translate.
+TEST(Template, OffersATextOnlyWhenALetterStandsOutsideItsPlaceholders) {
+  const struct {
+    std::u16string_view text;
+    bool offered;
+  } cases[] = {
+      {u"%d / %d ...", false}, {u"(%s) - 1.5: [%Fs]", false}, {u"%d x", true},
+      {u"Atom %d", true},      {u"%s \u00C5", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.offered, corvmsg_translation::Translatable(4096, c.text))
+        << std::string(c.text.begin(), c.text.end());
 }
 
 TEST(Template, CommentsSayWhatEachTextIsAndWhatItMustKeep) {

@@ -59,6 +59,8 @@ const Case kCases[] = {
      "positional placeholders such as \"%2$\" are not supported"},
     {"positional placeholder 9", 12288, u"%d", u"%9$d", 1252, "placeholders",
      "positional placeholders such as \"%9$d\" are not supported"},
+    {"a dollar sign after a percent is no positional placeholder", 12288, u"%d atoms", u"%$d Atome",
+     1252, "placeholders", "\"%$d\" holds a \"%\" that starts no placeholder"},
     {"escaped percent", 12288, u"Done.", u"100%% fertig.", 1252, "placeholders", "%%"},
     // Menu marks.
     {"mnemonic moved", 8224, u"&Continue", u"&Weiter", 1252, nullptr, ""},

@@ -28,10 +28,10 @@ def kit_rows():
             for code, locale, langid, *_ in (line.split("\t") for line in listing.splitlines())]
 
 
-def run(*arguments, env=None):
-    done = Suite.prefix.run(Path(required_env("WINE_PROGRAMS_DIR")) / PROGRAM, *arguments, env=env)
+def run(*arguments, env=None, program=PROGRAM):
+    done = Suite.prefix.run(Path(required_env("WINE_PROGRAMS_DIR")) / program, *arguments, env=env)
     if done.returncode != 0:
-        raise AssertionError(f"{PROGRAM} {' '.join(map(str, arguments))} failed ({done.returncode}): "
+        raise AssertionError(f"{program} {' '.join(map(str, arguments))} failed ({done.returncode}): "
                              f"{done.stderr.decode(errors='replace')}")
     return [line.split("\t") for line in done.stdout.decode("utf-8").splitlines()]
 
@@ -137,6 +137,13 @@ class TheLanguageRule(unittest.TestCase):
     def test_a_traditional_user_whose_folder_is_missing_reads_english(self):
         root = windows_path(application_folder("simplified", ["zh-CN"]))
         self.assertEqual([["zh-HK", ""], ["zh-SG", "zh-CN"]], run("choose", root, "zh-HK", "zh-SG"))
+
+    def test_the_longest_fallback_wins_wherever_the_table_lists_it(self):
+        # The loader built with a header that lists "zh-Hant" before "zh".
+        root = windows_path(application_folder("longest", ["zh-TW", "zh-CN"]))
+        self.assertEqual([["zh-Hant-HK", "zh-TW"], ["zh-SG", "zh-CN"]],
+                         run("choose", root, "zh-Hant-HK", "zh-SG",
+                             program="language_folder_choice_longest_first.exe"))
 
     def test_the_users_ui_language_picks_the_folder(self):
         for system_locale, line in (("zh_CN.UTF-8", ["0x0804", "zh-CN", "zh-CN", "zh-CN"]),
