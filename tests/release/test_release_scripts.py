@@ -10,6 +10,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -126,6 +127,32 @@ class CheckReproducibleCompares(unittest.TestCase):
         self.assertEqual(1, done.returncode, done.stdout + done.stderr)
         self.assertIn(f"DIFFERENT  {SHIPPED[1]}\n", done.stdout)
         self.assertIn(f"identical  {SHIPPED[0]}\n", done.stdout)
+
+    def test_another_host_name_only_where_unshare_is_allowed(self):
+        # As root: where unshare works the second build runs under the second
+        # host name; where it is refused (a container without the right) the
+        # build runs as it is. The stand-in for hostname only records what it
+        # is told, so the machine's own name never changes.
+        names = self.scratch / "hostnames.log"
+        unshares = {"allowed": 'shift\nexec "$@"\n', "refused": "exit 1\n"}
+        for case, unshare in unshares.items():
+            with self.subTest(unshare=case):
+                names.unlink(missing_ok=True)
+                environment = stand_ins(self.scratch / f"bin-{case}", {
+                    "cmake": '[ "$1" = --build ] || exit 0\n'
+                             f'mkdir -p "$2" && cp -R "{self.second}/." "$2/"\n',
+                    "id": "echo 0\n",
+                    "unshare": unshare,
+                    "hostname": f'[ $# -eq 0 ] && echo first-build-host || echo "$1" >>{names}\n',
+                })
+                done = subprocess.run(["sh", Path(env("SOURCE_DIR")) / "scripts/check-reproducible.sh", self.first],
+                                      capture_output=True, text=True, timeout=300, env=environment)
+                self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+                other_host = case == "allowed"
+                self.assertEqual(other_host, "under host name corvane-second-build" in done.stdout, done.stdout)
+                self.assertIn("check-reproducible: building again in ", done.stdout)
+                self.assertEqual(["corvane-second-build"] if other_host else [],
+                                 names.read_text().splitlines() if names.exists() else [])
 
     def test_the_host_name_is_searched_when_it_is_long_enough(self):
         # Eight characters and more are searched for; a shorter name would be
@@ -542,6 +569,10 @@ class ScriptsRefuseWhatTheyCannotRun(unittest.TestCase):
                 found = shutil.which(tool)
                 if found:
                     (tools / tool).symlink_to(found)
+            user = scratch / "user-bin"
+            user.mkdir()
+            (user / "id").write_text("#!/bin/sh\necho 1000\n")
+            (user / "id").chmod(0o755)
             cases = [
                 ("check-reproducible.sh", ["--compare", scratch], {}, 2,
                  "usage: check-reproducible.sh --compare FIRST_BUILD_DIR SECOND_BUILD_DIR"),
@@ -552,6 +583,11 @@ class ScriptsRefuseWhatTheyCannotRun(unittest.TestCase):
                  {"CORVANE_SIGN_PKCS12": str(scratch / "key.p12"), "CORVANE_SIGN_PASSWORD": "",
                   "PATH": str(tools)}, 1,
                  "sign-binaries.sh: osslsigncode is not installed (Debian package osslsigncode)"),
+                ("run-i686-wine-tests.sh", [scratch], {"PATH": f"{user}:{os.environ['PATH']}"}, 1,
+                 "run-i686-wine-tests: needs root (chroot, mount, binfmt_misc)"),
+                # A relative root is refused too, but only after the binaries.
+                ("run-i686-wine-tests.sh", [scratch], {"CORVANE_I686_WINE_ROOT": "relative-root"}, 1,
+                 f"run-i686-wine-tests: {scratch}/windows-i686/setup/usernest.exe is missing: build first"),
             ]
             for script, arguments, environment, status, says in cases:
                 with self.subTest(script=script):
@@ -562,6 +598,47 @@ class ScriptsRefuseWhatTheyCannotRun(unittest.TestCase):
                     self.assertIn(says, done.stderr)
                     self.assertEqual("", done.stdout)
             self.assertEqual(b"MZ", (scratch / "lib.dll").read_bytes())
+
+
+class RepeatWineSuites(unittest.TestCase):
+    """repeat-wine-suites.sh with stand-ins for cmake and ctest: the Wine
+    suites run N times while the checkout is built again and again as load,
+    the first red run ends it, and the load stops with the script."""
+
+    def test_runs_until_the_first_red_run_under_load_of_this_checkout(self):
+        source = Path(env("SOURCE_DIR"))
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            build = scratch / "build"
+            build.mkdir()
+            calls, runs = scratch / "calls.log", scratch / "runs.log"
+            environment = stand_ins(scratch / "bin", {
+                "cmake": f'echo "cmake $*" >>{calls}\nsleep 0.1\n',
+                # Each run waits for the load to start, then takes its status
+                # from the list of statuses, one a run.
+                "ctest": f'i=0; until grep -q "^cmake -S" {calls} 2>/dev/null || [ $i -ge 100 ]; do sleep 0.1; i=$((i+1)); done\n'
+                         f'echo "ctest $*" >>{runs}\n'
+                         f'exit $(sed -n "$(wc -l <{runs})p" {scratch}/statuses)\n',
+            })
+            for statuses, status, says in (("0 0", 0, "2 of 2 runs green"), ("0 5 0", 1, "run 2: RED after")):
+                with self.subTest(statuses=statuses):
+                    for log in (calls, runs):
+                        log.unlink(missing_ok=True)
+                    (scratch / "statuses").write_text(statuses.replace(" ", "\n") + "\n")
+                    done = subprocess.run(["sh", source / "scripts/repeat-wine-suites.sh", "3" if status else "2", build],
+                                          capture_output=True, text=True, timeout=60, env=environment)
+                    self.assertEqual(status, done.returncode, done.stdout + done.stderr)
+                    self.assertIn(says, done.stdout)
+                    self.assertEqual([f"ctest --test-dir {build} -L wine -j2 --output-on-failure"] * 2,
+                                     runs.read_text().splitlines())
+                    load = calls.read_text().splitlines()[0].split()
+                    self.assertEqual(["cmake", "-S", str(source), "-B"], load[:4])
+                    self.assertEqual(["-DCORVANE_CROSS_BUILDS=OFF"], load[5:])
+                    # The load's folder is gone and nothing builds any more.
+                    self.assertFalse(Path(load[4]).parent.exists(), load[4])
+                    before = calls.read_text()
+                    time.sleep(0.5)
+                    self.assertEqual(before, calls.read_text())
 
 
 class RunTests(unittest.TestCase):

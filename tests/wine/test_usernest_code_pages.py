@@ -73,6 +73,9 @@ ROWS = [
     Row(932, "Dvořák", {}),
     # 128 double-byte characters need 257 bytes: the setting counts as missing.
     Row(932, "山田", {("Preferences", "UseCustomMenu"): "表" * 128}, EXIT_SETTING_MISSING),
+    # C:\users\<240 letters>\Temp\ is 255 characters: with its NUL the
+    # most the program's 256-byte buffer holds, written whole.
+    Row(1252, "u" * 240, {}),
     Row(936, "张伟", {("Preferences", "User1Text"): "分子模型"}),
     Row(936, "Zoë", {}),
     # UTF-8 holds every script: the folder and the settings are written
