@@ -105,6 +105,8 @@ TEST(LoadStringA, ZeroSizedBufferReturnsMinusOneUntouched) {
   char buffer[1] = {'#'};
   EXPECT_EQ(GoodLibrary().LoadStringA(16, buffer, 0), -1);
   EXPECT_EQ(buffer[0], '#');
+  // No buffer at all, whatever size the caller claims: nothing is written.
+  EXPECT_EQ(GoodLibrary().LoadStringA(16, nullptr, 8), -1);
 }
 
 TEST(LoadStringA, MapsTheWholeCodePageBestFitsAndReplacesTheRest) {

@@ -75,6 +75,9 @@ TEST(MalformedFile, IsRefusedWithWhatAndWhere) {
          testpe::Put32(b, l.resourceFileOffset + 16 + 4, kHighBit | (size + 16));
        },
        "resource directory lies outside the resource directory", "RVA"},
+      {"resources of a size at RVA 0, the headers",
+       [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16, 0); },
+       "lies in no section", "RVA 0x0"},
       {"resource RVA in no section",
        [](Bytes& b, const Layout& l) { testpe::Put32(b, l.optionalHeader + 96 + 16, 0x70000); },
        "lies in no section", "RVA 0x70000"},

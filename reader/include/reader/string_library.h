@@ -99,7 +99,8 @@ class StringLibrary {
   // when bufferChars is 1; bufferChars 0 (Windows' pointer form) is View().
   int LoadStringW(uint16_t id, char16_t* buffer, int bufferChars) const;
   // As Windows' LoadStringA under code page 1252 (one byte per code unit,
-  // best fit, else '?'); -1 and an untouched buffer when bufferBytes is 0.
+  // best fit, else '?'); -1 and an untouched buffer when bufferBytes is 0,
+  // and -1 when there is no buffer.
   int LoadStringA(uint16_t id, char* buffer, int bufferBytes) const;
 
   std::u16string Text(uint16_t id) const;  // whole text, empty when there is none
