@@ -4,6 +4,9 @@
 #include <string>
 
 namespace corvmsg_rules {
+
+using reader::StringLibrary;
+
 namespace {
 
 // The sort key of a number inside the table: its name, or, for a number

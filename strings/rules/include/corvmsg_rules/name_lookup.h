@@ -16,23 +16,21 @@
 
 namespace corvmsg_rules {
 
-using reader::StringLibrary;
-
 // The number of the name that equals `name` byte for byte, found by
 // bisection; nullopt when the table does not hold it. Numbers without a text
 // inside the table are stepped over.
-std::optional<uint16_t> FindName(const StringLibrary& library, const NameTable& table,
+std::optional<uint16_t> FindName(const reader::StringLibrary& library, const NameTable& table,
                                  std::string_view name);
 
 // The numbers of every name that begins with `prefix`, in table order: a
 // bisection to the first of them, then a walk while the names still match.
 // An empty prefix gives the whole table.
-std::vector<uint16_t> FindNamesWithPrefix(const StringLibrary& library, const NameTable& table,
-                                          std::string_view prefix);
+std::vector<uint16_t> FindNamesWithPrefix(const reader::StringLibrary& library,
+                                          const NameTable& table, std::string_view prefix);
 
 // The number of the name that equals `name` when ASCII case is ignored, by a
 // walk over the whole table. Meant for a hint after findName failed.
-std::optional<uint16_t> FindNameIgnoringCase(const StringLibrary& library, const NameTable& table,
-                                             std::string_view name);
+std::optional<uint16_t> FindNameIgnoringCase(const reader::StringLibrary& library,
+                                             const NameTable& table, std::string_view name);
 
 }  // namespace corvmsg_rules
